@@ -11,9 +11,9 @@ enum class CalcError {
     None,
     DivisionByZero,
     LogOfNonPositive,
-    NegativeRoot,   // square root, or a fractional power, of a negative number
-    Overflow,       // the result is beyond the range of a double
-    NotFinite,      // an operand was already inf or NaN
+    NegativeRoot, // square root, or a fractional power, of a negative number
+    Overflow,     // the result is beyond the range of a double
+    NotFinite,    // an operand was already inf or NaN
 };
 
 std::string_view calcErrorText(CalcError error); // "Division by zero", "Overflow", ...

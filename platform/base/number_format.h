@@ -14,16 +14,23 @@ namespace platform {
 // decimal separator; the count of "0"/"#" after "." is the number of decimals (rounded half away from
 // zero). Leading "0"s give the minimum integer digits ("00" formats 5 as "05"); with no "0" before the
 // point, a zero integer part is left out ("###.00" formats 0 as ".00" and 0.5 as ".50"; "#.0" formats
-// 0.25 as ".3"). Trailing "#" decimals drop trailing zeros ("#,###.###" formats 1234.5 as "1,234.5").
-// A negative value gets a leading "-", unless it rounds to zero. Literal text around the digits is kept.
-// An empty pattern or "General Number" gives numberText(value).
+// 0.25 as ".3").
+// Trailing "#" decimals drop trailing zeros ("#,###.###" formats 1234.5 as "1,234.5"), and the separator
+// goes too when no decimal is left ("#,###.###" formats 1234 as "1,234"). A "#" before a "0" among the
+// decimals is shown ("#.#0" formats 0 as ".00"). A negative value gets a leading "-" (before any literal
+// text), unless it rounds to zero. Literal text around the digits is kept ("\x" and "..." quote it).
+// An empty pattern or "General Number" gives numberText(value); a pattern without "#" or "0" gives its
+// literal text.
 // Examples (point locale): "###,##0.00" 1234567.891 -> "1,234,567.89"; "##0.00" 15.8197 -> "15.82";
 // "#,##0" 1234.5 -> "1,235"; "0.0000" 1.5 -> "1.5000"; "000" 7 -> "007".
-std::string formatNumber(double value, std::string_view pattern, const NumberLocale& locale = currentLocale());
+std::string formatNumber(double value, std::string_view pattern,
+                         const NumberLocale& locale = currentLocale());
 
 // The shortest text that reads back as the value with at most 15 significant digits: no thousands
 // separators, no trailing zeros, the locale's decimal separator, exponent form ("1.5E+20", "1E-05") for
 // magnitudes from 1E15 up and below 1E-4 as the Windows runtime writes them. 0 is "0"; -0 is "0".
+// Non-finite values (which checked arithmetic keeps out of tables) are written "Inf", "-Inf" and "NaN",
+// texts that no reader takes for a number; formatNumber writes them the same way.
 std::string numberText(double value, const NumberLocale& locale = currentLocale());
 
 // The same in the form files store: "." as decimal separator, never grouping.

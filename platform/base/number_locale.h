@@ -10,8 +10,8 @@ struct NumberLocale {
     std::string decimal = ".";   // UTF-8; may be more than one byte (e.g. U+066B)
     std::string thousands = ","; // UTF-8; may be empty or a non-breaking space
 
-    static NumberLocale point() { return {".", ","}; }  // "1,234.5"
-    static NumberLocale comma() { return {",", "."}; }  // "1.234,5"
+    static NumberLocale point() { return {".", ","}; } // "1,234.5"
+    static NumberLocale comma() { return {",", "."}; } // "1.234,5"
     bool operator==(const NumberLocale&) const = default;
 };
 
@@ -19,6 +19,10 @@ struct NumberLocale {
 // falling back to NumberLocale::point().
 const NumberLocale& currentLocale();
 void setCurrentLocale(const NumberLocale& locale);
+
+// The conventions of the environment's LC_NUMERIC (LC_ALL, LC_NUMERIC, LANG), read without touching the
+// C library's global locale; NumberLocale::point() when the locale is C, POSIX or not installed.
+NumberLocale systemNumberLocale();
 
 // Puts a locale in force for the lifetime of the object (tests), then restores the previous one.
 class ScopedLocale {
