@@ -1,0 +1,246 @@
+// The table component that every table of the program is, visible or hidden: cells of text addressed by
+// (column, row), cell kinds, notes, settings per cell, column, row or table, the active cell, saved
+// sheets, and the events that user input raises. The Qt view only shows a Grid and forwards input to its
+// user*() methods; every behaviour lives here.
+//
+// Addressing: data cells are (1..columnCount, 1..rowCount). Row 0 is the head row (a second head row,
+// when headRowCount() is 2, is reached through headText/setHeadText), column 0 the head column. In writes
+// and settings, column -1 means every column and row -1 every row (both: every data cell, or the table
+// level of a setting). Anything outside the current size is ignored on write and reads as "" (and as no
+// number). Nothing here ever throws for a bad address.
+//
+// Content: number cells hold their value rounded to their decimals (half to even); a text written into a
+// number cell is converted with the cell's separators (the file form is accepted too) and a text that does
+// not convert leaves the cell empty. Edit and combo cells hold text; a number written into one is kept as
+// the number and reads as its shortest text. Writes from code are never clamped to a number cell's range:
+// only user entries are checked. Changing a cell's kind keeps its content as it is.
+//
+// Settings: the latest setting that covers a cell wins. A setting of a broader level therefore replaces
+// the narrower ones inside it (a table setting clears the column, row and cell settings of the same
+// attribute; a column or row setting clears the cell settings in it), and where a row and a column
+// setting cross, the one made later wins.
+#pragma once
+
+#include "platform/base/number_locale.h"
+#include "platform/grid/cell_type.h"
+#include "platform/grid/grid_events.h"
+#include "platform/grid/grid_storage.h"
+#include "platform/grid/sheet_file.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+class Grid {
+public:
+    Grid() : Grid(0, 0) {}
+    Grid(int columns, int rows);
+    ~Grid();
+    Grid(const Grid&) = delete;
+    Grid& operator=(const Grid&) = delete;
+    Grid(Grid&&) noexcept;
+    Grid& operator=(Grid&&) noexcept;
+
+    // ---- Size. Growing adds empty cells; shrinking drops the cells, notes and settings beyond the end.
+    // Cost is proportional to the columns (and rows), never to the cells. A whole-column or whole-table
+    // write costs one step per column (about 20 ns; 30,000 columns in under a millisecond), however many
+    // rows; a whole-row write stores one cell in every column.
+    int columnCount() const { return columnCount_; }
+    int rowCount() const { return rowCount_; }
+    void setColumnCount(int columns);
+    void setRowCount(int rows);
+    int headRowCount() const { return headRows_; }
+    void setHeadRowCount(int rows); // 1 or 2
+
+    // ---- Content.
+    std::string text(int col, int row) const;
+    void setText(int col, int row, std::string_view text);
+    // The cell as a number: the stored value when a number was written, else its text converted with the
+    // cell's separators; no value for an empty or non-numeric cell.
+    std::optional<double> number(int col, int row) const;
+    double numberOr(int col, int row, double fallback) const { return number(col, row).value_or(fallback); }
+    // False when nothing was written: the value is inf or NaN (a table never holds one) or the address is
+    // outside the table.
+    bool setNumber(int col, int row, double value);
+    // What the view shows: a number cell's value with its fixed decimals, grouped when its separator flag
+    // is on; any other cell's text.
+    std::string displayText(int col, int row) const;
+    // Heads: headRow 0 is row 0; headRow 1 the second head row. col 0 is the corner.
+    std::string headText(int col, int headRow) const;
+    void setHeadText(int col, int headRow, std::string_view text);
+
+    // ---- Notes: a second text per data cell that the cell does not show.
+    std::string note(int col, int row) const;
+    void setNote(int col, int row, std::string_view text);
+
+    // ---- Combo cells. The selected item is the item equal to the cell's text (-1 when none).
+    const std::vector<std::string>& comboItems(int col, int row) const;
+    int comboIndex(int col, int row) const;
+    void setComboIndex(int col, int row, int index); // -1 empties the cell
+
+    // ---- Settings (col/row -1 for a whole column, row or the table).
+    void setCellType(int col, int row, const CellType& type);
+    // The kind in force for a data cell (edit for anything else). Valid until settings change.
+    const CellType& cellType(int col, int row) const;
+    void setLocked(int col, int row, bool locked);
+    bool isLocked(int col, int row) const;
+    void setBackColor(int col, int row, Rgb color);
+    Rgb backColor(int col, int row) const;
+    void setForeColor(int col, int row, Rgb color);
+    Rgb foreColor(int col, int row) const;
+    // Separators of number texts; where none are set, the current locale's apply.
+    void setNumberSeparators(int col, int row, std::string_view decimal, std::string_view thousands);
+    NumberLocale numberLocale(int col, int row) const;
+
+    // ---- Columns and rows. Column 0 is the head column, row 0 the head row; -1 means every data one.
+    void setColumnWidth(int col, double characters);
+    double columnWidth(int col) const;
+    void setColumnHidden(int col, bool hidden);
+    bool isColumnHidden(int col) const;
+    void setRowHidden(int row, bool hidden);
+    bool isRowHidden(int row) const;
+    // Removes columns first..last (clipped to the table); later columns move left with their contents,
+    // heads, notes and settings.
+    void deleteColumns(int first, int last);
+
+    // ---- Active cell (starts at (1, 1)). Setting it from code raises nothing; an open edit is closed
+    // as a commit would close it, without events.
+    int activeColumn() const { return activeCol_; }
+    int activeRow() const { return activeRow_; }
+    void setActiveCell(int col, int row);
+
+    // ---- Tips and the display setting the design window's grids switch on focus.
+    const TipStyle& tipStyle() const { return tipStyle_; }
+    void setTipStyle(const TipStyle& style) { tipStyle_ = style; }
+    bool displaySetting() const { return displaySetting_; }
+    void setDisplaySetting(bool on) { displaySetting_ = on; }
+
+    // ---- Saved sheets (format in sheet_file.h). A load replaces the counts, the content and every
+    // cell setting (all cells become plain edit cells; heads, notes, widths and hidden flags are reset;
+    // the active cell goes to (1, 1)); handlers, tip style and the display setting stay. The loaded
+    // table's separators are those of the file form, so that number() reads the file's numbers right in
+    // any locale. A failed load leaves the table as it was.
+    SheetResult loadSheet(const std::string& path);
+    void loadSheet(const Sheet& sheet);
+    SheetResult saveSheet(const std::string& path) const;
+    Sheet toSheet() const; // data cells as texts, numbers in the file form
+
+    // ---- Events.
+    GridHandlers& handlers() { return handlers_; }
+
+    // ---- User input, as the view reports it. Only these raise events.
+    bool hasFocus() const { return focused_; }
+    bool isEditing() const { return edit_.active; }
+    // Opens an edit of the active cell; false when it is locked, not a data cell, or a combo that only
+    // offers its list.
+    bool userBeginEdit();
+    // The editor's whole text after a keystroke. Edit cells apply their maximum length, letter case and
+    // single-line mode. The cell holds the text at once (handlers read it); raises editChange.
+    bool userEditText(std::string_view text);
+    // Ends the edit. A number cell takes the text as a number rounded to its decimals; a text that is not
+    // a number, or a value outside the cell's range, is refused: the cell gets its value from before the
+    // edit back, editChange is raised for that, and entryRefused tells the host. An entry that leaves the
+    // text as it was is accepted without a range check. On a changed cell, change is raised.
+    EntryResult userCommitEdit();
+    // Ends the edit and gives the cell its value from before the edit back (editChange when it differs).
+    void userCancelEdit();
+    // Moves the active cell: commits an open edit (a refused entry goes to entryRefused and the move goes
+    // on), raises leaveCell; a cancel keeps the active cell. True when the active cell is now (col, row).
+    bool userMoveTo(int col, int row);
+    // Picks an item of the active combo cell: the text becomes the item; raises comboSelChange, then
+    // change when the text differs from before.
+    bool userPickComboItem(int index);
+    void userClick(int col, int row);
+    void userDoubleClick(int col, int row);
+    // Asks the tip handler for a cell's tip; no tip when the tip mode is off (or focus-only without the
+    // focus) or the handler does not set show.
+    std::optional<std::string> userFetchTip(int col, int row);
+    void userFocusIn();
+    void userFocusOut(); // commits an open edit first
+
+private:
+    using Cell = gridstore::Cell;
+    using Column = gridstore::Column;
+    using Attrs = gridstore::Attrs;
+    template <typename T> using Stamped = gridstore::Stamped<T>;
+
+    struct EditState {
+        bool active = false;
+        int col = 0;
+        int row = 0;
+        Cell original;
+        std::string originalText;
+    };
+
+    bool isDataCell(int col, int row) const {
+        return col >= 1 && col <= columnCount_ && row >= 1 && row <= rowCount_;
+    }
+    bool isCellOrHead(int col, int row) const {
+        return col >= 0 && col <= columnCount_ && row >= 0 && row <= rowCount_;
+    }
+
+    const Cell& cellAt(const Column& column, int row) const;
+    Cell& cellForWrite(Column& column, int row, bool wholeColumn = true);
+    const CellType& typeAt(int col, int row) const;
+    const CellType& tableType() const;
+    bool columnIsUniform(const Column& column) const;
+    std::string cellText(int col, int row, const Cell& cell) const;
+
+    template <typename MakeCell> void writeData(int col, int row, MakeCell&& make);
+    void writeHeadText(int col, int row, std::string_view text);
+
+    template <typename T> const T* findSetting(int col, int row, Stamped<T> Attrs::*member) const;
+    template <typename T> void applySetting(int col, int row, Stamped<T> Attrs::*member, T value);
+    template <typename T> void countCellSetting(gridstore::ColumnExtras& extras, int delta);
+    template <typename T> void countRowSetting(int delta);
+    void dropRowsBeyond(int rows);
+
+    EntryResult finishEdit(bool raiseEvents);
+    void closeEditQuietly();
+    template <typename Slot, typename... Args> void raise(const Slot& slot, Args&&... args);
+
+    std::vector<Column> columns_;                  // index 0 is the head column: its cells are the row heads
+    std::vector<std::unique_ptr<Attrs>> rowAttrs_; // by row, index 0 unused
+    std::vector<char> rowHidden_;                  // by row, index 0 the head row
+    Attrs tableAttrs_;
+    int rowTypes_ = 0;      // rows with a kind of their own
+    int rowSeparators_ = 0; // rows with separators of their own
+    std::uint64_t stamp_ = 0;
+    int columnCount_ = 0;
+    int rowCount_ = 0;
+    int headRows_ = 1;
+
+    int activeCol_ = 1;
+    int activeRow_ = 1;
+    bool focused_ = false;
+    EditState edit_;
+    TipStyle tipStyle_;
+    bool displaySetting_ = true;
+    GridHandlers handlers_;
+};
+
+// The setting of one attribute in force for a data cell: the cell's own, else the later of its row's and
+// its column's, else the table's; null when none was made.
+template <typename T> const T* Grid::findSetting(int col, int row, Stamped<T> Attrs::*member) const {
+    const Column& column = columns_[static_cast<std::size_t>(col)];
+    if (column.extras) {
+        const auto it = column.extras->cells.find(row);
+        if (it != column.extras->cells.end() && (it->second.*member).value)
+            return &*(it->second.*member).value;
+    }
+    const Stamped<T>* best = nullptr;
+    if (column.attrs && ((*column.attrs).*member).value) best = &((*column.attrs).*member);
+    if (const auto& rowAttrs = rowAttrs_[static_cast<std::size_t>(row)]; rowAttrs) {
+        const Stamped<T>& s = (*rowAttrs).*member;
+        if (s.value && (!best || s.stamp > best->stamp)) best = &s;
+    }
+    if (best) return &*best->value;
+    if ((tableAttrs_.*member).value) return &*(tableAttrs_.*member).value;
+    return nullptr;
+}
+
+} // namespace platform

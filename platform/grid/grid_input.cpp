@@ -1,0 +1,212 @@
+// User input on a grid: editing, moving the active cell, combo picks, clicks, tips and focus, and the
+// events they raise. Every handler may change the grid while it runs, so nothing here keeps a reference
+// into the grid's storage across a handler call: coordinates are copied, and state is looked up again.
+#include "platform/grid/grid.h"
+
+#include "platform/base/number_parse.h"
+#include "platform/base/text.h"
+#include "platform/grid/decimal_round.h"
+
+#include <algorithm>
+
+namespace platform {
+
+namespace {
+
+using gridstore::Cell;
+
+// The text an edit cell accepts from the editor.
+std::string entryText(const CellType& type, std::string_view typed) {
+    std::string text(typed);
+    if (type.kind != CellKind::Edit) return text;
+    if (!type.multiLine) std::erase_if(text, [](char c) { return c == '\r' || c == '\n'; });
+    if (type.letterCase == LetterCase::Upper) text = toUpper(text);
+    if (type.letterCase == LetterCase::Lower) text = toLower(text);
+    if (type.maxLength > 0)
+        text = std::string(firstCodePoints(text, static_cast<std::size_t>(type.maxLength)));
+    return text;
+}
+
+} // namespace
+
+// Calls a copy of the slot, so that a handler may replace its own slot while it runs.
+template <typename Slot, typename... Args> void Grid::raise(const Slot& slot, Args&&... args) {
+    if (!slot) return;
+    Slot call = slot;
+    call(std::forward<Args>(args)...);
+}
+
+bool Grid::userBeginEdit() {
+    const int col = activeCol_;
+    const int row = activeRow_;
+    if (edit_.active) return edit_.col == col && edit_.row == row;
+    if (!isDataCell(col, row) || isLocked(col, row)) return false;
+    const CellType& type = typeAt(col, row);
+    if (type.kind == CellKind::Combo && !type.editable) return false;
+    edit_.active = true;
+    edit_.col = col;
+    edit_.row = row;
+    edit_.original = cellAt(columns_[static_cast<std::size_t>(col)], row);
+    edit_.originalText = text(col, row);
+    return true;
+}
+
+bool Grid::userEditText(std::string_view typed) {
+    if (!edit_.active || !isDataCell(edit_.col, edit_.row)) return false;
+    const int col = edit_.col;
+    const int row = edit_.row;
+    const std::string text = entryText(typeAt(col, row), typed);
+    cellForWrite(columns_[static_cast<std::size_t>(col)], row).setText(text);
+    raise(handlers_.editChange, col, row);
+    return true;
+}
+
+EntryResult Grid::userCommitEdit() {
+    return finishEdit(true);
+}
+
+void Grid::closeEditQuietly() {
+    finishEdit(false);
+}
+
+EntryResult Grid::finishEdit(bool raiseEvents) {
+    EntryResult result;
+    if (!edit_.active) {
+        result.status = EntryStatus::NotEditing;
+        return result;
+    }
+    // The edit is over before any handler runs: a handler sees a grid with no open edit.
+    EditState edit = std::move(edit_);
+    edit_ = EditState{};
+    result.column = edit.col;
+    result.row = edit.row;
+    if (!isDataCell(edit.col, edit.row)) {
+        result.status = EntryStatus::NotEditing;
+        return result;
+    }
+    const std::string now = text(edit.col, edit.row);
+    const bool unchanged = now == edit.originalText;
+    const CellType& type = typeAt(edit.col, edit.row);
+    result.minimum = type.minimum;
+    result.maximum = type.maximum;
+
+    std::optional<Cell> entered;
+    if (unchanged) {
+        // Nothing was changed: the cell keeps exactly what it held, even a value outside the range that
+        // code wrote.
+        entered = edit.original;
+    } else if (isLocked(edit.col, edit.row)) {
+        result.status = EntryStatus::Locked;
+    } else if (type.kind != CellKind::Number) {
+        entered = Cell::text(now);
+    } else if (trimBlanks(now).empty()) {
+        entered = Cell{};
+    } else if (const auto value = toNumber(now, numberLocale(edit.col, edit.row))) {
+        const double rounded = gridstore::roundToDecimals(*value, type.decimals);
+        if (rounded < type.minimum) {
+            result.status = EntryStatus::BelowMinimum;
+        } else if (rounded > type.maximum) {
+            result.status = EntryStatus::AboveMaximum;
+        } else {
+            entered = Cell::number(rounded);
+        }
+    } else {
+        result.status = EntryStatus::NotANumber;
+    }
+
+    Column& column = columns_[static_cast<std::size_t>(edit.col)];
+    if (!result.ok()) {
+        cellForWrite(column, edit.row) = edit.original;
+        if (!raiseEvents) return result;
+        if (text(edit.col, edit.row) != now) raise(handlers_.editChange, edit.col, edit.row);
+        raise(handlers_.entryRefused, result);
+        return result;
+    }
+    cellForWrite(column, edit.row) = std::move(*entered);
+    if (raiseEvents && text(edit.col, edit.row) != edit.originalText)
+        raise(handlers_.change, edit.col, edit.row);
+    return result;
+}
+
+void Grid::userCancelEdit() {
+    if (!edit_.active) return;
+    EditState edit = std::move(edit_);
+    edit_ = EditState{};
+    if (!isDataCell(edit.col, edit.row)) return;
+    const std::string now = text(edit.col, edit.row);
+    cellForWrite(columns_[static_cast<std::size_t>(edit.col)], edit.row) = edit.original;
+    if (text(edit.col, edit.row) != now) raise(handlers_.editChange, edit.col, edit.row);
+}
+
+bool Grid::userMoveTo(int col, int row) {
+    if (!isDataCell(col, row)) return false;
+    if (col == activeCol_ && row == activeRow_) return true;
+    if (edit_.active) userCommitEdit();
+    const int fromCol = activeCol_;
+    const int fromRow = activeRow_;
+    if (isDataCell(fromCol, fromRow)) {
+        bool cancel = false;
+        raise(handlers_.leaveCell, fromCol, fromRow, col, row, cancel);
+        if (cancel) return false;
+    }
+    if (!isDataCell(col, row)) return false; // the handler shrank the table
+    if (edit_.active && (edit_.col != col || edit_.row != row)) closeEditQuietly();
+    activeCol_ = col;
+    activeRow_ = row;
+    return true;
+}
+
+bool Grid::userPickComboItem(int index) {
+    const int col = activeCol_;
+    const int row = activeRow_;
+    if (!isDataCell(col, row) || isLocked(col, row)) return false;
+    const CellType& type = typeAt(col, row);
+    if (type.kind != CellKind::Combo || index < 0 || index >= static_cast<int>(type.items.size()))
+        return false;
+    const std::string item = type.items[static_cast<std::size_t>(index)];
+    std::string before = text(col, row);
+    if (edit_.active) {
+        // A pick ends the typing in an editable combo; the pick is the entry.
+        if (edit_.col == col && edit_.row == row) before = edit_.originalText;
+        edit_ = EditState{};
+    }
+    cellForWrite(columns_[static_cast<std::size_t>(col)], row).setText(item);
+    raise(handlers_.comboSelChange, col, row);
+    if (item != before) raise(handlers_.change, col, row);
+    return true;
+}
+
+void Grid::userClick(int col, int row) {
+    if (isCellOrHead(col, row)) raise(handlers_.click, col, row);
+}
+
+void Grid::userDoubleClick(int col, int row) {
+    if (isCellOrHead(col, row)) raise(handlers_.doubleClick, col, row);
+}
+
+std::optional<std::string> Grid::userFetchTip(int col, int row) {
+    if (tipStyle_.mode == TipMode::Off) return std::nullopt;
+    const bool focusOnly =
+        tipStyle_.mode == TipMode::FixedFocusOnly || tipStyle_.mode == TipMode::FloatingFocusOnly;
+    if (focusOnly && !focused_) return std::nullopt;
+    if (!isCellOrHead(col, row)) return std::nullopt;
+    TipRequest tip;
+    raise(handlers_.textTipFetch, col, row, tip);
+    if (!tip.show) return std::nullopt;
+    return tip.text;
+}
+
+void Grid::userFocusIn() {
+    if (focused_) return;
+    focused_ = true;
+    raise(handlers_.gotFocus);
+}
+
+void Grid::userFocusOut() {
+    if (!focused_) return;
+    if (edit_.active) userCommitEdit();
+    focused_ = false;
+    raise(handlers_.lostFocus);
+}
+
+} // namespace platform
