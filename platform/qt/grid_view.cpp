@@ -1,0 +1,333 @@
+// The grid view: a table view over the grid model. It reads cells, heads, colours, kinds, widths and
+// hidden rows and columns straight from the model, opens the editor of the cell's kind (text, number,
+// combo), and reports typing, commits, cell moves, picks, clicks and tip requests as the model's user
+// input. Code writes raise nothing in the model; the view shows them when told (refreshView) and
+// catches up by itself a moment later.
+#include "platform/forms/grid_control.h"
+#include "platform/qt/convert.h"
+#include "platform/qt/form_window.h"
+#include "platform/qt/views.h"
+
+#include <QAbstractTableModel>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QStyledItemDelegate>
+#include <QTableView>
+#include <QTimer>
+
+#include <cmath>
+#include <vector>
+
+namespace platform::qt {
+
+using forms::Property;
+
+namespace {
+
+Qt::Alignment toQtAlignment(HAlign align) {
+    switch (align) {
+    case HAlign::Right:
+        return Qt::AlignRight | Qt::AlignVCenter;
+    case HAlign::Center:
+        return Qt::AlignHCenter | Qt::AlignVCenter;
+    default:
+        return Qt::AlignLeft | Qt::AlignVCenter;
+    }
+}
+
+// Rows and columns of the view are the model's data cells: view (r, c) is cell (c + 1, r + 1).
+class GridTableModel : public QAbstractTableModel {
+public:
+    explicit GridTableModel(Grid& grid) : grid_(&grid) {}
+
+    int rowCount(const QModelIndex& parent) const override {
+        return parent.isValid() ? 0 : grid_->rowCount();
+    }
+    int columnCount(const QModelIndex& parent) const override {
+        return parent.isValid() ? 0 : grid_->columnCount();
+    }
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        const int col = index.column() + 1;
+        const int row = index.row() + 1;
+        switch (role) {
+        case Qt::DisplayRole:
+            return toQString(grid_->displayText(col, row));
+        case Qt::EditRole:
+            return toQString(grid_->text(col, row));
+        case Qt::BackgroundRole:
+            return QBrush(toQColor(grid_->backColor(col, row)));
+        case Qt::ForegroundRole:
+            return QBrush(toQColor(grid_->foreColor(col, row)));
+        case Qt::TextAlignmentRole:
+            return static_cast<int>(toQtAlignment(grid_->cellType(col, row).align));
+        case Qt::ToolTipRole: {
+            const std::optional<std::string> tip = grid_->userFetchTip(col, row);
+            return tip ? QVariant(toQString(*tip)) : QVariant();
+        }
+        default:
+            return {};
+        }
+    }
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+        if (role != Qt::DisplayRole) return {};
+        if (orientation == Qt::Horizontal) {
+            QString text = toQString(grid_->headText(section + 1, 0));
+            if (grid_->headRowCount() > 1)
+                text += QLatin1Char('\n') + toQString(grid_->headText(section + 1, 1));
+            return text;
+        }
+        return toQString(grid_->text(0, section + 1)); // the head column's cell of the row
+    }
+
+    Qt::ItemFlags flags(const QModelIndex& index) const override {
+        Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+        if (!grid_->isLocked(index.column() + 1, index.row() + 1)) f |= Qt::ItemIsEditable;
+        return f;
+    }
+
+    void resetAll() {
+        beginResetModel();
+        endResetModel();
+    }
+
+private:
+    Grid* grid_;
+};
+
+class GridTable : public QTableView {
+public:
+    using QTableView::QTableView;
+    bool editing() const { return state() == QAbstractItemView::EditingState; }
+};
+
+// Editors by cell kind; every keystroke, commit, cancel and pick goes to the model.
+class GridDelegate : public QStyledItemDelegate {
+public:
+    GridDelegate(Grid& grid, QObject* parent) : QStyledItemDelegate(parent), grid_(&grid) {}
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&,
+                          const QModelIndex& index) const override {
+        const int col = index.column() + 1;
+        const int row = index.row() + 1;
+        if (grid_->activeColumn() != col || grid_->activeRow() != row) {
+            if (!grid_->userMoveTo(col, row)) return nullptr;
+        }
+        const CellType& type = grid_->cellType(col, row);
+        if (grid_->isLocked(col, row)) return nullptr;
+        if (type.kind == CellKind::Combo) {
+            auto* combo = new QComboBox(parent);
+            for (const std::string& item : type.items)
+                combo->addItem(toQString(item));
+            combo->setEditable(type.editable);
+            if (type.editable && grid_->userBeginEdit()) {
+                QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, combo,
+                                 [grid = grid_](const QString& text) { grid->userEditText(toUtf8(text)); });
+            }
+            QObject::connect(combo, &QComboBox::activated, combo, [grid = grid_, combo, this](int item) {
+                if (grid->isEditing()) grid->userCommitEdit();
+                grid->userPickComboItem(item);
+                const_cast<GridDelegate*>(this)->closeEditor(combo, QAbstractItemDelegate::NoHint);
+            });
+            return combo;
+        }
+        if (!grid_->userBeginEdit()) return nullptr;
+        auto* line = new QLineEdit(parent);
+        line->setFrame(false);
+        if (type.kind == CellKind::Edit && type.maxLength > 0) line->setMaxLength(type.maxLength);
+        line->setAlignment(toQtAlignment(type.align));
+        QObject::connect(line, &QLineEdit::textEdited, line, [grid = grid_, line](const QString& text) {
+            grid->userEditText(toUtf8(text));
+            // The model may change the entry (letter case, length): show what it holds.
+            const QString held = toQString(grid->text(grid->activeColumn(), grid->activeRow()));
+            if (held != text) {
+                const int cursor = line->cursorPosition();
+                line->setText(held);
+                line->setCursorPosition(std::min(cursor, static_cast<int>(held.size())));
+            }
+        });
+        return line;
+    }
+
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+        const int col = index.column() + 1;
+        const int row = index.row() + 1;
+        if (auto* combo = qobject_cast<QComboBox*>(editor); combo != nullptr) {
+            const int selected = grid_->comboIndex(col, row);
+            combo->setCurrentIndex(selected);
+            if (combo->isEditable()) combo->setEditText(toQString(grid_->text(col, row)));
+            QTimer::singleShot(0, combo, [combo] { combo->showPopup(); });
+            return;
+        }
+        if (auto* line = qobject_cast<QLineEdit*>(editor); line != nullptr)
+            line->setText(toQString(grid_->text(col, row)));
+    }
+
+    void setModelData(QWidget*, QAbstractItemModel*, const QModelIndex&) const override {
+        if (grid_->isEditing()) grid_->userCommitEdit();
+    }
+
+    void destroyEditor(QWidget* editor, const QModelIndex& index) const override {
+        if (grid_->isEditing()) grid_->userCancelEdit(); // Escape, or closed without a commit
+        QStyledItemDelegate::destroyEditor(editor, index);
+    }
+
+private:
+    Grid* grid_;
+};
+
+class GridView : public ControlView {
+public:
+    using ControlView::ControlView;
+
+protected:
+    forms::GridControl& gridControl() const { return static_cast<forms::GridControl&>(control()); }
+
+    QWidget* makeWidget(QWidget* parent) override {
+        Grid& grid = gridControl().grid();
+        table_ = new GridTable(parent);
+        model_ = new GridTableModel(grid);
+        model_->setParent(table_);
+        table_->setModel(model_);
+        table_->setItemDelegate(new GridDelegate(grid, table_));
+        table_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                                QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
+        table_->setSelectionMode(QAbstractItemView::SingleSelection);
+        table_->setWordWrap(false);
+        table_->horizontalHeader()->setHighlightSections(false);
+        table_->verticalHeader()->setHighlightSections(false);
+        table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+        table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        table_->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+
+        QObject::connect(table_->selectionModel(), &QItemSelectionModel::currentChanged, this,
+                         [this](const QModelIndex& current, const QModelIndex&) {
+                             if (syncing() || detached() || !current.isValid()) return;
+                             Grid& g = gridControl().grid();
+                             const QPointer<QObject> guard(this);
+                             g.userMoveTo(current.column() + 1, current.row() + 1);
+                             if (alive(guard)) showActiveCell(); // a cancelled leave keeps the old cell
+                         });
+        QObject::connect(table_, &QTableView::clicked, this, [this](const QModelIndex& index) {
+            if (!detached()) gridControl().grid().userClick(index.column() + 1, index.row() + 1);
+        });
+        QObject::connect(table_, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
+            if (!detached()) gridControl().grid().userDoubleClick(index.column() + 1, index.row() + 1);
+        });
+        QObject::connect(table_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int section) {
+            if (!detached()) gridControl().grid().userClick(section + 1, 0);
+        });
+        QObject::connect(table_->verticalHeader(), &QHeaderView::sectionClicked, this, [this](int section) {
+            if (!detached()) gridControl().grid().userClick(0, section + 1);
+        });
+        // Code writes raise nothing: look again now and then while the table is on screen.
+        poll_ = new QTimer(table_);
+        poll_->setInterval(250);
+        QObject::connect(poll_, &QTimer::timeout, this, [this] {
+            if (!detached() && table_->isVisible()) refresh(false);
+        });
+        poll_->start();
+        return table_;
+    }
+
+    void applyColors() override {}
+
+    void apply(Property property) override {
+        if (table_ == nullptr) return;
+        if (property == Property::Grid || (property == Property::Visible && control().visible()))
+            refresh(true);
+        if (property == Property::Appearance)
+            table_->setFrameShape(gridControl().borderStyle() == forms::BorderStyle::None
+                                      ? QFrame::NoFrame
+                                      : QFrame::StyledPanel);
+        if (property == Property::Font) refresh(true);
+    }
+
+    // The layout the view shows: counts, heads, widths and hidden rows and columns.
+    struct Layout {
+        int columns = -1;
+        int rows = -1;
+        int headRows = 1;
+        std::vector<double> widths;
+        std::vector<char> hiddenColumns;
+        std::vector<char> hiddenRows;
+        bool operator==(const Layout&) const = default;
+    };
+
+    Layout readLayout() const {
+        const Grid& g = gridControl().grid();
+        Layout layout;
+        layout.columns = g.columnCount();
+        layout.rows = g.rowCount();
+        layout.headRows = g.headRowCount();
+        layout.widths.reserve(static_cast<std::size_t>(layout.columns) + 1);
+        for (int c = 0; c <= layout.columns; ++c) {
+            layout.widths.push_back(g.columnWidth(c));
+            layout.hiddenColumns.push_back(g.isColumnHidden(c) ? 1 : 0);
+        }
+        for (int r = 0; r <= layout.rows; ++r)
+            layout.hiddenRows.push_back(g.isRowHidden(r) ? 1 : 0);
+        return layout;
+    }
+
+    int columnPixels(double characters) const {
+        const QFontMetrics metrics(table_->font());
+        return static_cast<int>(std::lround(characters * metrics.averageCharWidth())) + 6;
+    }
+
+    void refresh(bool force) {
+        Sync sync(*this);
+        Layout layout = readLayout();
+        if (force || !(layout == layout_)) {
+            if (layout.columns != layout_.columns || layout.rows != layout_.rows) {
+                model_->resetAll();
+            } else {
+                emit model_->headerDataChanged(Qt::Horizontal, 0, std::max(0, layout.columns - 1));
+                emit model_->headerDataChanged(Qt::Vertical, 0, std::max(0, layout.rows - 1));
+            }
+            for (int c = 1; c <= layout.columns; ++c) {
+                table_->setColumnWidth(c - 1, columnPixels(layout.widths[static_cast<std::size_t>(c)]));
+                table_->setColumnHidden(c - 1, layout.hiddenColumns[static_cast<std::size_t>(c)] != 0);
+            }
+            for (int r = 1; r <= layout.rows; ++r)
+                table_->setRowHidden(r - 1, layout.hiddenRows[static_cast<std::size_t>(r)] != 0);
+            table_->verticalHeader()->setVisible(layout.hiddenColumns.empty() ||
+                                                 layout.hiddenColumns[0] == 0);
+            if (!layout.widths.empty() && layout.widths[0] > 0)
+                table_->verticalHeader()->setFixedWidth(columnPixels(layout.widths[0]));
+            table_->horizontalHeader()->setVisible(layout.hiddenRows.empty() || layout.hiddenRows[0] == 0);
+            const int lineHeight = QFontMetrics(table_->font()).height();
+            table_->horizontalHeader()->setFixedHeight(lineHeight * layout.headRows + 8);
+            table_->verticalHeader()->setMinimumSectionSize(lineHeight + 2);
+            table_->verticalHeader()->setDefaultSectionSize(lineHeight + 6);
+            layout_ = std::move(layout);
+        }
+        table_->viewport()->update();
+        table_->horizontalHeader()->viewport()->update();
+        table_->verticalHeader()->viewport()->update();
+        if (!table_->editing()) showActiveCell();
+    }
+
+    void showActiveCell() {
+        Sync sync(*this);
+        const Grid& g = gridControl().grid();
+        const QModelIndex index = model_->index(g.activeRow() - 1, g.activeColumn() - 1);
+        if (index.isValid() && table_->currentIndex() != index) table_->setCurrentIndex(index);
+    }
+
+private:
+    GridTable* table_ = nullptr;
+    GridTableModel* model_ = nullptr;
+    QTimer* poll_ = nullptr;
+    Layout layout_;
+};
+
+} // namespace
+
+std::unique_ptr<ControlView> makeGridView(forms::Control& control, FormWindow& window) {
+    return std::make_unique<GridView>(control, window);
+}
+
+} // namespace platform::qt

@@ -1,0 +1,209 @@
+// Message boxes, file dialogs, launching, clipboard, event pump and wait cursor on Qt.
+#include "platform/qt/qt_services.h"
+
+#include "platform/qt/convert.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QUrl>
+
+namespace platform::qt {
+
+using forms::MsgAnswer;
+using forms::MsgButtons;
+
+// ---- Message boxes --------------------------------------------------------------------------------
+
+forms::MsgAnswer QtMessageBoxes::show(const forms::MessageBoxRequest& request) {
+    QMessageBox box(QApplication::activeWindow());
+    QString text = toQString(request.text);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    box.setText(text);
+    box.setWindowTitle(request.title.empty() ? QApplication::applicationDisplayName()
+                                             : toQString(request.title));
+    switch (request.icon) {
+    case forms::MsgIcon::Critical:
+        box.setIcon(QMessageBox::Critical);
+        break;
+    case forms::MsgIcon::Question:
+        box.setIcon(QMessageBox::Question);
+        break;
+    case forms::MsgIcon::Exclamation:
+        box.setIcon(QMessageBox::Warning);
+        break;
+    case forms::MsgIcon::Information:
+        box.setIcon(QMessageBox::Information);
+        break;
+    default:
+        box.setIcon(QMessageBox::NoIcon);
+        break;
+    }
+    std::vector<std::pair<QMessageBox::StandardButton, MsgAnswer>> buttons;
+    switch (request.buttons) {
+    case MsgButtons::OK:
+        buttons = {{QMessageBox::Ok, MsgAnswer::OK}};
+        break;
+    case MsgButtons::OKCancel:
+        buttons = {{QMessageBox::Ok, MsgAnswer::OK}, {QMessageBox::Cancel, MsgAnswer::Cancel}};
+        break;
+    case MsgButtons::YesNo:
+        buttons = {{QMessageBox::Yes, MsgAnswer::Yes}, {QMessageBox::No, MsgAnswer::No}};
+        break;
+    case MsgButtons::YesNoCancel:
+        buttons = {{QMessageBox::Yes, MsgAnswer::Yes},
+                   {QMessageBox::No, MsgAnswer::No},
+                   {QMessageBox::Cancel, MsgAnswer::Cancel}};
+        break;
+    }
+    QMessageBox::StandardButtons all;
+    for (const auto& [button, answer] : buttons)
+        all |= button;
+    box.setStandardButtons(all);
+    const std::size_t defaultIndex =
+        request.defaultButton >= 1 && static_cast<std::size_t>(request.defaultButton) <= buttons.size()
+            ? static_cast<std::size_t>(request.defaultButton - 1)
+            : 0;
+    box.setDefaultButton(buttons[defaultIndex].first);
+    // Escape and the close box: Cancel where there is one, OK on an OK-only box, nothing on Yes/No.
+    if (request.buttons == MsgButtons::OK) box.setEscapeButton(QMessageBox::Ok);
+    if (request.buttons == MsgButtons::OKCancel || request.buttons == MsgButtons::YesNoCancel)
+        box.setEscapeButton(QMessageBox::Cancel);
+    const auto pressed = static_cast<QMessageBox::StandardButton>(box.exec());
+    for (const auto& [button, answer] : buttons)
+        if (button == pressed) return answer;
+    return request.buttons == MsgButtons::YesNo ? MsgAnswer::No : buttons.back().second;
+}
+
+// ---- File dialogs ---------------------------------------------------------------------------------
+
+QStringList toNameFilters(const std::string& filter) {
+    QStringList result;
+    for (const forms::FileFilter& f : forms::parseFileFilter(filter)) {
+        QString description = toQString(f.description).trimmed();
+        // Qt reads the patterns from the last parentheses: drop the description's own.
+        description.remove(QRegularExpression(QStringLiteral("\\s*\\([^()]*\\)\\s*$")));
+        QStringList patterns;
+        for (const std::string& p : f.patterns) {
+            const QString pattern = toQString(p);
+            patterns << pattern;
+            if (pattern.toUpper() != pattern) patterns << pattern.toUpper();
+        }
+        result << QStringLiteral("%1 (%2)").arg(description, patterns.join(QLatin1Char(' ')));
+    }
+    return result;
+}
+
+namespace {
+
+std::optional<std::string> runDialog(const forms::FileDialogRequest& request, bool save) {
+    QFileDialog dialog(QApplication::activeWindow(), toQString(request.title),
+                       toQString(request.startFolder));
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    const QStringList filters = toNameFilters(request.filter);
+    if (!filters.isEmpty()) {
+        dialog.setNameFilters(filters);
+        const int index =
+            request.filterIndex >= 1 && request.filterIndex <= filters.size() ? request.filterIndex - 1 : 0;
+        dialog.selectNameFilter(filters[index]);
+    }
+    if (!request.defaultExt.empty()) dialog.setDefaultSuffix(toQString(request.defaultExt));
+    if (!request.fileName.empty()) dialog.selectFile(toQString(request.fileName));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return toUtf8(dialog.selectedFiles().first());
+}
+
+} // namespace
+
+std::optional<std::string> QtFileDialogs::openFile(const forms::FileDialogRequest& request) {
+    return runDialog(request, false);
+}
+
+std::optional<std::string> QtFileDialogs::saveFile(const forms::FileDialogRequest& request) {
+    return runDialog(request, true);
+}
+
+// ---- Launcher -------------------------------------------------------------------------------------
+
+forms::LaunchResult QtLauncher::launchPath(const std::string& path) {
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(toQString(path))) ? forms::LaunchResult::Started
+                                                                           : forms::LaunchResult::Failed;
+}
+
+forms::LaunchResult QtLauncher::launchUrl(const std::string& url) {
+    const QUrl parsed(toQString(url), QUrl::StrictMode);
+    if (!parsed.isValid()) return forms::LaunchResult::Refused;
+    return QDesktopServices::openUrl(parsed) ? forms::LaunchResult::Started : forms::LaunchResult::Failed;
+}
+
+forms::LaunchResult QtLauncher::launchProgram(const std::string& absolutePath,
+                                              const std::vector<std::string>& arguments) {
+    QStringList args;
+    for (const std::string& a : arguments)
+        args << toQString(a);
+    // startDetached hands the arguments over one by one; no shell sees them.
+    return QProcess::startDetached(toQString(absolutePath), args) ? forms::LaunchResult::Started
+                                                                  : forms::LaunchResult::Failed;
+}
+
+// ---- Clipboard, event pump, wait cursor -----------------------------------------------------------
+
+void QtClipboard::setText(const std::string& text) {
+    QGuiApplication::clipboard()->setText(toQString(text));
+}
+
+std::string QtClipboard::text() {
+    return toUtf8(QGuiApplication::clipboard()->text());
+}
+
+void QtClipboard::setImage(const forms::Bitmap& image) {
+    QGuiApplication::clipboard()->setImage(toQImage(image));
+}
+
+std::optional<forms::Bitmap> QtClipboard::image() {
+    const QImage image = QGuiApplication::clipboard()->image();
+    if (image.isNull()) return std::nullopt;
+    return toBitmap(image);
+}
+
+void QtClipboard::clear() {
+    QGuiApplication::clipboard()->clear();
+}
+
+void QtEventPump::letPaintThrough() {
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+QtWaitCursor::~QtWaitCursor() {
+    if (waiting_) QApplication::restoreOverrideCursor();
+}
+
+void QtWaitCursor::setWaiting(bool waiting) {
+    if (waiting == waiting_) return;
+    waiting_ = waiting;
+    if (waiting) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    } else {
+        QApplication::restoreOverrideCursor();
+    }
+}
+
+// ---- The whole set --------------------------------------------------------------------------------
+
+QtServices::QtServices()
+    : previous_(
+          forms::installServices(forms::ServiceSet{&messageBoxes_, &fileDialogs_, &launcher_, &clipboard_,
+                                                   &eventPump_, &clock_, &waitCursor_, &host_})) {}
+
+QtServices::~QtServices() {
+    forms::restoreServices(previous_);
+}
+
+} // namespace platform::qt

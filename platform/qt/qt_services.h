@@ -1,0 +1,82 @@
+// The Qt implementations of the platform services, and QtServices, which installs all of them (and
+// the Qt form host) for its lifetime. The program creates one right after its QApplication:
+//
+//   QApplication app(argc, argv);
+//   platform::qt::QtServices services;
+//   frmMain.show();
+#pragma once
+
+#include "platform/forms/services/services.h"
+#include "platform/qt/qt_host.h"
+
+namespace platform::qt {
+
+class QtMessageBoxes : public forms::MessageBoxes {
+public:
+    forms::MsgAnswer show(const forms::MessageBoxRequest& request) override;
+};
+
+class QtFileDialogs : public forms::FileDialogs {
+public:
+    std::optional<std::string> openFile(const forms::FileDialogRequest& request) override;
+    std::optional<std::string> saveFile(const forms::FileDialogRequest& request) override;
+};
+
+class QtLauncher : public forms::Launcher {
+protected:
+    forms::LaunchResult launchPath(const std::string& path) override;
+    forms::LaunchResult launchUrl(const std::string& url) override;
+    forms::LaunchResult launchProgram(const std::string& absolutePath,
+                                      const std::vector<std::string>& arguments) override;
+};
+
+class QtClipboard : public forms::Clipboard {
+public:
+    void setText(const std::string& text) override;
+    std::string text() override;
+    void setImage(const forms::Bitmap& image) override;
+    std::optional<forms::Bitmap> image() override;
+    void clear() override;
+};
+
+class QtEventPump : public forms::EventPump {
+public:
+    void letPaintThrough() override;
+};
+
+class QtWaitCursor : public forms::WaitCursor {
+public:
+    ~QtWaitCursor() override;
+    void setWaiting(bool waiting) override;
+    bool waiting() const override { return waiting_; }
+
+private:
+    bool waiting_ = false;
+};
+
+// Name filters for Qt's file dialog from a "|"-separated filter; every pattern also in upper case, as
+// files named on a case-blind system may carry either.
+QStringList toNameFilters(const std::string& filter);
+
+class QtServices {
+public:
+    QtServices();
+    ~QtServices();
+    QtServices(const QtServices&) = delete;
+    QtServices& operator=(const QtServices&) = delete;
+
+    QtFormHost& host() { return host_; }
+
+private:
+    QtMessageBoxes messageBoxes_;
+    QtFileDialogs fileDialogs_;
+    QtLauncher launcher_;
+    QtClipboard clipboard_;
+    QtEventPump eventPump_;
+    forms::SystemClock clock_;
+    QtWaitCursor waitCursor_;
+    QtFormHost host_;
+    forms::ServiceSet previous_;
+};
+
+} // namespace platform::qt

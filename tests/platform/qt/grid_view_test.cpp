@@ -1,0 +1,115 @@
+// The grid view: heads, kinds as editors, tips from the tip handler, typing and commits as the table's
+// user input, and code writes that raise nothing.
+#include "qt_environment.h"
+#include "sample_form.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QHelpEvent>
+#include <QLineEdit>
+#include <QTableView>
+#include <QTest>
+#include <QToolTip>
+
+#include <algorithm>
+
+namespace veldra_test {
+namespace {
+
+class GridViewTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        form.show();
+        settle();
+        table = widgetOf<QTableView>(services, form.grdSSPass);
+        ASSERT_NE(table, nullptr);
+        QApplication::setActiveWindow(windowOf(services, form));
+        form.calls.clear();
+    }
+    void TearDown() override {
+        form.unload();
+        settle();
+    }
+    int count(const std::string& call) const {
+        return static_cast<int>(std::count(form.calls.begin(), form.calls.end(), call));
+    }
+    QModelIndex cell(int col, int row) const { return table->model()->index(row - 1, col - 1); }
+
+    platform::qt::QtServices services;
+    SampleForm form;
+    QTableView* table = nullptr;
+};
+
+TEST_F(GridViewTest, ShowsHeadsCellsAndLocks) {
+    QAbstractItemModel* model = table->model();
+    EXPECT_EQ(model->headerData(0, Qt::Horizontal).toString(), "Pass 1\nvalue"); // two head rows
+    EXPECT_EQ(model->headerData(2, Qt::Vertical).toString(), "Arrays");
+    EXPECT_EQ(model->data(cell(1, 2)).toString(), "75.00"); // number cell, two decimals
+    EXPECT_FALSE(model->flags(cell(2, 1)).testFlag(Qt::ItemIsEditable));
+    EXPECT_EQ(model->data(cell(2, 1), Qt::BackgroundRole).value<QBrush>().color(), QColor(220, 220, 220));
+}
+
+TEST_F(GridViewTest, AComboCellOpensAComboEditorAndAPickRaisesItsEvents) {
+    table->setFocus();
+    table->setCurrentIndex(cell(1, 3));
+    table->edit(cell(1, 3));
+    auto* combo = table->findChild<QComboBox*>();
+    ASSERT_NE(combo, nullptr);
+    ASSERT_EQ(combo->count(), 3);
+    EXPECT_EQ(combo->currentText(), "2");
+    QTest::keyClick(combo, Qt::Key_Down);
+    settle();
+    EXPECT_EQ(form.grdSSPass.grid().text(1, 3), "3");
+    EXPECT_EQ(count("grdSSPass_ComboSelChange(1,3)"), 1);
+    EXPECT_EQ(count("grdSSPass_Change(1,3)"), 1);
+}
+
+TEST_F(GridViewTest, TheTipComesFromTheTipHandler) {
+    EXPECT_EQ(table->model()->data(cell(2, 1), Qt::ToolTipRole).toString(), "GPM : 200");
+    EXPECT_FALSE(table->model()->data(cell(2, 2), Qt::ToolTipRole).isValid()); // the handler gives none
+    const QRect r = table->visualRect(cell(1, 1));
+    QHelpEvent help(QEvent::ToolTip, r.center(), table->viewport()->mapToGlobal(r.center()));
+    QApplication::sendEvent(table->viewport(), &help);
+    EXPECT_EQ(QToolTip::text(), "GPM : 100");
+    QToolTip::hideText();
+}
+
+TEST_F(GridViewTest, TypingRaisesEditChangePerKeyAndChangeOnCommitWhileCodeWritesRaiseNothing) {
+    form.grdSSPass.grid().setText(1, 2, "50"); // code
+    form.grdSSPass.grid().setText(1, 1, "999");
+    EXPECT_TRUE(form.calls.empty());
+
+    table->setFocus();
+    table->setCurrentIndex(cell(1, 2));
+    table->edit(cell(1, 2));
+    auto* editor = table->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QTest::keyClicks(editor, "80");
+    EXPECT_EQ(count("grdSSPass_EditChange(1,2)"), 2);
+    EXPECT_EQ(count("grdSSPass_Change(1,2)"), 0);
+    QTest::keyClick(editor, Qt::Key_Return);
+    settle();
+    EXPECT_EQ(count("grdSSPass_Change(1,2)"), 1);
+    EXPECT_EQ(form.grdSSPass.grid().text(1, 2), "80");
+    EXPECT_EQ(table->model()->data(cell(1, 2)).toString(), "80.00");
+}
+
+TEST_F(GridViewTest, LayoutChangesFromCodeShowAfterRefresh) {
+    platform::Grid& grid = form.grdSSPass.grid();
+    grid.setRowHidden(2, true);
+    grid.setColumnCount(3);
+    grid.setHeadText(3, 0, "Total");
+    form.grdSSPass.refreshView();
+    EXPECT_TRUE(table->isRowHidden(1));
+    EXPECT_EQ(table->model()->columnCount(), 3);
+    EXPECT_EQ(table->model()->headerData(2, Qt::Horizontal).toString(), "Total\n");
+    grid.setActiveCell(2, 3);
+    form.grdSSPass.refreshView();
+    EXPECT_EQ(table->currentIndex(), cell(2, 3));
+}
+
+} // namespace
+} // namespace veldra_test

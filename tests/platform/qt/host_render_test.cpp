@@ -1,0 +1,147 @@
+// The host gives a form real widgets at its twip places and shows every later change of the model.
+#include "qt_environment.h"
+#include "sample_form.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSet>
+#include <QTableView>
+
+namespace veldra_test {
+namespace {
+
+class HostRender : public ::testing::Test {
+protected:
+    void SetUp() override {
+        form.show();
+        settle();
+        window = windowOf(services, form);
+        ASSERT_NE(window, nullptr);
+    }
+    void TearDown() override {
+        form.unload();
+        settle();
+    }
+
+    platform::qt::QtServices services;
+    SampleForm form;
+    platform::qt::FormWindow* window = nullptr;
+};
+
+TEST_F(HostRender, EveryControlHasAWidgetAtItsTwipPlaceInItsContainer) {
+    const platform::qt::Units& units = services.host().units();
+    int widgets = 0;
+    form.forEachControl([&](Control& c) {
+        platform::qt::ControlView* view = window->viewOf(c);
+        ASSERT_NE(view, nullptr) << c.displayName();
+        const bool hasWidget = c.kind() != ControlKind::Timer && c.kind() != ControlKind::MenuItem;
+        EXPECT_EQ(view->widget() != nullptr, hasWidget) << c.displayName();
+        widgets += hasWidget ? 1 : 0;
+    });
+    EXPECT_EQ(widgets, 24);
+
+    // 15 twips to the pixel at 96 dpi, scaled with the screen's logical dpi.
+    auto* tds = widgetOf<QLineEdit>(services, form.txtTDS[1]);
+    ASSERT_NE(tds, nullptr);
+    EXPECT_EQ(tds->geometry(), QRect(units.px(6700), units.px(180), units.px(900), units.px(315)));
+    EXPECT_EQ(tds->parentWidget(), window->canvas());
+
+    auto* frame = widgetOf<QGroupBox>(services, form.framPJT);
+    auto* label = widgetOf<QLabel>(services, form.lblPJT[1]);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->parentWidget(), frame);
+    EXPECT_EQ(label->text(), "Case Info");
+    EXPECT_EQ(frame->title(), "Project");
+    auto* note = widgetOf<QPlainTextEdit>(services, form.txtCaseInfo);
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(note->toPlainText(), "case note");
+
+    auto* passQty = widgetOf<QLineEdit>(services, form.txtPassQty);
+    EXPECT_TRUE(passQty->isReadOnly());
+    EXPECT_TRUE(passQty->isVisible()); // on the tab shown
+    EXPECT_EQ(widgetOf<QPushButton>(services, form.cmdPJT[0])->text(), "Save");
+    EXPECT_EQ(widgetOf<QComboBox>(services, form.cboUnit)->currentText(), "m3/hr");
+    EXPECT_EQ(widgetOf<QListWidget>(services, form.lstModel)->count(), 2);
+    EXPECT_TRUE(widgetOf<QRadioButton>(services, form.optFeed[0])->isChecked());
+    EXPECT_EQ(widgetOf<QScrollBar>(services, form.scrGH)->maximum(), 26);
+    EXPECT_EQ(widgetOf<QTableView>(services, form.grdSSPass)->model()->rowCount(), 3);
+
+    auto* menuBar = window->findChild<QMenuBar*>();
+    ASSERT_NE(menuBar, nullptr);
+    ASSERT_FALSE(menuBar->actions().isEmpty());
+    EXPECT_EQ(menuBar->actions().first()->text(), "&File");
+}
+
+TEST_F(HostRender, ModelChangesShowOnTheWidgets) {
+    const platform::qt::Units& units = services.host().units();
+    auto* tds = widgetOf<QLineEdit>(services, form.txtTDS[0]);
+    form.txtTDS[0].setText("1,234.50");
+    EXPECT_EQ(tds->text(), "1,234.50");
+    form.txtTDS[0].move(300, 300, 1200, 330);
+    EXPECT_EQ(tds->geometry(), QRect(units.px(300), units.px(300), units.px(1200), units.px(330)));
+    form.txtTDS[0].setEnabled(false);
+    EXPECT_FALSE(tds->isEnabled());
+    form.txtTDS[0].setVisible(false);
+    EXPECT_FALSE(tds->isVisible());
+
+    auto* onTab = widgetOf<QLabel>(services, form.lblOnTab);
+    EXPECT_FALSE(onTab->isVisible());
+    form.sstIF.setTab(2);
+    EXPECT_TRUE(onTab->isVisible());
+    EXPECT_FALSE(widgetOf<QLineEdit>(services, form.txtPassQty)->isVisible());
+
+    form.chkIonAnalysis.setChecked(true);
+    EXPECT_TRUE(widgetOf<QCheckBox>(services, form.chkIonAnalysis)->isChecked());
+    form.cboUnit.setListIndex(2);
+    EXPECT_EQ(widgetOf<QComboBox>(services, form.cboUnit)->currentText(), "GPD");
+    form.lstModel.addItem("RE-2540");
+    EXPECT_EQ(widgetOf<QListWidget>(services, form.lstModel)->count(), 3);
+    form.lblPJT[0].setCaption("Projekt");
+    EXPECT_EQ(widgetOf<QLabel>(services, form.lblPJT[0])->text(), "Projekt");
+    form.txtTDS[2].setTipText("C = 25");
+    EXPECT_EQ(widgetOf<QLineEdit>(services, form.txtTDS[2])->toolTip(), "C = 25");
+
+    // An element loaded at run time gets its widget at once, hidden until shown.
+    Label& copy = form.lblPJT.load(2);
+    auto* copyWidget = widgetOf<QLabel>(services, copy);
+    ASSERT_NE(copyWidget, nullptr);
+    EXPECT_EQ(copyWidget->text(), "Projekt"); // the template's caption when it was loaded
+    EXPECT_FALSE(copyWidget->isVisible());
+    copy.setVisible(true);
+    EXPECT_TRUE(copyWidget->isVisible());
+    form.lblPJT.unload(2);
+    EXPECT_EQ(window->viewOf(copy), nullptr);
+}
+
+TEST_F(HostRender, ScreenshotOfTheSampleFormIsWritten) {
+    const QString folder = QStringLiteral(VELDRA_TEST_OUTPUT_DIR);
+    QDir().mkpath(folder);
+    const QString path = folder + QStringLiteral("/qt_sample_form.png");
+    QFile::remove(path);
+    const QImage shot = window->grab().toImage();
+    ASSERT_TRUE(shot.save(path));
+    const QImage read(path);
+    ASSERT_FALSE(read.isNull());
+    EXPECT_EQ(read.size(), window->size());
+    QSet<QRgb> colours;
+    for (int y = 0; y < read.height(); y += 4)
+        for (int x = 0; x < read.width(); x += 4)
+            colours.insert(read.pixel(x, y));
+    EXPECT_GT(colours.size(), 20) << "the window should show its controls, not a blank area";
+}
+
+} // namespace
+} // namespace veldra_test
