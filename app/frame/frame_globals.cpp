@@ -9,6 +9,7 @@ std::string gstrLangIndex;
 std::string gstrDecimalSep;
 std::string gstrThousandSep;
 std::string gstrFileName;
+std::string gstrCommand;
 std::string gvarProgVersion;
 int gintSelEleIdx = 0;
 bool gblnFeedInit = false;
@@ -25,6 +26,7 @@ void resetFrameGlobals() {
     gstrDecimalSep.clear();
     gstrThousandSep.clear();
     gstrFileName.clear();
+    gstrCommand.clear();
     gvarProgVersion.clear();
     gintSelEleIdx = 0;
     gblnFeedInit = false;

@@ -18,6 +18,9 @@ extern std::string gstrLangIndex;
 extern std::string gstrDecimalSep;
 extern std::string gstrThousandSep;
 
+// The program's command line after its name: the project file the desktop asks it to open, or "".
+extern std::string gstrCommand;
+
 // The current project file path.
 extern std::string gstrFileName;
 

@@ -139,9 +139,10 @@ NF_PASSAGE = {
 
 # ---------------------------------------------------------------------------------------------------------
 # Element catalogue. Ratings are those of the usual element test: 25 C, pH 8, the stated feed at the test
-# pressure and element recovery, rejection against the feed concentration. Brackish elements are rated on
-# 2000 mg/L NaCl at 225 psi and 15 %, low-energy ones on 1500 mg/L at 150 psi or 500 mg/L at 100 psi,
-# seawater elements on 32000 mg/L at 800 psi and 8 %, the nanofilter on 2000 mg/L MgSO4 at 70 psi and 15 %.
+# pressure and element recovery, rejection against the feed concentration. Every element is rated on NaCl,
+# so that one test feed checks the whole catalogue against the projection: brackish elements and the
+# nanofilter on 2000 mg/L at 15 % (225 psi, low-energy ones at 150 or 100 psi, the nanofilter at 70 psi),
+# seawater elements on 32000 mg/L at 800 psi and 8 %. The other salt's rejection is what the model predicts.
 # 8-inch elements have 400 ft2 (standard 34 mil spacer), 440 ft2 (more leaves) or 365 ft2 (wide spacer of the
 # fouling-resistant type); 4-inch elements 85 ft2, or 80 ft2 with the wide or the seawater spacer.
 
@@ -165,17 +166,17 @@ CATALOGUE = [
     ("QV8040-HA", 8, "brackish", 400, NACL, 2000, 225, 0.15, 10500, 99.5, 0.30),
     ("QV8040-HA440", 8, "brackish", 440, NACL, 2000, 225, 0.15, 11500, 99.5, 0.30),
     ("QV8040-HR", 8, "brackish", 400, NACL, 2000, 225, 0.15, 9500, 99.7, 0.25),
-    ("QV8040-LPA", 8, "brackish", 400, NACL, 1500, 150, 0.15, 11000, 99.3, 0.35),
-    ("QV8040-LPA440", 8, "brackish", 440, NACL, 1500, 150, 0.15, 12100, 99.3, 0.35),
-    ("QV8040-ULP", 8, "brackish", 400, NACL, 500, 100, 0.15, 10500, 99.0, 0.40),
+    ("QV8040-LPA", 8, "brackish", 400, NACL, 2000, 150, 0.15, 11000, 99.3, 0.35),
+    ("QV8040-LPA440", 8, "brackish", 440, NACL, 2000, 150, 0.15, 12100, 99.3, 0.35),
+    ("QV8040-ULP", 8, "brackish", 400, NACL, 2000, 100, 0.15, 10500, 99.0, 0.40),
     ("QV8040-FR", 8, "brackish", 365, NACL, 2000, 225, 0.15, 9500, 99.5, 0.30),
     ("QV8040-FR400", 8, "brackish", 400, NACL, 2000, 225, 0.15, 10500, 99.5, 0.30),
     ("QV8040-SHR", 8, "seawater", 400, NACL, 32000, 800, 0.08, 7500, 99.75, 0.08),
     ("QV8040-SHR440", 8, "seawater", 440, NACL, 32000, 800, 0.08, 8250, 99.75, 0.08),
     ("QV8040-SHF", 8, "seawater", 400, NACL, 32000, 800, 0.08, 10000, 99.6, 0.11),
-    ("QV8040-NF", 8, "nf", 400, MGSO4, 2000, 70, 0.15, 10000, 97.0, None),
+    ("QV8040-NF", 8, "nf", 400, NACL, 2000, 70, 0.15, 10000, 66.0, None),
     ("QV4040-HA", 4, "brackish", 85, NACL, 2000, 225, 0.15, 2400, 99.5, 0.30),
-    ("QV4040-LPA", 4, "brackish", 85, NACL, 1500, 150, 0.15, 2500, 99.3, 0.35),
+    ("QV4040-LPA", 4, "brackish", 85, NACL, 2000, 150, 0.15, 2500, 99.3, 0.35),
     ("QV4040-FR", 4, "brackish", 80, NACL, 2000, 225, 0.15, 2100, 99.5, 0.30),
     ("QV4040-SHR", 4, "seawater", 80, NACL, 32000, 800, 0.08, 1500, 99.75, 0.08),
 ]
@@ -195,6 +196,7 @@ def is_seawater_name(model):
 
 OSMOTIC_CONST = 14.69 * 0.082054  # psi per (mol/L * K)
 FIRST_ESTIMATE_RECOVERY = 0.15
+MAX_ELEMENT_RECOVERY = 0.99
 GPD_PER_GPM = 1440.0
 
 
@@ -227,49 +229,74 @@ def activity_sum(conc, strength, skip=()):
     return total
 
 
-def element(a, b, area, dp_coef, passage, feed, pressure_psi, feed_gpm, temp_c=25.0):
-    """Returns (permeate gpm, permeate mg/L by ion) of one element."""
+def element(a, b, area, dp_coef, passage, feed, pressure_psi, feed_gpm, temp_c=25.0, back_psi=0.0,
+            pass1_back_psi=0.0):
+    """Returns (permeate gpm, permeate mg/L by ion) of one element: a port of the program's element model
+    (app/engine/element_model.cpp) with no fouling and no salt-passage increase; keep the two in step."""
     u = TEMPERATURE_COEF_FROM_25 if temp_c >= 25 else TEMPERATURE_COEF_BELOW_25
     t_k = temp_c + 273.15
     tcf = math.exp(u * (1.0 / 298.0 - 1.0 / t_k))
     b_t = b * tcf
     a_t = a * tcf  # pressure exponent 0
+    boron, boric = ION_INDEX["B"], ION_INDEX["B(OH)3"]
+    borate = len(IONS) + 1  # the model's own slot for the borate
+    cf = {i: max(feed.get(i, 0.0), 0.0) for i in range(1, len(IONS) + 1)}
+    cf[borate] = max(cf[boron] - cf[boric], 0.0)
+    order = [i for i in range(1, len(IONS) + 1) if i != boron] + [borate]
+    factor = dict(passage)
+    factor[borate] = passage[boron]
 
-    # First estimate at a fixed element recovery.
-    first_i = ionic_strength({i: c for i, c in feed.items() if i <= 17}, include_co3=True)
-    pi_feed = OSMOTIC_CONST * t_k * activity_sum(feed, first_i)
+    # First estimate at a fixed element recovery, capped where the estimated concentrate would reach the
+    # pressure available or the osmotic difference would rise faster than the pressure.
+    first_i = ionic_strength({i: cf[i] for i in range(1, 18)})
+    pi_feed = OSMOTIC_CONST * t_k * activity_sum({i: cf[i] for i in range(1, len(IONS) + 1)}, first_i)
     pi_conc = pi_feed / (1.0 - FIRST_ESTIMATE_RECOVERY)
     dp0 = dp_coef * ((feed_gpm + (1.0 - FIRST_ESTIMATE_RECOVERY) * feed_gpm) / 2.0) ** DP_ALPHA
-    perm0 = max(a_t * area * (pressure_psi - dp0 / 2.0 - (pi_feed + pi_conc) / 2.0), 0.0)
+    perm0 = max(a_t * area * (pressure_psi - dp0 / 2.0 - (pi_feed + pi_conc) / 2.0 - back_psi - pass1_back_psi),
+                0.0)
+    available = pressure_psi - dp0
+    cap = min(MAX_ELEMENT_RECOVERY, 1.0 - pi_feed / available if available > pi_feed else 0.0)
+    cap = min(cap, max(1.0 - math.sqrt(pi_feed * a_t * area / (2.0 * feed_gpm)), 0.0))
+    perm0 = min(perm0, max(cap, 0.0) * feed_gpm)
     conc0 = feed_gpm - perm0
     sp0 = b_t / (b_t + a_t * pressure_psi)
     perm_est, conc_est, driving = {}, {}, {}
-    for i, c in feed.items():
-        cp = sp0 * passage[i] * c
-        cc = (feed_gpm * c - perm0 * cp) / conc0
+    for i in order:
+        cp = sp0 * factor[i] * cf[i]
+        cc = max((feed_gpm * cf[i] - perm0 * cp) / conc0, 0.0)
         perm_est[i], conc_est[i] = cp, cc
-        driving[i] = (c + cc) / 2.0 - cp
+        driving[i] = (cf[i] + cc) / 2.0 - cp
+    cp = perm_est[borate] + perm_est[boric]
+    cc = max((feed_gpm * cf[boron] - perm0 * cp) / conc0, 0.0)
+    driving[boron] = (cf[boron] + cc) / 2.0 - cp
+    del driving[borate]
 
-    # Osmotic difference across the membrane, then the permeate flow from the net driving pressure.
+    # Osmotic difference across the membrane, then the permeate from the net driving pressure; the salt
+    # terms take the water flux the element really has.
     delta_pi = OSMOTIC_CONST * t_k * activity_sum(driving, ionic_strength(driving))
     p_net = pressure_psi - delta_pi if pressure_psi > delta_pi else 0.0
-    ndp = max(p_net - dp0 / 2.0, 0.0)
-    perm = a_t * area * ndp
-    recovery = perm / feed_gpm
-    beta = math.exp(POLARISATION_COEF * recovery) if 0.0 < recovery < 1.0 else 0.0
-    perm_conc = {}
-    for i, c in feed.items():
-        cc = conc_est[i]
-        if cc > 0.0:
-            wall = beta * ((c - cc) / math.log(c / cc) if c != cc else (c + cc) / 2.0)
-        else:
-            wall = beta * c
-        if i == ION_CO2:
-            perm_conc[i] = c
-        elif wall - perm_est[i] <= 0.0:
-            perm_conc[i] = 1.1 * c
-        else:
-            perm_conc[i] = passage[i] * (wall - perm_est[i]) * b_t / (a_t * p_net + b_t)
+    ndp = max(p_net - dp0 / 2.0 - back_psi - pass1_back_psi, 0.0)
+    perm = min(a_t * area * ndp, MAX_ELEMENT_RECOVERY * feed_gpm)
+    perm_conc = {i: 0.0 for i in order}
+    if perm > 0.0:
+        beta = math.exp(POLARISATION_COEF * perm / feed_gpm)
+        for i in order:
+            c = cf[i] if cf[i] > 0.0 else conc_est[i]
+            cc = conc_est[i]
+            if cc > 0.0:
+                wall = beta * ((c - cc) / math.log(c / cc) if c != cc else (c + cc) / 2.0)
+            else:
+                wall = beta * c
+            if i == ION_CO2:
+                value = c
+            elif b_t <= 0.0:
+                value = 0.0
+            elif wall - perm_est[i] <= 0.0:
+                value = min(1.1 * c, wall)
+            else:
+                value = min(factor[i] * (wall - perm_est[i]) * b_t / (a_t * ndp + b_t), wall)
+            perm_conc[i] = max(min(value, feed_gpm * cf[i] / perm), 0.0)
+    perm_conc[boron] = perm_conc.pop(borate) + perm_conc[boric]
     return perm, perm_conc
 
 

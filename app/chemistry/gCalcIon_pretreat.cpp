@@ -1,0 +1,71 @@
+// Softening, dosing, osmotic pressure and cubic roots on the design tables.
+#include "app/chemistry/gCalcIon_pretreat.h"
+
+#include "app/chemistry/column_chemistry.h"
+#include "app/chemistry/cubic.h"
+#include "app/chemistry/design_access.h"
+#include "app/chemistry/dosing.h"
+#include "app/chemistry/solution.h"
+
+namespace gCalcIon {
+
+using namespace app::tables;
+
+using chem::Calc;
+
+bool mCalcSoftener(double caLeakageMgL, double mgLeakageMgL, double& naMgL, double& caMgL, double& mgMgL) {
+    const platform::Grid& total = chem::feedIons(0);
+    const platform::Grid& data = chem::elementData();
+    const auto naMeq = chem::keptNumber(total, 3, ION_NA);
+    const auto caMeq = chem::keptNumber(total, 3, ION_CA);
+    const auto mgMeq = chem::keptNumber(total, 3, ION_MG);
+    const auto fNa = data.number(DATA_COL_ION(ION_NA), DATA_ROW_ION_MEQ);
+    const auto fCa = data.number(DATA_COL_ION(ION_CA), DATA_ROW_ION_MEQ);
+    const auto fMg = data.number(DATA_COL_ION(ION_MG), DATA_ROW_ION_MEQ);
+    if (!naMeq || !caMeq || !mgMeq || !fNa || !fCa || !fMg) return false;
+    const Calc na =
+        chem::softenedSodium(*naMeq, *caMeq, *mgMeq, *fNa, *fCa, *fMg, caLeakageMgL, mgLeakageMgL);
+    if (!na) return false;
+    naMgL = na.value;
+    caMgL = caLeakageMgL;
+    mgMgL = mgLeakageMgL;
+    return true;
+}
+
+bool mCalcChemDose(double ionicStrength, double pHBefore, double pHAfter, double tempK, double hco3MgL,
+                   double co3MgL, double fraction, double& h2so4MgL, double& hclMgL, double& naohMgL,
+                   double& hco3AfterMgL, double& co3AfterMgL, double& co2AfterMgL) {
+    chem::ChemDose d;
+    if (!chem::chemDose(ionicStrength, pHBefore, pHAfter, tempK, hco3MgL, co3MgL, fraction, d)) return false;
+    h2so4MgL = d.h2so4;
+    hclMgL = d.hcl;
+    naohMgL = d.naoh;
+    hco3AfterMgL = d.after.hco3;
+    co3AfterMgL = d.after.co3;
+    co2AfterMgL = d.after.co2;
+    return true;
+}
+
+bool mCalcOsmoticPressure(const platform::Grid* table, int column, double tdsMgL, double ionicStrength,
+                          double tempK, double& osmoticPsi) {
+    Calc pressure;
+    if (column == 0) {
+        pressure = chem::osmoticPressureOfTds(tdsMgL, ionicStrength, tempK);
+    } else {
+        if (!table) return false;
+        const chem::IonColumn ions = chem::readTableIons(*table, column);
+        const Calc sum =
+            chem::activityMolarSum(ions, chem::IonTable::read(chem::elementData()), ionicStrength, true);
+        pressure = Calc(chem::kOsmoticConstant) * tempK * sum;
+    }
+    if (!pressure) return false;
+    osmoticPsi = pressure.value;
+    return true;
+}
+
+bool mSolveCubic(double a, double b, double c, double d, std::array<double, 3>& re,
+                 std::array<double, 3>& im) {
+    return chem::solveCubic(a, b, c, d, re.data(), im.data());
+}
+
+} // namespace gCalcIon

@@ -1,0 +1,325 @@
+// Scaling-table drivers and the recovery search.
+#include "app/chemistry/gCalcIon_scale.h"
+
+#include "app/chemistry/column_chemistry.h"
+#include "app/chemistry/design_access.h"
+#include "app/chemistry/gCalcIon_carbonate.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace gCalcIon {
+
+using namespace app::tables;
+
+using chem::Calc;
+
+namespace {
+
+constexpr double kConcHco3Floor = 0.004;
+constexpr double kCo2Floor = 0.0001514;
+
+std::size_t at(int row) {
+    return static_cast<std::size_t>(row);
+}
+
+bool isIonRow(int row) {
+    return row >= 1 && row <= ION_COUNT;
+}
+
+// A recovery of exactly 1 concentrates by 1 / (1 - 0.99) rather than dividing by 0.
+double concentrationDivisor(double recovery) {
+    return recovery == 1.0 ? 1.0 - 0.99 : 1.0 - recovery;
+}
+
+void writeIfOk(platform::Grid& grid, int col, int row, Calc value, double scale = 1.0) {
+    if (value) chem::writeKept(grid, col, row, value.value * scale);
+}
+
+void writeSaturations(platform::Grid& scale, int col, const chem::Saturations& s) {
+    for (int k = 0; k < 5; ++k)
+        writeIfOk(scale, col, SCALE_ROW_CASO4 + k, s.ratio[at(k)], 100.0);
+}
+
+chem::IonColumn rawFeed() {
+    return chem::readGridIons(chem::feedIons(0), 1);
+}
+
+void soften(chem::IonColumn& ions, double na, double ca, double mg) {
+    ions[ION_NA] = na;
+    ions[ION_CA] = ca;
+    ions[ION_MG] = mg;
+    ions.readable[at(ION_NA)] = ions.readable[at(ION_CA)] = ions.readable[at(ION_MG)] = true;
+}
+
+struct ConcInputs {
+    double recovery = 0.0;
+    bool softened = false;
+    double na = 0.0, ca = 0.0, mg = 0.0;
+    bool dosed = false;
+    double hco3 = 0.0, co3 = 0.0, co2 = 0.0;
+    double dose = 0.0;
+    int doseRow = 0;
+};
+
+ConcInputs concInputs(double recovery, bool softened, double na, double ca, double mg) {
+    ConcInputs in;
+    in.recovery = recovery;
+    in.softened = softened;
+    in.na = na;
+    in.ca = ca;
+    in.mg = mg;
+    return in;
+}
+
+// The concentrate ion column, written to column 6 of the total-feed grid as it is built. A feed cell
+// that does not read leaves its concentrate cell as it was and counts 0 in the chemistry.
+chem::IonColumn buildConcentrate(const ConcInputs& in) {
+    chem::IonColumn ions = rawFeed();
+    if (in.dosed) {
+        ions[ION_HCO3] = in.hco3;
+        ions[ION_CO3] = in.co3;
+        ions[ION_CO2] = in.co2;
+        ions.readable[at(ION_HCO3)] = ions.readable[at(ION_CO3)] = ions.readable[at(ION_CO2)] = true;
+    }
+    if (in.softened) soften(ions, in.na, in.ca, in.mg);
+    // The dose goes in after the softener, so that caustic soda's sodium is not exchanged away.
+    if (in.dosed && isIonRow(in.doseRow)) ions[in.doseRow] += in.dose;
+    platform::Grid& total = chem::feedIons(0);
+    const double divisor = concentrationDivisor(in.recovery);
+    for (int i = 1; i <= ION_COUNT; ++i) {
+        ions[i] /= divisor;
+        if (ions.readable[at(i)]) chem::writeKept(total, IONS_COL_CONC, i, ions[i]);
+    }
+    return ions;
+}
+
+// The figures of a concentrate column that the table and the recovery search share.
+struct ConcFigures {
+    chem::IonicStrength ionic;
+    chem::CarbonicConstants k;
+    double hco3 = 0.0;
+    double co2 = 0.0;
+    Calc pH;
+    Calc co3Eq;
+    bool indicesOk = false;
+    chem::CalciumIndices indices;
+};
+
+ConcFigures concentrateFigures(const chem::IonColumn& conc, const chem::IonTable& table, double feedCo2,
+                               double tC, double tK) {
+    ConcFigures f;
+    chem::IonColumn absolute = conc;
+    for (int i = 1; i <= ION_COUNT; ++i)
+        absolute[i] = std::fabs(absolute[i]);
+    f.ionic = chem::ionicStrengthOf(absolute, table, true);
+    f.k = chem::carbonicConstants(tC + chem::kKelvinOffset, f.ionic.value);
+    f.hco3 = absolute[ION_HCO3] == 0.0 ? kConcHco3Floor : absolute[ION_HCO3];
+    f.co2 = feedCo2 == 0.0 ? kCo2Floor : feedCo2;
+    if (f.k.k1)
+        f.pH = chem::phFromCo2Hco3(f.k.k1.value, f.co2, f.hco3);
+    else
+        f.pH = f.k.k1;
+    const Calc ct = Calc(f.hco3) / chem::kMwHco3 / 1000.0 + Calc(f.co2) / chem::kMwCo2 / 1000.0 +
+                    Calc(conc[ION_CO3]) / chem::kMwCo3 / 1000.0;
+    const Calc h = chem::pow10(-f.pH);
+    const Calc a2 = Calc(1.0) / (h / f.k.k2 + h * h / (f.k.k1 * f.k.k2) + 1.0);
+    f.co3Eq = a2 * ct * chem::kMwCo3 * 1000.0;
+    if (f.pH && f.co3Eq)
+        f.indicesOk = chem::calciumIndicesOf(conc[ION_HCO3], conc[ION_CA], table, f.ionic.value, f.pH.value,
+                                             tK, f.co3Eq.value, f.indices);
+    return f;
+}
+
+double rawCo2() {
+    return chem::keptNumber(chem::feedIons(0), 1, ION_CO2).value_or(0.0);
+}
+
+bool fillConcentrateColumn(const ConcInputs& in, double feedCo2, double tC, double tK) {
+    const chem::IonColumn conc = buildConcentrate(in);
+    const chem::IonTable table = chem::IonTable::read(chem::elementData());
+    const ConcFigures f = concentrateFigures(conc, table, feedCo2, tC, tK);
+    platform::Grid& scale = chem::scaleTable();
+    const int col = SCALE_COL_CONC;
+    const Calc silicaPh = f.pH;
+    chem::Saturations sat = chem::saturationsOf(conc, table, f.ionic.value, 0.0, silicaPh.valueOr(0.0), tC);
+    if (!silicaPh) sat.ratio[4] = silicaPh;
+    writeIfOk(scale, col, SCALE_ROW_PH, f.pH);
+    if (f.indicesOk) {
+        chem::writeKept(scale, col, SCALE_ROW_LSI, f.indices.lsi);
+        chem::writeKept(scale, col, SCALE_ROW_SDSI, f.indices.sdsi);
+    }
+    chem::writeKept(scale, col, SCALE_ROW_IONIC, f.ionic.value);
+    chem::writeKept(scale, col, SCALE_ROW_TDS, chem::ionSumTds(conc));
+    chem::writeKept(scale, col, SCALE_ROW_HCO3, f.hco3);
+    writeIfOk(scale, col, SCALE_ROW_CO3, f.co3Eq);
+    chem::writeKept(scale, col, SCALE_ROW_CO2, f.co2);
+    writeSaturations(scale, col, sat);
+    return f.pH.ok() && f.indicesOk;
+}
+
+} // namespace
+
+bool mCalcScaleRawFeed(double tC, double tK, double pH) {
+    platform::Grid& scale = chem::scaleTable();
+    const auto ionic = chem::keptNumber(scale, SCALE_COL_RAW, SCALE_ROW_IONIC);
+    const auto co3 = chem::keptNumber(scale, SCALE_COL_RAW, SCALE_ROW_CO3);
+    if (!ionic || !co3) return false;
+    const chem::IonColumn feed = rawFeed();
+    const chem::IonTable table = chem::IonTable::read(chem::elementData());
+    writeSaturations(scale, SCALE_COL_RAW, chem::saturationsOf(feed, table, *ionic, 0.0, pH, tC));
+    chem::CalciumIndices idx;
+    if (!feed.readable[at(ION_HCO3)] || !feed.readable[at(ION_CA)] ||
+        !chem::calciumIndicesOf(feed[ION_HCO3], feed[ION_CA], table, *ionic, pH, tK, *co3, idx))
+        return false;
+    chem::writeKept(scale, SCALE_COL_RAW, SCALE_ROW_LSI, idx.lsi);
+    chem::writeKept(scale, SCALE_COL_RAW, SCALE_ROW_SDSI, idx.sdsi);
+    return true;
+}
+
+bool mCalcScaleAdjFeed(double tC, double tK, double recovery, double pH, double naMgL, double caMgL,
+                       double mgMgL, bool softened, double dose, int doseRow) {
+    platform::Grid& scale = chem::scaleTable();
+    const chem::IonTable table = chem::IonTable::read(chem::elementData());
+    const int col = SCALE_COL_ADJUSTED;
+
+    // Starting ionic strength, used only for the carbonate shift.
+    std::optional<double> ionic0;
+    if (softened) {
+        chem::IonColumn conc = buildConcentrate(concInputs(recovery, true, naMgL, caMgL, mgMgL));
+        for (int i = 1; i <= ION_COUNT; ++i)
+            conc[i] = std::fabs(conc[i]);
+        ionic0 = chem::ionicStrengthOf(conc, table, true).value;
+    } else {
+        ionic0 = chem::keptNumber(scale, SCALE_COL_RAW, SCALE_ROW_IONIC);
+    }
+    const auto feedPh = chem::boxNumber(chem::designWindow().txtFeedpH[0].text());
+    const auto rawHco3 = chem::keptNumber(scale, SCALE_COL_RAW, SCALE_ROW_HCO3);
+    chem::CarbonateSpecies shifted;
+    if (!ionic0 || !feedPh || !rawHco3 || !chem::carbonateAtPh(*ionic0, *feedPh, pH, tC, *rawHco3, shifted))
+        return false;
+    chem::writeKept(scale, col, SCALE_ROW_HCO3, shifted.hco3);
+    chem::writeKept(scale, col, SCALE_ROW_CO3, shifted.co3);
+    chem::writeKept(scale, col, SCALE_ROW_CO2, shifted.co2);
+
+    // The adjusted water: the raw feed with the shifted carbonate and, when softened, the softener's
+    // Na, Ca and Mg, in its ionic strength, saturations, indices and TDS alike.
+    const chem::IonColumn raw = rawFeed();
+    chem::IonColumn adjusted = raw;
+    adjusted[ION_HCO3] = shifted.hco3;
+    adjusted[ION_CO3] = shifted.co3;
+    adjusted.readable[at(ION_HCO3)] = adjusted.readable[at(ION_CO3)] = true;
+    if (softened) soften(adjusted, naMgL, caMgL, mgMgL);
+    const bool hasDose = dose != 0.0 && isIonRow(doseRow);
+
+    double sum = 0.0;
+    for (int i = 1; i <= ION_COUNT; ++i) {
+        if (i == ION_CO2) continue;
+        const chem::IonConstant& z = table.charge[at(i)];
+        const chem::IonConstant& mw = table.mw[at(i)];
+        if (!z || !mw) continue;
+        const double c = adjusted[i] + (hasDose && i == doseRow ? dose : 0.0);
+        const Calc term = Calc(*z) * *z * c / *mw / 1000.0;
+        if (term) sum += term.value;
+    }
+    const double ionic = std::isfinite(sum / 2.0) ? sum / 2.0 : 0.0;
+
+    const double addedSo4 = hasDose && doseRow == ION_SO4 ? dose : 0.0;
+    const chem::Saturations sat = chem::saturationsOf(adjusted, table, ionic, addedSo4, pH, tC);
+    chem::CalciumIndices idx;
+    const bool indicesOk =
+        adjusted.readable[at(ION_CA)] &&
+        chem::calciumIndicesOf(shifted.hco3, adjusted[ION_CA], table, ionic, pH, tK, shifted.co3, idx);
+
+    // TDS counts the raw CO3 and the boron as boric acid (5.7 times), and the dosed ion.
+    double tds = hasDose ? dose : 0.0;
+    for (int i = 1; i <= ION_COUNT; ++i) {
+        if (i == ION_CO2) continue;
+        if (i == ION_HCO3)
+            tds += shifted.hco3;
+        else if (i == ION_CO3)
+            tds += raw[i];
+        else if (i == ION_B)
+            tds += raw[i] * 5.7;
+        else
+            tds += adjusted[i];
+    }
+
+    chem::writeKept(scale, col, SCALE_ROW_PH, pH);
+    if (indicesOk) {
+        chem::writeKept(scale, col, SCALE_ROW_LSI, idx.lsi);
+        chem::writeKept(scale, col, SCALE_ROW_SDSI, idx.sdsi);
+    }
+    chem::writeKept(scale, col, SCALE_ROW_IONIC, ionic);
+    chem::writeKept(scale, col, SCALE_ROW_TDS, tds);
+    writeSaturations(scale, col, sat);
+    return indicesOk;
+}
+
+bool mCalcScaleConc(double tC, double tK, double recovery, double naMgL, double caMgL, double mgMgL,
+                    bool softened) {
+    ConcInputs in = concInputs(recovery, softened, naMgL, caMgL, mgMgL);
+    return fillConcentrateColumn(in, rawCo2(), tC, tK);
+}
+
+bool mCalcScaleConcDosed(double tC, double tK, double recovery, double hco3MgL, double co3MgL, double dose,
+                         double doseRow, double naMgL, double caMgL, double mgMgL, bool softened) {
+    const auto adjustedCo2 = chem::keptNumber(chem::scaleTable(), SCALE_COL_ADJUSTED, SCALE_ROW_CO2);
+    if (!adjustedCo2) return false;
+    ConcInputs in = concInputs(recovery, softened, naMgL, caMgL, mgMgL);
+    in.dosed = true;
+    in.hco3 = hco3MgL;
+    in.co3 = co3MgL;
+    in.co2 = *adjustedCo2;
+    in.dose = dose;
+    in.doseRow = static_cast<int>(std::lround(doseRow));
+    return fillConcentrateColumn(in, *adjustedCo2, tC, tK);
+}
+
+bool mCalcConcAtRecovery(double tC, double tK, double recovery, double naMgL, double caMgL, double mgMgL,
+                         bool softened, double& lsi, double& sdsi) {
+    ConcInputs in = concInputs(recovery, softened, naMgL, caMgL, mgMgL);
+    const chem::IonColumn conc = buildConcentrate(in);
+    const ConcFigures f =
+        concentrateFigures(conc, chem::IonTable::read(chem::elementData()), rawCo2(), tC, tK);
+    if (!f.indicesOk) return false;
+    lsi = f.indices.lsi;
+    sdsi = f.indices.sdsi;
+    return true;
+}
+
+std::optional<double> searchRecoveryForLsi(double targetLsi,
+                                           const std::function<std::optional<double>(double)>& lsiAt,
+                                           int maxTrials) {
+    double recovery = 15.0;
+    double step = 10.0;
+    int direction = 0;
+    std::optional<double> previous;
+    for (int trial = 0; trial < maxTrials; ++trial) {
+        const std::optional<double> lsi = lsiAt(recovery);
+        if (!lsi) return std::nullopt;
+        if (std::fabs(*lsi - targetLsi) < 0.1) return recovery;
+        const bool atBound = recovery <= 0.0 || recovery >= 100.0;
+        if (atBound && previous && *previous == *lsi) return std::nullopt;
+        previous = lsi;
+        const int next = *lsi > targetLsi ? -1 : 1;
+        if (direction != 0 && next != direction) step /= 2.0;
+        direction = next;
+        recovery = std::clamp(recovery + next * step, 0.0, 100.0);
+    }
+    return std::nullopt;
+}
+
+std::optional<double> mSearchRecoveryForLsi(double tC, double tK, double naMgL, double caMgL, double mgMgL,
+                                            bool softened, double targetLsi) {
+    const auto found = searchRecoveryForLsi(targetLsi, [&](double recoveryPct) -> std::optional<double> {
+        double lsi = 0.0, sdsi = 0.0;
+        if (!mCalcConcAtRecovery(tC, tK, recoveryPct / 100.0, naMgL, caMgL, mgMgL, softened, lsi, sdsi))
+            return std::nullopt;
+        return lsi;
+    });
+    if (found) mCalcScaleConc(tC, tK, *found / 100.0, naMgL, caMgL, mgMgL, softened);
+    return found;
+}
+
+} // namespace gCalcIon

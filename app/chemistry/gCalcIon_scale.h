@@ -1,0 +1,41 @@
+// The scaling table of the design window: the raw feed, the adjusted feed (after softening and pH
+// adjustment) and the concentrate at the system recovery, each with pH, LSI, S&DSI, ionic strength,
+// TDS, carbonate species and the five saturations; and the recovery at which the concentrate reaches
+// a target LSI.
+//
+// Temperatures t in deg C and T in kelvin, recovery R as a fraction. `dose` is the mg/L of the ion
+// that the dose puts into the water (chem::doseIonIncrement of the product's dose) and `doseRow` that
+// ion's row (11 SO4, 9 Cl, 1 Na; anything outside 1..18 means no dose). Softened Na, Ca and Mg are read
+// only when `softened` is set. A figure that cannot be computed leaves its cell as it was.
+#pragma once
+
+#include <functional>
+#include <optional>
+
+namespace gCalcIon {
+
+// Rows 2, 3 and 9-13 of the raw-feed column; false when its ionic strength or CO3 does not read.
+bool mCalcScaleRawFeed(double tC, double tK, double pH);
+bool mCalcScaleAdjFeed(double tC, double tK, double recovery, double pH, double naMgL, double caMgL,
+                       double mgMgL, bool softened, double dose, int doseRow);
+bool mCalcScaleConc(double tC, double tK, double recovery, double naMgL, double caMgL, double mgMgL,
+                    bool softened);
+// Reads the adjusted feed's CO2 from the table: run mCalcScaleAdjFeed first.
+bool mCalcScaleConcDosed(double tC, double tK, double recovery, double hco3MgL, double co3MgL, double dose,
+                         double doseRow, double naMgL, double caMgL, double mgMgL, bool softened);
+// The concentrate's LSI and S&DSI at a trial recovery; writes only the concentrate ion column.
+bool mCalcConcAtRecovery(double tC, double tK, double recovery, double naMgL, double caMgL, double mgMgL,
+                         bool softened, double& lsi, double& sdsi);
+
+// The recovery (%) at which the concentrate's LSI comes within 0.1 of the target: from 15 % in steps
+// of 10 %, down while the LSI is above the target and up while it is not, halving the step at every turn,
+// held within 0..100 %. None when the LSI cannot be computed, when it stops changing at 0 % or 100 %, or
+// after `maxTrials` trials.
+std::optional<double>
+searchRecoveryForLsi(double targetLsi, const std::function<std::optional<double>(double recoveryPct)>& lsiAt,
+                     int maxTrials = 200);
+// The search on the scaling table: on success the concentrate column is filled at the found recovery.
+std::optional<double> mSearchRecoveryForLsi(double tC, double tK, double naMgL, double caMgL, double mgMgL,
+                                            bool softened, double targetLsi);
+
+} // namespace gCalcIon

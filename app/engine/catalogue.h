@@ -1,0 +1,23 @@
+// Reading the element catalogue and the ion table of the element data table into the model's values.
+#pragma once
+
+#include "app/engine/element_model.h"
+
+#include <string_view>
+
+namespace platform {
+class Grid;
+}
+
+namespace app::engine {
+
+// The first catalogue row whose model name equals the given one (both with surrounding blanks removed
+// when trimmed is set); 0 when there is none.
+int findModelRow(const platform::Grid& data, std::string_view model, bool trimmed);
+
+// A catalogue row; a cell that does not read as a number gives 0.
+ElementData elementDataFromRow(const platform::Grid& data, int row);
+
+IonConstants ionConstantsFrom(const platform::Grid& data);
+
+} // namespace app::engine

@@ -1,0 +1,14 @@
+// Storage of the engine's shared variables.
+#include "app/engine/engine_globals.h"
+
+double gdblPass1PermBackPress = 0.0;
+int gintSplitPassCnt = 0;
+double gdblPermIonSum = 0.0;
+
+namespace app {
+void resetEngineGlobals() {
+    gdblPass1PermBackPress = 0.0;
+    gintSplitPassCnt = 0;
+    gdblPermIonSum = 0.0;
+}
+} // namespace app

@@ -1,0 +1,14 @@
+// Shared variables of the projection engine, as the rest of the program knows them by name.
+#pragma once
+
+// psi that every element subtracts from its driving pressure: the pressure pass 2 needs from the pass-1
+// permeate when there is no high-pressure pump before pass 2; 0 otherwise.
+extern double gdblPass1PermBackPress;
+// Pass-1 computations with Split checked in the current projection; the split is made at the second.
+extern int gintSplitPassCnt;
+// Sum of the model ion rows of the pass-1 permeate (without CO3 and CO2), mg/L; the report prints it.
+extern double gdblPermIonSum;
+
+namespace app {
+void resetEngineGlobals();
+} // namespace app

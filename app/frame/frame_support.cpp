@@ -1,0 +1,53 @@
+// Whole numbers from stored texts, the data file's language list and dates.
+#include "app/frame/frame_support.h"
+
+#include "platform/base/number_parse.h"
+#include "platform/base/paths.h"
+#include "platform/base/rounding.h"
+#include "platform/forms/services/services.h"
+#include "platform/grid/grid.h"
+
+#include <chrono>
+#include <cstdio>
+
+namespace app {
+
+int wholeNumberOr(std::string_view text, int fallback) {
+    const std::optional<double> value = platform::toNumber(text);
+    if (!value) return fallback;
+    return platform::toInt32(*value).value_or(fallback);
+}
+
+LanguageList readLanguageList(const std::string& dataFile) {
+    constexpr int kListColumn = 50;
+    LanguageList list;
+    platform::Grid data;
+    if (!dataFile.empty() && data.loadSheet(platform::resolvePath(dataFile)).ok) {
+        const int count = wholeNumberOr(data.text(kListColumn, 1), 0);
+        for (int i = 1; i <= count; ++i)
+            list.names.push_back(data.text(kListColumn + i, 1));
+        list.fromDataFile = count > 0;
+    }
+    if (!list.fromDataFile) list.names = {"Korean", "English", "Chinese", "Japanese"};
+    return list;
+}
+
+std::string todayPlusDays(int days) {
+    using namespace std::chrono;
+    const platform::forms::DateTime today = platform::forms::clock().today();
+    const sys_days day = sys_days{year{today.year} / today.month / today.day} + std::chrono::days{days};
+    const year_month_day due{day};
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d%02u%02u", static_cast<int>(due.year()),
+                  static_cast<unsigned>(due.month()), static_cast<unsigned>(due.day()));
+    return text;
+}
+
+std::string todayShortDate() {
+    const platform::forms::DateTime today = platform::forms::clock().today();
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", today.year, today.month, today.day);
+    return text;
+}
+
+} // namespace app

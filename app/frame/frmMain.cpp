@@ -1,0 +1,214 @@
+// The main window: design, closing question and the Option, Help and Update commands.
+#include "app/frame/frmMain.h"
+
+#include "app/frame/frame_globals.h"
+#include "app/frame/frmAbout.h"
+#include "app/frame/frmSetUpdatePrd.h"
+#include "app/frame/frmUserInfo.h"
+#include "app/frame/gIni.h"
+#include "app/frame/gLanguage.h"
+#include "app/frame/gMain.h"
+#include "app/frame/program_end.h"
+#include "app/input/frmSubMain.h"
+#include "app/results/frmResult.h"
+#include "platform/base/paths.h"
+#include "platform/base/text.h"
+
+namespace app {
+
+using namespace platform::forms;
+
+namespace {
+
+// The maker of the footer's company line.
+constexpr const char* kDefaultWebSite = "https://www.holmvard.example/";
+
+std::string storeValue(const char* name) {
+    return gIni::mRegRead(std::string(gIni::kRegKey) + name);
+}
+
+} // namespace
+
+frmMain::frmMain(WindowKey) : Form("frmMain") {
+    setMdiForm(true);
+    mnuNew.onClick = [this] { mnuNew_Click(); };
+    mnuOpen.onClick = [this] { mnuOpen_Click(); };
+    mnuSave.onClick = [this] { mnuSave_Click(); };
+    mnuSaveAs.onClick = [this] { mnuSaveAs_Click(); };
+    mnuRecFile.bindEvents(
+        [this](MenuItem& item, int index) { item.onClick = [this, index] { mnuRecFile_Click(index); }; });
+    mnuExit.onClick = [this] { mnuExit_Click(); };
+    mnuWebLink.onClick = [this] { mnuWebLink_Click(); };
+    mnuPref.onClick = [this] { mnuPref_Click(); };
+    mnuTecManu.onClick = [this] { mnuTecManu_Click(); };
+    mnuCont.onClick = [this] { mnuCont_Click(); };
+    mnuAbout.onClick = [this] { mnuAbout_Click(); };
+    mnuLvUpdate.onClick = [this] { mnuLvUpdate_Click(); };
+    mnuUpdate.onClick = [this] { mnuUpdate_Click(); };
+}
+
+void frmMain::design() {
+    setCaption("VELDRA v3.0");
+    setBackColor(Color::system(SystemColor::ApplicationWorkspace));
+    setStartUpPosition(StartUpPosition::Manual);
+    struct MenuEntry {
+        MenuItem& item;
+        MenuItem* parent;
+        const char* caption;
+    };
+    const MenuEntry entries[] = {
+        {mnuFile, nullptr, "&File"},
+        {mnuNew, &mnuFile, "&New"},
+        {mnuOpen, &mnuFile, "&Open"},
+        {mnuSave, &mnuFile, "&Save"},
+        {mnuSaveAs, &mnuFile, "Save &As"},
+        {mnuRecFileBar, &mnuFile, "-"},
+        {bar4, &mnuFile, "-"},
+        {mnuExit, &mnuFile, "E&xit"},
+        {mnuOption, nullptr, "&Option"},
+        {mnuWebLink, &mnuOption, "&Web Link"},
+        {mnuPref, &mnuOption, "Preference"},
+        {mnuHelp, nullptr, "&Help"},
+        {mnuTecManu, &mnuHelp, "&Technical Manual"},
+        {mnuCont, &mnuHelp, "&Contents"},
+        {mnuAbout, &mnuHelp, "&About"},
+        {mnuLiveUpdate, nullptr, "&Update"},
+        {mnuLvUpdate, &mnuLiveUpdate, "&Live Update"},
+        {mnuUpdate, &mnuLiveUpdate, "&Update Setting"},
+    };
+    for (const MenuEntry& entry : entries) {
+        entry.item.setCaption(entry.caption);
+        if (entry.parent != nullptr) entry.item.setParentMenu(entry.parent);
+    }
+    mnuRecFileBar.setVisible(false);
+    for (int i = 1; i <= 5; ++i) {
+        MenuItem& recent = mnuRecFile.add(i);
+        recent.setParentMenu(&mnuFile);
+        recent.setVisible(false);
+    }
+}
+
+void frmMain::SetWindowBounds(Twips top, Twips left, Twips height, Twips width) {
+    move(left, top, width, height);
+}
+
+void frmMain::Form_Load() {
+    questionAnswered_ = false;
+    SetWindowBounds(0, 0, 11040, 15405);
+    // The design and result windows live inside this frame.
+    appWindow<frmSubMain>().setMdiChild(this);
+    appWindow<frmResult>().setMdiChild(this);
+    appWindow<frmSubMain>().show();
+    const std::string version = storeValue("Version\\VMAINVERSION");
+    setCaption("VELDRA v" + (platform::trimBlanks(version).empty() ? std::string("4.0x") : version));
+}
+
+frmMain::SaveAnswer frmMain::askToSave() {
+    const std::string text = gLanguage::mGetMessageArgs("P", 3, "0", "");
+    const MsgAnswer answer =
+        msgBox(text, MsgButtons::YesNoCancel, MsgIcon::Critical, gLanguage::mGetMessage("P", 102));
+    if (answer == MsgAnswer::Cancel) return SaveAnswer::Cancelled;
+    if (answer != MsgAnswer::Yes) return SaveAnswer::NotSaved;
+
+    frmSubMain& design = appWindow<frmSubMain>();
+    design.grdSSPass_EditChange(1, 2);
+    // The system temperature follows the temperature box of the tab in front before it is validated.
+    if (design.sstIF.tab() == 0) {
+        const int feed = design.sstFeed.tab();
+        if (design.txtTemp.exists(feed)) design.txtSysTemp.setText(design.txtTemp[feed].text());
+    } else if (design.sstIF.tab() == 1) {
+        design.txtSysTemp.setText(design.txtScTemp.text());
+    }
+    design.txtSysTemp_LostFocus();
+    clearSaveOutcome();
+    if (designSave)
+        designSave();
+    else
+        design.cmdPJT_Click(0);
+    // A save dialog cancelled or a save that failed keeps the project open: nothing may be lost.
+    const SaveOutcome outcome = lastSaveOutcome();
+    return outcome == SaveOutcome::Cancelled || outcome == SaveOutcome::Failed ? SaveAnswer::Cancelled
+                                                                               : SaveAnswer::Saved;
+}
+
+void frmMain::Form_QueryUnload(bool& cancel, UnloadMode) {
+    if (questionAnswered_) return;
+    if (askToSave() == SaveAnswer::Cancelled) cancel = true;
+}
+
+void frmMain::Form_Unload(bool&) {
+    MDIForm_Unload();
+}
+
+void frmMain::MDIForm_Unload() {
+    endProgram();
+}
+
+void frmMain::mnuNew_Click() {}
+void frmMain::mnuOpen_Click() {}
+void frmMain::mnuSave_Click() {}
+void frmMain::mnuSaveAs_Click() {}
+void frmMain::mnuRecFile_Click(int) {}
+
+void frmMain::mnuExit_Click() {
+    MDIForm_Unload();
+}
+
+std::string frmMain::webSiteAddress() {
+    const std::string stored(platform::trimBlanks(storeValue("Settings\\WebSite")));
+    return stored.empty() ? kDefaultWebSite : stored;
+}
+
+void frmMain::mnuWebLink_Click() {
+    const std::string address = webSiteAddress();
+    // Only a web page is opened: any other address (a file, a program) could start something unwanted.
+    if (isWebUrl(address)) launcher().openUrl(address);
+}
+
+void frmMain::mnuPref_Click() {
+    gMain::mLoadUserInfo(false);
+    appWindow<frmUserInfo>().show(ShowMode::Modal, this);
+}
+
+void frmMain::mnuTecManu_Click() {
+    const std::string manual = platform::programFolder() + "/Manual";
+    if (gIni::mCheckPath(manual, 1)) launcher().openPath(platform::resolvePath(manual));
+}
+
+void frmMain::mnuCont_Click() {
+    const std::string help = platform::programFolder() + "/Bin/";
+    const std::string candidates[] = {help + gstrLanguage + ".chm", help + gstrLanguage + ".hlp",
+                                      help + "English.chm", help + "English.hlp"};
+    for (const std::string& file : candidates) {
+        if (gIni::mCheckPath(file, 0)) {
+            launcher().openPath(platform::resolvePath(file));
+            return;
+        }
+    }
+    gLanguage::mShowMessage("P", 12, "", "", "Error");
+}
+
+void frmMain::mnuAbout_Click() {
+    const std::string lastUpdate = storeValue("Version\\LASTUPDATE");
+    gvarProgVersion = storeValue("Version\\VMAINVERSION");
+    frmAbout& about = appWindow<frmAbout>();
+    about.txtAbout.setText("Ver." + gvarProgVersion + "\nLast Update : " + lastUpdate);
+    about.show(ShowMode::Modeless, this);
+}
+
+void frmMain::mnuLvUpdate_Click() {
+    if (!gUpdate::mSaveAutoUpdate()) return;
+    // The project is saved (or given up) before the updater starts; Cancel keeps the program as it is.
+    if (askToSave() == SaveAnswer::Cancelled) return;
+    hide();
+    launcher().startProgram(platform::resolvePath(platform::programFolder() + "/Updater"), {});
+    questionAnswered_ = true;
+    unload();
+    endProgram();
+}
+
+void frmMain::mnuUpdate_Click() {
+    appWindow<frmSetUpdatePrd>().show(ShowMode::Modeless, this);
+}
+
+} // namespace app

@@ -1,0 +1,105 @@
+// Unit conversion, the numeric range check and column deletion.
+#include "app/frame/gUnit.h"
+
+#include "app/frame/gLanguage.h"
+#include "app/input/frmSubMain.h"
+#include "platform/base/number_format.h"
+#include "platform/base/number_parse.h"
+#include "platform/forms/text_box.h"
+#include "platform/grid/grid.h"
+
+#include <array>
+#include <utility>
+
+namespace gUnit {
+namespace {
+
+// Display units per internal unit, by list position (pressure: per kgf/cm2).
+constexpr std::array<double, 3> kFlowFactors{0.22712, 1, 1440};
+constexpr std::array<double, 5> kPressureFactors{1, 0.980665, 0.967842, 14.22335, 98.066543};
+constexpr std::array<double, 2> kFluxFactors{1.697674, 1};
+
+template <std::size_t N> double factorAt(const std::array<double, N>& factors, int position) {
+    return position >= 0 && position < static_cast<int>(N) ? factors[static_cast<std::size_t>(position)]
+                                                           : 0.0;
+}
+
+// The design window's unit list of the kind; -1 (no unit) for a kind without one.
+int designWindowUnitPosition(int kind) {
+    app::frmSubMain& design = app::appWindow<app::frmSubMain>();
+    return design.cboUnit.exists(kind) ? design.cboUnit[kind].listIndex() : -1;
+}
+
+std::function<int(int)>& unitSource() {
+    static std::function<int(int)> source;
+    return source;
+}
+
+} // namespace
+
+int displayUnitIndex(int kind) {
+    const auto& source = unitSource();
+    return source ? source(kind) : designWindowUnitPosition(kind);
+}
+
+void setDisplayUnitSource(std::function<int(int kind)> source) {
+    unitSource() = std::move(source);
+}
+
+void mConvertUnit(int kind, double value, double& result, bool toDisplay) {
+    const int position = displayUnitIndex(kind);
+    switch (kind) {
+    case kFlow:
+    case kFlux: {
+        const double f = kind == kFlow ? factorAt(kFlowFactors, position) : factorAt(kFluxFactors, position);
+        if (toDisplay)
+            result = f * value;
+        else if (f != 0.0)
+            result = value / f;
+        break;
+    }
+    case kPressure: {
+        const double f = factorAt(kPressureFactors, position);
+        if (toDisplay)
+            result = value * f / kPsiPerKgCm2;
+        else if (f != 0.0)
+            result = value / f * kPsiPerKgCm2;
+        break;
+    }
+    case kTemperature:
+        if (position == 0)
+            result = value;
+        else if (position == 1)
+            result = toDisplay ? value * 1.8 + 32 : (value - 32) / 1.8;
+        break;
+    default:
+        break;
+    }
+}
+
+bool mCheckNumText(platform::forms::TextBox& box, double minimum, double maximum, double& value) {
+    const std::optional<double> number = platform::toNumber(box.text());
+    const std::string minimumText = platform::numberText(minimum);
+    if (!number) {
+        box.setText(minimumText);
+        gLanguage::mShowMessage("G", 1, "", "", "Error");
+        return false;
+    }
+    if (*number <= maximum && *number >= minimum) {
+        value = *number;
+        return true;
+    }
+    box.setText(minimumText);
+    gLanguage::mShowMessage("G", 2, minimumText, platform::numberText(maximum), "Error");
+    return false;
+}
+
+void mDeleteCols(platform::Grid& table, int firstCol, int lastCol) {
+    const int first = firstCol > 0 ? firstCol : table.activeColumn() + 1;
+    const int last = lastCol > first ? lastCol : first;
+    if (first < 1) return;
+    // The table shrinks by the columns it really lost, so a range past its end takes no other column.
+    table.deleteColumns(first, last);
+}
+
+} // namespace gUnit

@@ -1,0 +1,24 @@
+// How the program ends and how a save reports back. The windows end the program through endProgram();
+// the executable installs what ending means on the desktop (leaving the event loop), tests just see
+// programEnded(). A save reports its outcome, so that a closing question answered Yes can keep the
+// window when the save did not happen.
+#pragma once
+
+#include <functional>
+
+namespace app {
+
+void endProgram();
+bool programEnded();
+void setProgramEndHandler(std::function<void()> handler);
+
+enum class SaveOutcome { NotReported, Saved, Cancelled, Failed };
+// The save path reports here; callers clear it before they ask for a save.
+void reportSaveOutcome(SaveOutcome outcome);
+SaveOutcome lastSaveOutcome();
+void clearSaveOutcome();
+
+// Back to the start state (tests).
+void resetProgramEnd();
+
+} // namespace app

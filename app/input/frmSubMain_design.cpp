@@ -1,0 +1,273 @@
+// The design-time layout of the design window: places of its controls, list items, captions and the
+// layouts of its tables.
+#include "app/input/frmSubMain.h"
+
+#include "app/tables/design_tables.h"
+#include "app/tables/table_layouts.h"
+
+#include <string>
+
+namespace app {
+
+using namespace platform::forms;
+using namespace app::tables;
+
+namespace {
+
+void addItems(ComboBox& box, std::initializer_list<const char*> items) {
+    for (const char* item : items)
+        box.addItem(item);
+}
+
+template <class C>
+C& place(C& control, Control* container, int page, int left, int top, int width, int height) {
+    control.setContainer(container, page);
+    control.move(left, top, width, height);
+    return control;
+}
+
+} // namespace
+
+void frmSubMain::design() {
+    setCaption("DESIGN");
+    setFont(Font{"Verdana", 9});
+    setControlBox(false);
+    move(0, 0, 15360, 10560);
+    designHeader();
+    designFeedTab();
+    designScaleTab();
+    designSystemTab();
+    designWorkTables();
+}
+
+void frmSubMain::designHeader() {
+    place(framPJT, nullptr, -1, 30, -90, 12525, 2175);
+    static const char* const kLabels[] = {"Project Name", "Projected By", "Company", "E-Mail",
+                                          "Homepage",     "Case Info",    "Case",    "Version",
+                                          "Date",         "Unit",         ""};
+    for (int i = 0; i <= 10; ++i) {
+        Label& label = lblPJT.add(i);
+        label.setCaption(kLabels[i]);
+        if (i == 9)
+            place(label, &framUnit, -1, 120, 30, 2400, 240);
+        else
+            place(label, &framPJT, -1, 120 + 6200 * (i / 6), 240 + 300 * (i % 6), 1500, 240);
+    }
+    TextBox* const boxes[] = {&txtPJTName, &txtPJTBy, &txtComp, &txtEMail, &txtHomePage};
+    for (int i = 0; i < 5; ++i)
+        place(*boxes[i], &framPJT, -1, 1700, 210 + 300 * i, 4300, 285);
+    place(txtCaseInfo, &framPJT, -1, 1700, 1710, 10600, 400);
+    txtCaseInfo.setMultiLine(true);
+    txtCaseInfo.setScrollBars(ScrollBars::Vertical);
+    place(cboCase, &framPJT, -1, 7900, 210, 1000, 315);
+    place(txtCase, &framPJT, -1, 7900, 210, 1000, 285).setVisible(false);
+    place(txtPJTVer, &framPJT, -1, 7900, 510, 1500, 285);
+    place(txtPJTDate, &framPJT, -1, 7900, 810, 1500, 285);
+    place(txtFileName, &framPJT, -1, 7900, 1110, 4400, 285);
+    txtFileName.setLocked(true);
+    txtFileName.setBorderStyle(BorderStyle::None);
+    txtFileName.setBackColor(Color::rgb(192, 192, 192));
+    static const char* const kButtons[] = {"Save", "Result", "", "Open", "+", "-"};
+    for (int i = 0; i <= 5; ++i) {
+        CommandButton& button = cmdPJT.add(i);
+        button.setCaption(kButtons[i]);
+        if (i == 1)
+            place(button, nullptr, -1, 12600, 1830, 2625, 525);
+        else
+            place(button, &framPJT, -1,
+                  i == 0   ? 10000
+                  : i == 3 ? 11200
+                           : 9000 + 420 * (i - 4),
+                  i == 0 || i == 3 ? 210 : 210, i >= 4 ? 400 : 1100, 315);
+    }
+    cmdPJT[2].setVisible(false);
+
+    place(framUnit, nullptr, -1, 12600, 0, 2625, 1800);
+    static const char* const kUnitLabels[] = {"", "Flow", "Pressure", "Flux", "Temp"};
+    for (int i = 0; i <= 11; ++i)
+        lblSystem.add(i);
+    for (int kind = 0; kind <= 3; ++kind) {
+        place(lblSystem[kind + 1], &framUnit, -1, 120, 330 + 360 * kind, 1000, 240)
+            .setCaption(kUnitLabels[kind + 1]);
+        ComboBox& unit = place(cboUnit.add(kind), &framUnit, -1, 1200, 300 + 360 * kind, 1300, 315);
+        unit.setStyle(ComboStyle::DropdownList);
+    }
+    addItems(cboUnit[0], {"m3/hr", "GPM", "GPD"});
+    addItems(cboUnit[1], {"Kg/cm2", "Bar", "atm", "psig", "kPa"});
+    addItems(cboUnit[2], {"lmh", "gfd"});
+    addItems(cboUnit[3], {"C", "F"});
+
+    place(sstIF, nullptr, -1, 0, 2100, 15200, 8070);
+    sstIF.setTabCount(3);
+    sstIF.setTabCaption(0, "Feed");
+    sstIF.setTabCaption(1, "Scaling");
+    sstIF.setTabCaption(2, "System");
+
+    static const char* const kViews[] = {"D", "O", "m", "M", "A", "V", "E", "a", "v", "e", "C", "L", "c"};
+    for (int i = 0; i <= 12; ++i) {
+        CommandButton& view = place(cmdView.add(i), nullptr, -1, 9120 + 210 * i, 2100, 210, 240);
+        view.setCaption(kViews[i]);
+        view.setVisible(false);
+    }
+    place(cboWidth, nullptr, -1, 9120 + 210 * 13, 2100, 600, 315);
+    cboWidth.setStyle(ComboStyle::DropdownList);
+    addItems(cboWidth, {"1", "2", "3"});
+    cboWidth.setVisible(false);
+}
+
+void frmSubMain::designFeedTab() {
+    place(framFeedMain, &sstIF, 0, 60, 420, 15000, 7500);
+    place(sstFeed, &framFeedMain, -1, 60, 120, 14880, 7300);
+    sstFeed.setTabCount(3);
+    sstFeed.setTabCaption(0, "Total");
+    sstFeed.setTabCaption(1, "Feed 1");
+    sstFeed.setTabCaption(2, "Feed 2");
+    for (int i = 0; i <= 12; ++i)
+        place(lblFeed.add(i), &framFeedMain, -1, 240 + 2400 * (i / 7), 700 + 420 * (i % 7), 1600, 240);
+    static const char* const kFeedLabels[] = {
+        "Number of Feeds", "Feed",         "Water Source", "Temperature", "Flow", "Percent", "TDS", "pH",
+        "Conductivity",    "Total Cation", "Total Anion",  "Balance",     "Date"};
+    for (int i = 0; i <= 12; ++i)
+        lblFeed[i].setCaption(kFeedLabels[i]);
+    place(txtFeedQty, &framFeedMain, -1, 1900, 660, 500, 285).setLocked(true);
+    place(udcFeed, &framFeedMain, -1, 2400, 660, 255, 285);
+    udcFeed.setRange(1, 2);
+    place(chkIonAnalysis, &framFeedMain, -1, 5400, 660, 1800, 285).setCaption("Ion Analysis");
+
+    for (int f = 0; f <= 2; ++f) {
+        const int top = 1100;
+        place(cboFeed.add(f), &framFeedMain, -1, 1900, top, 2800, 315).setStyle(ComboStyle::DropdownList);
+        place(txtTemp.add(f), &framFeedMain, -1, 1900, top + 420, 1000, 285);
+        place(txtGPM.add(f), &framFeedMain, -1, 1900, top + 840, 1000, 285);
+        place(txtPercent.add(f), &framFeedMain, -1, 1900, top + 1260, 1000, 285);
+        place(txtTDS.add(f), &framFeedMain, -1, 1900, top + 1680, 1000, 285);
+        place(txtFeedpH.add(f), &framFeedMain, -1, 1900, top + 2100, 1000, 285);
+        place(txtEcond.add(f), &framFeedMain, -1, 1900, top + 2520, 1000, 285).setLocked(true);
+        place(txtTotCat.add(f), &framFeedMain, -1, 4300, top + 2940, 1200, 285).setLocked(true);
+        place(txtTotAn.add(f), &framFeedMain, -1, 4300, top + 3360, 1200, 285).setLocked(true);
+        place(txtExtraIon.add(f), &framFeedMain, -1, 4300, top + 3780, 1200, 285);
+        GridControl& ions =
+            place(grdSSIons.add(f), &framFeedMain, -1, 5400, 1100, f == 0 ? 6405 : 5405, 5600);
+        layoutIonTable(ions.grid(), f);
+    }
+    for (int f = 0; f <= 2; ++f)
+        place(lblTemp.add(f), &framFeedMain, -1, 3000, 1520, 400, 240);
+    lblTemp[1].setContainer(&sstIF, 1);
+    lblTemp[2].setContainer(&sstIF, 2);
+    place(lblFlow, &framFeedMain, -1, 3000, 1940, 800, 240);
+    place(lblToDay, &framFeedMain, -1, 12500, 660, 1800, 240);
+    static const char* const kFeedButtons[] = {"", "Adjust Na", "Adjust Cl", "Adjust NaCl", "Reset to Zero"};
+    for (int k = 0; k <= 4; ++k) {
+        CommandButton& button = place(cmdFeed.add(k), &framFeedMain, -1, 11900, 1100 + 420 * k, 1700, 345);
+        button.setCaption(kFeedButtons[k]);
+    }
+    cmdFeed[0].setVisible(false);
+    place(grdSSFeedInfo, &framFeedMain, -1, 11900, 3300, 2900, 2000);
+    layoutFeedInfoTable(grdSSFeedInfo.grid());
+}
+
+void frmSubMain::designScaleTab() {
+    place(grdSSScale, &sstIF, 1, 6000, 600, 5000, 4200);
+    layoutScaleTable(grdSSScale.grid());
+    for (int i = 0; i <= 10; ++i)
+        place(lblScale.add(i), &sstIF, 1, 240, 600 + 380 * i, 2000, 240);
+    place(txtScTemp, &sstIF, 1, 2400, 560, 1000, 285);
+    lblTemp[1].move(3500, 600, 400, 240);
+    place(txtSysRecv, &sstIF, 1, 2400, 940, 1000, 285);
+    place(txtSysRecvView, &sstIF, 1, 2400, 940, 1000, 285).setVisible(false);
+    static const char* const kOptions[] = {"I/E Softening", "pH Adjustment", "Anti Scalent Dosing"};
+    for (int k = 0; k <= 2; ++k) {
+        place(chkScale.add(k), &sstIF, 1, 240, 1500 + 1300 * k, 2400, 285).setCaption(kOptions[k]);
+        place(framScale.add(k), &sstIF, 1, 240, 1800 + 1300 * k, 5400, 950);
+    }
+    place(txtCaLeakage, &framScale[0], -1, 2200, 240, 900, 285);
+    place(txtMgLeakage, &framScale[0], -1, 2200, 570, 900, 285);
+    place(cboDoChem, &framScale[1], -1, 2200, 200, 1200, 315).setStyle(ComboStyle::DropdownList);
+    addItems(cboDoChem, {"H2SO4", "HCl", "NaOH"});
+    place(txtChemConce, &framScale[1], -1, 2200, 570, 900, 285);
+    place(txtChemDoRate, &framScale[1], -1, 4200, 570, 900, 285);
+    place(txtManuF, &framScale[2], -1, 1200, 240, 1800, 285);
+    place(txtModel, &framScale[2], -1, 3300, 240, 1800, 285);
+    place(txtDoRate, &framScale[2], -1, 1200, 570, 900, 285);
+    place(cboCalOpt, &sstIF, 1, 2400, 5400, 3000, 315).setStyle(ComboStyle::DropdownList);
+    cboCalOpt.setVisible(false);
+    static const char* const kScaleButtons[] = {"Reset", "Calculation", ""};
+    for (int k = 0; k <= 2; ++k)
+        place(cmdScale.add(k), &sstIF, 1, 6000 + 1800 * k, 5000, 1700, 400).setCaption(kScaleButtons[k]);
+}
+
+void frmSubMain::designSystemTab() {
+    place(txtPassQty, &sstIF, 2, 1900, 560, 500, 285).setLocked(true);
+    place(udcPass, &sstIF, 2, 2400, 560, 255, 285);
+    udcPass.setRange(1, 2);
+    static const char* const kOptions[] = {"Same Back pressure",
+                                           "No H/P in 2nd Pass",
+                                           "Permeate Blending",
+                                           "Same Element type within each Pass",
+                                           "Same Vessel length within each Pass",
+                                           "2nd Pass pH Adjustment",
+                                           "Post Treatment",
+                                           "Auto Design Array",
+                                           "Split",
+                                           "Concentration Recycle",
+                                           "Hybrid"};
+    for (int i = 0; i <= 10; ++i)
+        place(chkSystem.add(i), &sstIF, 2, 10600, 560 + 330 * i, 4400, 285).setCaption(kOptions[i]);
+    chkSystem[7].setChecked(true);
+    place(chkSelEleProp, &sstIF, 2, 10600, 4300, 2400, 285).setCaption("Model select");
+    for (int i = 0; i <= 1; ++i) {
+        ComboBox& chem = place(cboSysChem.add(i), &sstIF, 2, 10600 + 2200 * i, 5000, 1200, 315);
+        chem.setStyle(ComboStyle::DropdownList);
+        addItems(chem, {"H2SO4", "HCl", "NaOH"});
+    }
+    place(txtSys2ndAdjusted, &sstIF, 2, 10600, 5400, 900, 285);
+    place(txtSys2ndConc, &sstIF, 2, 10600, 5750, 900, 285);
+    place(txtSys2ndChemDoRate, &sstIF, 2, 10600, 6100, 900, 285).setVisible(false);
+    place(txtSysPostAdjusted, &sstIF, 2, 12800, 5400, 900, 285);
+    place(txtSysPostConc, &sstIF, 2, 12800, 5750, 900, 285);
+    place(txtSysPostChemDoRate, &sstIF, 2, 12800, 6100, 900, 285).setVisible(false);
+    place(txtSysTemp, &sstIF, 2, 1900, 900, 1000, 285);
+    lblTemp[2].move(3000, 940, 400, 240);
+    for (int i : {0, 5, 6, 7, 8, 9, 10, 11})
+        place(lblSystem[i], &sstIF, 2, 240, 600 + 340 * (i == 0 ? 0 : i - 4), 1600, 240);
+
+    place(grdSSPass, &sstIF, 2, 240, 1400, 4305, 4000);
+    layoutPassTable(grdSSPass.grid());
+    place(grdSSArrRec, &sstIF, 2, 240, 5500, 4305, 1200);
+    layoutRecycleTable(grdSSArrRec.grid());
+    for (int p = 1; p <= 2; ++p) {
+        layoutArrayTable(place(grdSSArray.add(p), &sstIF, 2, 4700, 560 + 2900 * (p - 1), 5800, 2800).grid());
+        layoutHybridTable(
+            place(grdSSHybrid.add(p), &sstIF, 2, 4700, 560 + 2900 * (p - 1), 5800, 2800).grid());
+    }
+    place(frmHybrid, &sstIF, 2, 4700, 6400, 5800, 300).setVisible(false);
+    place(lblHybrid, &sstIF, 2, 4700, 6400, 1200, 240).setCaption("  Hybrid");
+    lblHybrid.setVisible(false);
+    place(PicBgrd, &sstIF, 2, 240, 6800, 14700, 1100);
+}
+
+void frmSubMain::designWorkTables() {
+    GridControl* const hidden[] = {&grdSSpMain,     &grdSSpMainRes,   &grdSSpArray,   &grdSSpArrayRes,
+                                   &grdSSpVessel,   &grdSSpVesselRes, &grdSSpElement, &grdSSpElementRes,
+                                   &grdSSpTmpArray, &grdSSLesSCRes,   &grdSSError,    &grdSSpSplit,
+                                   &grdSSData,      &grdSSCase};
+    for (GridControl* table : hidden) {
+        table->move(0, 2400, 8595, 7605);
+        table->setVisible(false);
+    }
+    layoutStreamTable(grdSSpMain.grid());
+    layoutMainResultTable(grdSSpMainRes.grid());
+    layoutRecordStreamTable(grdSSpArray.grid(), "Array", ARRAY_STREAM_COLS, STREAM_ROWS);
+    layoutRecordStreamTable(grdSSpVessel.grid(), "Vessel", VESSEL_STREAM_COLS, STREAM_ROWS);
+    layoutRecordStreamTable(grdSSpElement.grid(), "Element", ELEMENT_STREAM_COLS, ELEMENT_ROWS);
+    layoutArrayResultTable(grdSSpArrayRes.grid());
+    layoutVesselResultTable(grdSSpVesselRes.grid());
+    layoutElementResultTable(grdSSpElementRes.grid());
+    layoutRecycleScratchTable(grdSSpTmpArray.grid());
+    layoutScaleSummaryTable(grdSSLesSCRes.grid());
+    layoutErrorTable(grdSSError.grid());
+    layoutSplitTable(grdSSpSplit.grid());
+    layoutCaseStore(grdSSCase.grid());
+}
+
+} // namespace app

@@ -1,0 +1,146 @@
+// The projection's refusals, its pass iteration under recycle and iteration limits, and the trends and
+// limiting cases a whole projection must show.
+#include "tests/app/engine/projection_fixture.h"
+
+using namespace engine_test;
+
+class Refusals : public ProjectionTest {};
+
+TEST_F(Refusals, DesignsTheEngineCannotComputeAreRefusedBeforeAnythingIsComputed) {
+    struct Case {
+        const char* what;
+        void (*change)(DesignSpec&);
+        const char* messageStart; // of the English text
+        int pass;
+    };
+    const Case cases[] = {
+        {"unknown model", [](DesignSpec& d) { d.passes[1].arrays[1].model = "XX-1"; },
+         "The element model \"XX-1\"", 2},
+        {"recovery 100 %", [](DesignSpec& d) { d.passes[0].recoveryPct = 100; }, "The recovery of pass 1", 1},
+        {"recovery 0", [](DesignSpec& d) { d.passes[0].recoveryPct = 0; }, "The recovery of pass 1", 1},
+        {"flux decline", [](DesignSpec& d) { d.passes[0].fluxDeclinePct = 100; },
+         "The flux decline of pass 1", 1},
+        {"split", [](DesignSpec& d) { d.passes.pop_back(), d.splitGpm = 200; }, "The split flow", 1},
+        {"pass-2 recovery", [](DesignSpec& d) { d.passes[1].recoveryPct = 120; }, "The recovery of pass 2",
+         2},
+        {"recycle target", [](DesignSpec& d) { d.passes[1].recycleTo = 3; }, "The target array", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DesignSpec d = twoPassDesign();
+        c.change(d);
+        run(d);
+        ASSERT_FALSE(services.messageBoxes.shown().empty());
+        EXPECT_EQ(services.messageBoxes.shown().back().text.rfind(c.messageStart, 0), 0u)
+            << services.messageBoxes.shown().back().text;
+        EXPECT_TRUE(flagged(c.pass));
+        EXPECT_EQ(S(MAIN_COL_PASS_PROD(1), ROW_FLOW), 0.0);
+        EXPECT_EQ(window().grdSSpArray.grid().columnCount(), 30); // the set-up never ran
+    }
+}
+
+TEST_F(Refusals, TargetPermeateMustRemainAfterBlending) {
+    DesignSpec d = brackishDesign();
+    applyDesign(d);
+    window().grdSSPass.grid().setNumber(PASS_COL_INTERNAL(1), PASS_ROW_PERMEATE, 0);
+    clearForRun();
+    gResult::mFeedIonReSet(1, MAIN_COL_BASE_FEED);
+    gResult::mResult();
+    EXPECT_TRUE(flagged(1));
+    EXPECT_EQ(services.messageBoxes.shown().back().text.rfind("The permeate of pass 1", 0), 0u);
+}
+
+TEST_F(ProjectionTest, RecycleWithinTheConcentrateConverges) {
+    DesignSpec d = brackishDesign();
+    d.passes[0].recycleFrom = 2;
+    d.passes[0].recycleTo = 1;
+    d.passes[0].recycleGpm = 40;
+    run(d);
+    EXPECT_FALSE(flagged(1));
+    EXPECT_NEAR(S(MAIN_COL_RECYC(1), ROW_FLOW), 40.0, 1e-12);
+    // The first array was fed the system feed and the recycle; the pass still makes its permeate.
+    EXPECT_NEAR(S(MAIN_COL_PASS_FEED(1), ROW_FLOW), 440.0, 1e-3);
+    EXPECT_NEAR(S(MAIN_COL_PASS_PROD(1), ROW_FLOW), 300.0, 300.0 * 0.002);
+}
+
+TEST_F(ProjectionTest, IterationLimitKeepsThePressureOfTheStreamsShown) {
+    window().grdSSData.grid().setNumber(DATA_COL_ENGINE, DATA_ROW_MAX_ITER, 0);
+    run(brackishDesign());
+    EXPECT_TRUE(hasError("CALC_NOT_CONVERGE_ERROR_PASS1"));
+    EXPECT_TRUE(flagged(1));
+    // No trace rows: the limit is passed at the first correction; the system feed keeps the estimate
+    // from which the arrays shown were computed.
+    EXPECT_EQ(errorRows().size(), 1u);
+    const double firstArrayFeed = window().grdSSpArray.grid().numberOr(STREAM_COL_FEED(1), ROW_PRESSURE, 0);
+    EXPECT_NEAR(S(MAIN_COL_SYS_FEED, ROW_PRESSURE), firstArrayFeed,
+                0.5e-4); // the stream table keeps 4 decimals
+}
+
+TEST_F(ProjectionTest, TraceRowsFollowEveryCorrection) {
+    run(brackishDesign());
+    const auto rows = errorRows();
+    ASSERT_GE(rows.size(), 5u);
+    EXPECT_EQ(rows.size() % 5, 0u);
+    EXPECT_EQ(rows[0].rfind("1 : DP   ", 0), 0u);
+    EXPECT_EQ(rows[2].rfind("1 : NPr  ", 0), 0u);
+    EXPECT_EQ(rows[4].rfind("1 : YY  0.75, ", 0), 0u);
+}
+
+TEST_F(ProjectionTest, FeedPressureRisesWithRecoverySalinityAgeAndCold) {
+    // Monotonic trends of the brackish design, each against its own base.
+    struct Trend {
+        const char* what;
+        void (*change)(DesignSpec&, int step);
+    };
+    const Trend trends[] = {
+        {"recovery", [](DesignSpec& d, int s) { d.passes[0].recoveryPct = 60 + 7.5 * s; }},
+        {"feed TDS", [](DesignSpec& d, int s) { d.feedTds = 500 + 1500.0 * s; }},
+        {"membrane age",
+         [](DesignSpec& d, int s) { d.passes[0].fluxDeclinePct = 7, d.passes[0].ageYears = 1.5 * s; }},
+        {"cold", [](DesignSpec& d, int s) { d.tempC = 35 - 8.0 * s; }},
+    };
+    for (const Trend& t : trends) {
+        double last = 0.0;
+        for (int step = 0; step <= 3; ++step) {
+            DesignSpec d = brackishDesign();
+            t.change(d, step);
+            run(d);
+            const double p = S(MAIN_COL_PASS_FEED(1), ROW_PRESSURE);
+            EXPECT_GT(p, last) << t.what << " step " << step;
+            EXPECT_FALSE(flagged(1)) << t.what << " step " << step;
+            last = p;
+        }
+    }
+}
+
+TEST_F(ProjectionTest, DoublingVesselsAndFeedDoublesFlowsAtTheSameQuality) {
+    DesignSpec d = brackishDesign();
+    run(d);
+    const double q = S(MAIN_COL_PASS_PROD(1), ROW_FLOW), tds = S(MAIN_COL_PASS_PROD(1), ROW_TDS);
+    const double p = S(MAIN_COL_PASS_FEED(1), ROW_PRESSURE);
+    d.feedGpm *= 2;
+    for (auto& a : d.passes[0].arrays)
+        a.vessels *= 2;
+    run(d);
+    // Same iteration path, same numbers: only the 4-decimal cells of the stream table differ.
+    EXPECT_NEAR(S(MAIN_COL_PASS_PROD(1), ROW_FLOW), 2 * q, 1e-3);
+    EXPECT_NEAR(S(MAIN_COL_PASS_PROD(1), ROW_TDS), tds, 1e-3);
+    EXPECT_NEAR(S(MAIN_COL_PASS_FEED(1), ROW_PRESSURE), p, 1e-3);
+}
+
+TEST_F(ProjectionTest, LargestDesignComputes) {
+    // 999 vessels x 9 elements x 6 arrays in each of two passes.
+    DesignSpec d;
+    d.feedGpm = 200000;
+    d.feedTds = 1000;
+    PassSpec pass{60, {}};
+    for (int a = 0; a < 6; ++a)
+        pass.arrays.push_back({"QV8040-HA", 999, 9});
+    PassSpec second = pass;
+    second.recoveryPct = 80;
+    d.passes = {pass, second};
+    run(d);
+    EXPECT_EQ(window().grdSSpElementRes.grid().columnCount(), 999 * 9 * 12);
+    EXPECT_GT(S(MAIN_COL_PASS_PROD(2), ROW_FLOW), 0.0);
+    EXPECT_TRUE(services.messageBoxes.shown().empty());
+}
