@@ -1,6 +1,8 @@
 // Storage of the engine's shared variables.
 #include "app/engine/engine_globals.h"
 
+#include "app/engine/engine_tables.h"
+
 double gdblPass1PermBackPress = 0.0;
 int gintSplitPassCnt = 0;
 double gdblPermIonSum = 0.0;
@@ -10,5 +12,6 @@ void resetEngineGlobals() {
     gdblPass1PermBackPress = 0.0;
     gintSplitPassCnt = 0;
     gdblPermIonSum = 0.0;
+    engine::refreshCatalogue();
 }
 } // namespace app

@@ -1,6 +1,7 @@
 // The feed stream of a projection: the system feed from the feed and scaling tabs, the pretreatment of a
 // feed column, and the first feed-pressure estimate of a pass.
 #include "app/chemistry/dosing.h"
+#include "app/chemistry/gCalcIon_pretreat.h"
 #include "app/chemistry/ion_column.h"
 #include "app/engine/columns.h"
 #include "app/engine/engine_tables.h"
@@ -72,21 +73,14 @@ void mFeedIonReSet(int mode, int column) {
             s.setNumber(column, ION_CO2, need(chem::keptNumber(scale, mode, 8)));
             s.setNumber(column, ION_CO3, need(chem::keptNumber(scale, mode, 7)));
             if (isChecked(form.chkScale[0])) {
-                const platform::Grid& data = dataTable();
-                const double caLeak = need(boxText(form.txtCaLeakage));
-                const double mgLeak = need(boxText(form.txtMgLeakage));
-                auto meqFactor = [&](int ion) {
-                    return need(data.number(DATA_COL_ION(ion), DATA_ROW_ION_MEQ));
-                };
-                const auto na = chem::softenedSodium(need(chem::keptNumber(ions, IONS_COL_MEQ, ION_NA)),
-                                                     need(chem::keptNumber(ions, IONS_COL_MEQ, ION_CA)),
-                                                     need(chem::keptNumber(ions, IONS_COL_MEQ, ION_MG)),
-                                                     meqFactor(ION_NA), meqFactor(ION_CA), meqFactor(ION_MG),
-                                                     caLeak, mgLeak);
-                if (!na.ok()) throw FeedFailure{};
-                s.setNumber(column, ION_NA, na.value);
-                s.setNumber(column, ION_CA, caLeak);
-                s.setNumber(column, ION_MG, mgLeak);
+                // The softener works from the total ion table, so a repeated call gives the same values.
+                double na = 0, ca = 0, mg = 0;
+                if (!gCalcIon::mCalcSoftener(need(boxText(form.txtCaLeakage)),
+                                             need(boxText(form.txtMgLeakage)), na, ca, mg))
+                    throw FeedFailure{};
+                s.setNumber(column, ION_NA, na);
+                s.setNumber(column, ION_CA, ca);
+                s.setNumber(column, ION_MG, mg);
             }
         }
         if (mode == 2) {

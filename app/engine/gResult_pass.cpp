@@ -48,23 +48,10 @@ void recordCalcError(std::string_view codeStem, int passId) {
 void mElementCalc(int element) {
     RecordColumns columns;
     platform::Grid& elements = elementTable();
-    const platform::Grid& res = elementResTable();
-    columns.feed.fill(0);
-    readColumn(elements, STREAM_COL_FEED(element), columns.feed, ELEMENT_ROWS);
-    readColumn(elements, STREAM_COL_PERM(element), columns.perm, ELEMENT_ROWS);
-    readColumn(elements, STREAM_COL_CONC(element), columns.conc, ELEMENT_ROWS);
-    ElementInput in;
-    in.data = catalogueData(res.text(element, ELEMRES_ROW_MODEL));
-    in.cond.fouling = res.numberOr(element, ELEMRES_ROW_FOULING, 0.0);
-    in.cond.spIncrease = res.numberOr(element, ELEMRES_ROW_SP_INCR, 0.0);
-    in.cond.backPressPsi = res.numberOr(element, ELEMRES_ROW_BACK_PRESS, 0.0);
-    in.cond.ionByIon = res.numberOr(element, ELEMRES_ROW_SPECIFIC_ION, 0.0) == 1.0;
-    in.cond.pass1BackPressPsi = gdblPass1PermBackPress;
+    readRecordColumns(elements, element, columns, ELEMENT_ROWS);
     ElementOutcome outcome;
-    elementOnColumns(in, ionConstants(), columns, outcome);
-    writeColumn(elements, STREAM_COL_FEED(element), columns.feed, ELEMENT_ROWS);
-    writeColumn(elements, STREAM_COL_PERM(element), columns.perm, ELEMENT_ROWS);
-    writeColumn(elements, STREAM_COL_CONC(element), columns.conc, ELEMENT_ROWS);
+    elementOnColumns(loadElementInput(element), ionConstants(), columns, outcome);
+    writeRecordColumns(elements, element, columns, ELEMENT_ROWS);
 }
 
 void mVesselCalc(int arrayRecord) {
@@ -93,7 +80,7 @@ struct RecycleState {
     double requestedGpm = 0;
     double mixedGpm = 0;   // mixed into the target array in the last array pass
     double takenGpm = 0;   // taken off the source array's concentrate in the last array pass
-    bool overflow = false; // the source concentrate was smaller than what was mixed in
+    bool overflow = false; // the source concentrate was smaller than the recycle asked for
     Column stream{};       // the recycle column of the pass
     Column mixed{};        // the stream as it was mixed into the target in the last array pass
 };
@@ -175,7 +162,7 @@ double arrayPass(PassRun& run, double arrayDpPsi, double recycleTolerance, bool&
         if (rc.valid && a == rc.from) {
             settled = settleRecycle(rc, work, recycleTolerance);
             // Water is never created: no more is taken off than the concentrate holds.
-            rc.overflow = work[ROW_FLOW] < rc.mixedGpm;
+            rc.overflow = work[ROW_FLOW] < rc.requestedGpm;
             rc.takenGpm = std::min(rc.mixedGpm, std::max(work[ROW_FLOW], 0.0));
             takeOff(work, rc.mixed, rc.takenGpm);
         }
@@ -210,15 +197,14 @@ void closingStages(PassRun& run) {
         writeColumn(tmp, TMPARRAY_COL_PROD, last.state.streams.perm, STREAM_ROWS);
         writeColumn(tmp, TMPARRAY_COL_CONC, last.state.streams.conc, STREAM_ROWS);
         writeColumn(tmp, TMPARRAY_COL_FF_CONC, last.state.streams.conc, STREAM_ROWS);
-        writeColumn(tmp, TMPARRAY_COL_ION_TDS, Column{}, STREAM_ROWS);
+        tmp.setNumber(TMPARRAY_COL_ION_TDS, -1, 0.0);
         for (int r = 1; r <= ARRAYRES_ROWS; ++r)
             tmp.setText(TMPARRAY_COL_INFO_VALUE, r, arrayResTable().text(last.record, r));
         if (rc.overflow)
             recordCalcError("CALC_OVERFLOW_RECIRC_ERROR_",
                             cellInt(mainRes, resCol, RES_ROW_PASS_ID).value_or(p));
     } else {
-        for (int c = 1; c <= tmp.columnCount(); ++c)
-            writeColumn(tmp, c, Column{}, tmp.rowCount());
+        tmp.setNumber(-1, -1, 0.0);
     }
 
     // Pass permeate: the flow-weighted mix of the array permeates.

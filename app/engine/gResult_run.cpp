@@ -38,7 +38,7 @@ bool refuse(int pass, int number, std::string_view arg1 = "", std::string_view a
 }
 
 std::string where(int pass, int array) {
-    return "pass " + std::to_string(pass) + ", array " + std::to_string(array);
+    return std::to_string(pass) + " / " + std::to_string(array);
 }
 
 // The models of every array of a pass (every kind with the hybrid option), with their array number.

@@ -6,6 +6,7 @@
 #include "app/frame/gUnit.h"
 #include "app/input/frmSubMain.h"
 #include "app/tables/design_tables.h"
+#include "app/tables/table_layouts.h"
 #include "platform/forms/forms.h"
 #include "platform/grid/grid.h"
 
@@ -97,8 +98,12 @@ void hideLast(platform::Grid& table, int count) {
         if (c >= 1) table.setColumnHidden(c, true);
 }
 
-void appendColumns(platform::Grid& table, int count, int hiddenTail) {
+// A count below 0 (a negative vessel or element entry) appends nothing: the records before stay intact.
+void appendColumns(platform::Grid& table, int count, int hiddenTail, bool streams) {
+    if (count <= 0) return;
+    const int first = table.columnCount() + 1;
     table.setColumnCount(table.columnCount() + count);
+    if (streams) setRecordStreamKinds(table, first, table.columnCount());
     hideLast(table, hiddenTail);
 }
 
@@ -121,6 +126,7 @@ bool setUp(int passes, int arrays1, int arrays2) {
     arrays.setColumnCount(0);
     arrayRes.setColumnCount(0);
     arrays.setColumnCount(3 * (arrays1 + arrays2));
+    setRecordStreamKinds(arrays, 1, arrays.columnCount());
     arrayRes.setColumnCount(arrays1 + arrays2);
     for (platform::Grid* t : {&vessels, &vesselRes, &elements, &elementRes})
         t->setColumnCount(0);
@@ -137,8 +143,8 @@ bool setUp(int passes, int arrays1, int arrays2) {
         std::vector<int> elementsPerVessel(static_cast<size_t>(n) + 1, 0);
         for (int a = 1; a <= n; ++a) {
             const int h = intCell(design, a, ARRAY_ROW_VESSELS);
-            appendColumns(vessels, 3 * h, 3 * (h - 1));
-            appendColumns(vesselRes, h, h - 1);
+            appendColumns(vessels, 3 * h, 3 * (h - 1), true);
+            appendColumns(vesselRes, h, h - 1, false);
             int e = 0;
             if (!hybrid) {
                 e = intCell(design, a, ARRAY_ROW_ELEMENTS);
@@ -148,8 +154,8 @@ bool setUp(int passes, int arrays1, int arrays2) {
                     e += intCell(hybridTable, ++kindCol, ARRAY_ROW_ELEMENTS);
             }
             elementsPerVessel[static_cast<size_t>(a)] = e;
-            appendColumns(elements, 3 * e * h, 3 * e * (h - 1));
-            appendColumns(elementRes, e * h, e * (h - 1));
+            appendColumns(elements, 3 * e * h, 3 * e * (h - 1), true);
+            appendColumns(elementRes, e * h, e * (h - 1), false);
         }
 
         // Array recycle.

@@ -52,10 +52,8 @@ void mSystemCalc(int passes, int arrays1, int arrays2) {
         v = (v - b2) * (1.0 - res.numberOr(RES_COL_PASS(2), RES_ROW_RECOVERY, 0.0));
         if (concRecycle) qr = v;
     }
-    for (int r = 1; r <= STREAM_ROWS; ++r) {
-        s.setNumber(MAIN_COL_WORK, r, 0);
-        s.setNumber(MAIN_COL_FLOW_ION, r, 0);
-    }
+    s.setNumber(MAIN_COL_WORK, -1, 0.0);
+    s.setNumber(MAIN_COL_FLOW_ION, -1, 0.0);
 
     bool done = false;
     for (int sweep = 1;; ++sweep) {

@@ -7,6 +7,10 @@
 
 #include <vector>
 
+namespace platform {
+class Grid;
+}
+
 namespace app::engine {
 
 struct ArrayRecord {
@@ -16,6 +20,13 @@ struct ArrayRecord {
     double boostPsi = 0;
     ArrayState state;
 };
+
+// The model and conditions of element record e, with the pass-1 permeate back pressure in force now.
+ElementInput loadElementInput(int element);
+
+// The three stream columns of a record.
+void readRecordColumns(const platform::Grid& table, int record, RecordColumns& out, int rows);
+void writeRecordColumns(platform::Grid& table, int record, const RecordColumns& in, int rows);
 
 // Reads array record g with its first vessel and that vessel's elements. The element conditions take
 // the pass-1 permeate back pressure in force now.

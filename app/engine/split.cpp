@@ -18,11 +18,13 @@ using namespace app::engine;
 // A flow this small against the flow it is taken from counts as nothing left.
 constexpr double kEmpty = 1e-12;
 
-// Takes `taken` of a stream out of `from` (flow and ions 1-18); the rest keeps the balance.
-void takeOut(Column& from, const Column& part, double taken) {
+// Takes `taken` of a stream out of `from` (flow and ions 1-18); the rest keeps the balance. With
+// `all` set (the last element of the vessel taken whole) nothing is left, whatever the rounding of the
+// tables the flows were read from.
+void takeOut(Column& from, const Column& part, double taken, bool all = false) {
     const double q = from[ROW_FLOW];
     const double rest = q - taken;
-    const bool empty = rest <= kEmpty * std::max(q, 1.0);
+    const bool empty = all || rest <= kEmpty * std::max(q, 1.0);
     for (int i = 1; i <= ION_COUNT; ++i)
         from[i] = empty ? 0.0 : std::max((q * from[i] - taken * part[i]) / rest, 0.0);
     from[ROW_FLOW] = empty ? 0.0 : rest;
@@ -81,7 +83,7 @@ void permeateSplit(int arrays1) {
             }
             acc += q;
             addTo(split, elementPerm, taken, first);
-            takeOut(arrayPerm, elementPerm, taken);
+            takeOut(arrayPerm, elementPerm, taken, !reached && e == count);
             first = false;
             if (reached) break;
         }

@@ -21,11 +21,6 @@ frmEleProp::frmEleProp(WindowKey) : Form("frmEleProp") {
     };
 }
 
-frmEleProp::~frmEleProp() {
-    // The host lets go of the shown window while the controls it may still report focus moves to exist.
-    if (observer() != nullptr) formHost().formDestroyed(*this);
-}
-
 void frmEleProp::design() {
     setCaption("Element Property Select");
     setBorderStyle(FormBorderStyle::FixedSingle);

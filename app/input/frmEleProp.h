@@ -11,7 +11,6 @@ namespace app {
 class frmEleProp : public platform::forms::Form {
 public:
     explicit frmEleProp(WindowKey);
-    ~frmEleProp() override;
 
     platform::forms::GridControl grdssEleProp{this, "grdssEleProp"};
 

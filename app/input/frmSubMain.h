@@ -12,7 +12,6 @@ namespace app {
 class frmSubMain : public platform::forms::Form {
 public:
     explicit frmSubMain(WindowKey);
-    ~frmSubMain() override;
 
     // ---- Project header ---------------------------------------------------------------------------
     platform::forms::Frame framPJT{this, "framPJT"};

@@ -117,83 +117,105 @@ void frmSubMain::designHeader() {
 
 void frmSubMain::designFeedTab() {
     place(framFeedMain, &sstIF, 0, 60, 420, 15000, 7500);
-    place(sstFeed, &framFeedMain, -1, 60, 120, 14880, 7300);
+    place(sstFeed, &framFeedMain, -1, 0, 120, 14990, 400);
     sstFeed.setTabCount(3);
     sstFeed.setTabCaption(0, "Total");
     sstFeed.setTabCaption(1, "Feed 1");
     sstFeed.setTabCaption(2, "Feed 2");
-    for (int i = 0; i <= 12; ++i)
-        place(lblFeed.add(i), &framFeedMain, -1, 240 + 2400 * (i / 7), 700 + 420 * (i % 7), 1600, 240);
+    // One line per value: the label (language keys FL00..FL12) at the left, the feed's box beside it.
+    constexpr int kTop = 660, kLine = 370, kBox = 1900;
+    const auto line = [&](int k) { return kTop + kLine * k; };
+    const int labelLine[] = {0, -1, 1, 2, 3, 4, -1, 5, 6, 7, 8, 9, -1};
+    for (int i = 0; i <= 12; ++i) {
+        Label& label = lblFeed.add(i);
+        if (labelLine[i] >= 0) place(label, &framFeedMain, -1, 240, line(labelLine[i]) + 40, 1600, 240);
+    }
+    place(lblFeed[1], &framFeedMain, -1, 11900, kTop + 40, 700, 240);
+    place(lblFeed[6], &framFeedMain, -1, 11900, line(7) + 40, 2900, 240);
+    place(lblFeed[12], &framFeedMain, -1, 11900, line(1) + 40, 2900, 240);
     static const char* const kFeedLabels[] = {
-        "Number of Feeds", "Feed",         "Water Source", "Temperature", "Flow", "Percent", "TDS", "pH",
-        "Conductivity",    "Total Cation", "Total Anion",  "Balance",     "Date"};
+        "Number of Feeds", "Date :",  "Water Source", "TDS",         "Temperature", "Flow",        "etc",
+        "E cond",          "Feed pH", "Total Cation", "Total Anion", "Extra Ion",   "Auto Balance"};
     for (int i = 0; i <= 12; ++i)
         lblFeed[i].setCaption(kFeedLabels[i]);
-    place(txtFeedQty, &framFeedMain, -1, 1900, 660, 500, 285).setLocked(true);
-    place(udcFeed, &framFeedMain, -1, 2400, 660, 255, 285);
+    place(txtFeedQty, &framFeedMain, -1, kBox, line(0), 500, 285).setLocked(true);
+    place(udcFeed, &framFeedMain, -1, kBox + 500, line(0), 255, 285);
     udcFeed.setRange(1, 2);
-    place(chkIonAnalysis, &framFeedMain, -1, 5400, 660, 1800, 285).setCaption("Ion Analysis");
+    place(chkIonAnalysis, &framFeedMain, -1, 5400, line(0), 1800, 285).setCaption("Ion Analysis");
 
     for (int f = 0; f <= 2; ++f) {
-        const int top = 1100;
-        place(cboFeed.add(f), &framFeedMain, -1, 1900, top, 2800, 315).setStyle(ComboStyle::DropdownList);
-        place(txtTemp.add(f), &framFeedMain, -1, 1900, top + 420, 1000, 285);
-        place(txtGPM.add(f), &framFeedMain, -1, 1900, top + 840, 1000, 285);
-        place(txtPercent.add(f), &framFeedMain, -1, 1900, top + 1260, 1000, 285);
-        place(txtTDS.add(f), &framFeedMain, -1, 1900, top + 1680, 1000, 285);
-        place(txtFeedpH.add(f), &framFeedMain, -1, 1900, top + 2100, 1000, 285);
-        place(txtEcond.add(f), &framFeedMain, -1, 1900, top + 2520, 1000, 285).setLocked(true);
-        place(txtTotCat.add(f), &framFeedMain, -1, 4300, top + 2940, 1200, 285).setLocked(true);
-        place(txtTotAn.add(f), &framFeedMain, -1, 4300, top + 3360, 1200, 285).setLocked(true);
-        place(txtExtraIon.add(f), &framFeedMain, -1, 4300, top + 3780, 1200, 285);
+        place(cboFeed.add(f), &framFeedMain, -1, kBox, line(1), 3300, 315).setStyle(ComboStyle::DropdownList);
+        place(txtTDS.add(f), &framFeedMain, -1, kBox, line(2), 1200, 285);
+        place(txtTemp.add(f), &framFeedMain, -1, kBox, line(3), 1200, 285);
+        place(txtGPM.add(f), &framFeedMain, -1, kBox, line(4), 1200, 285);
+        place(txtPercent.add(f), &framFeedMain, -1, kBox + 2000, line(4), 900, 285);
+        place(txtEcond.add(f), &framFeedMain, -1, kBox, line(5), 1200, 285).setLocked(true);
+        place(txtFeedpH.add(f), &framFeedMain, -1, kBox, line(6), 1200, 285);
+        place(txtTotCat.add(f), &framFeedMain, -1, kBox, line(7), 1200, 285).setLocked(true);
+        place(txtTotAn.add(f), &framFeedMain, -1, kBox, line(8), 1200, 285).setLocked(true);
+        place(txtExtraIon.add(f), &framFeedMain, -1, kBox, line(9), 1200, 285);
         GridControl& ions =
-            place(grdSSIons.add(f), &framFeedMain, -1, 5400, 1100, f == 0 ? 6405 : 5405, 5600);
+            place(grdSSIons.add(f), &framFeedMain, -1, 5400, line(1), f == 0 ? 6405 : 5405, 5600);
         layoutIonTable(ions.grid(), f);
     }
     for (int f = 0; f <= 2; ++f)
-        place(lblTemp.add(f), &framFeedMain, -1, 3000, 1520, 400, 240);
+        place(lblTemp.add(f), &framFeedMain, -1, kBox + 1300, line(3) + 40, 400, 240);
     lblTemp[1].setContainer(&sstIF, 1);
     lblTemp[2].setContainer(&sstIF, 2);
-    place(lblFlow, &framFeedMain, -1, 3000, 1940, 800, 240);
-    place(lblToDay, &framFeedMain, -1, 12500, 660, 1800, 240);
+    place(lblFlow, &framFeedMain, -1, kBox + 1300, line(4) + 40, 700, 240);
+    place(lblToDay, &framFeedMain, -1, 12600, kTop + 40, 1800, 240);
     static const char* const kFeedButtons[] = {"", "Adjust Na", "Adjust Cl", "Adjust NaCl", "Reset to Zero"};
     for (int k = 0; k <= 4; ++k) {
-        CommandButton& button = place(cmdFeed.add(k), &framFeedMain, -1, 11900, 1100 + 420 * k, 1700, 345);
+        CommandButton& button =
+            place(cmdFeed.add(k), &framFeedMain, -1, 11900, line(2) + 400 * (k - 1), 1700, 345);
         button.setCaption(kFeedButtons[k]);
     }
     cmdFeed[0].setVisible(false);
-    place(grdSSFeedInfo, &framFeedMain, -1, 11900, 3300, 2900, 2000);
+    place(grdSSFeedInfo, &framFeedMain, -1, 11900, 660 + 370 * 8, 2950, 2000);
     layoutFeedInfoTable(grdSSFeedInfo.grid());
+    // The feed tabs only choose the front feed: a strip of tab heads above the feed controls, which
+    // lie on the frame itself, so that its labels stay in view.
 }
 
 void frmSubMain::designScaleTab() {
-    place(grdSSScale, &sstIF, 1, 6000, 600, 5000, 4200);
+    place(grdSSScale, &sstIF, 1, 7600, 560, 5000, 4200);
     layoutScaleTable(grdSSScale.grid());
     for (int i = 0; i <= 10; ++i)
-        place(lblScale.add(i), &sstIF, 1, 240, 600 + 380 * i, 2000, 240);
-    place(txtScTemp, &sstIF, 1, 2400, 560, 1000, 285);
-    lblTemp[1].move(3500, 600, 400, 240);
-    place(txtSysRecv, &sstIF, 1, 2400, 940, 1000, 285);
-    place(txtSysRecvView, &sstIF, 1, 2400, 940, 1000, 285).setVisible(false);
+        lblScale.add(i);
+    // Language keys CL00..CL10 name the labels: 0 the (hidden) calculation option, 1 recovery, 2 temperature,
+    // 3-4 the softener, 5-7 the pH adjustment, 8-10 the antiscalant.
+    place(lblScale[0], &sstIF, 1, 240, 6600, 2000, 240).setVisible(false);
+    place(cboCalOpt, &sstIF, 1, 2400, 6560, 3000, 315).setStyle(ComboStyle::DropdownList);
+    cboCalOpt.setVisible(false);
+    place(lblScale[1], &sstIF, 1, 240, 600, 2000, 240);
+    place(txtSysRecv, &sstIF, 1, 2400, 560, 1000, 285);
+    place(txtSysRecvView, &sstIF, 1, 3500, 560, 1000, 285).setVisible(false);
+    place(lblScale[2], &sstIF, 1, 240, 970, 2000, 240);
+    place(txtScTemp, &sstIF, 1, 2400, 930, 1000, 285);
+    lblTemp[1].move(3500, 970, 400, 240);
     static const char* const kOptions[] = {"I/E Softening", "pH Adjustment", "Anti Scalent Dosing"};
     for (int k = 0; k <= 2; ++k) {
-        place(chkScale.add(k), &sstIF, 1, 240, 1500 + 1300 * k, 2400, 285).setCaption(kOptions[k]);
-        place(framScale.add(k), &sstIF, 1, 240, 1800 + 1300 * k, 5400, 950);
+        place(chkScale.add(k), &sstIF, 1, 240, 1450 + 1700 * k, 2800, 285).setCaption(kOptions[k]);
+        place(framScale.add(k), &sstIF, 1, 240, 1750 + 1700 * k, 7000, 1300);
     }
-    place(txtCaLeakage, &framScale[0], -1, 2200, 240, 900, 285);
-    place(txtMgLeakage, &framScale[0], -1, 2200, 570, 900, 285);
-    place(cboDoChem, &framScale[1], -1, 2200, 200, 1200, 315).setStyle(ComboStyle::DropdownList);
+    const auto row = [this](int label, int frame, int line, Control& box, int width) {
+        place(lblScale[label], &framScale[frame], -1, 120, 280 + 340 * line, 2800, 240);
+        place(box, &framScale[frame], -1, 3000, 240 + 340 * line, width, 285);
+    };
+    row(3, 0, 0, txtCaLeakage, 1000);
+    row(4, 0, 1, txtMgLeakage, 1000);
+    row(5, 1, 0, cboDoChem, 1300);
+    row(6, 1, 1, txtChemConce, 1000);
+    row(7, 1, 2, txtChemDoRate, 1000);
+    row(8, 2, 0, txtManuF, 2500);
+    row(9, 2, 1, txtModel, 2500);
+    row(10, 2, 2, txtDoRate, 1000);
+    cboDoChem.setStyle(ComboStyle::DropdownList);
     addItems(cboDoChem, {"H2SO4", "HCl", "NaOH"});
-    place(txtChemConce, &framScale[1], -1, 2200, 570, 900, 285);
-    place(txtChemDoRate, &framScale[1], -1, 4200, 570, 900, 285);
-    place(txtManuF, &framScale[2], -1, 1200, 240, 1800, 285);
-    place(txtModel, &framScale[2], -1, 3300, 240, 1800, 285);
-    place(txtDoRate, &framScale[2], -1, 1200, 570, 900, 285);
-    place(cboCalOpt, &sstIF, 1, 2400, 5400, 3000, 315).setStyle(ComboStyle::DropdownList);
-    cboCalOpt.setVisible(false);
     static const char* const kScaleButtons[] = {"Reset", "Calculation", ""};
     for (int k = 0; k <= 2; ++k)
-        place(cmdScale.add(k), &sstIF, 1, 6000 + 1800 * k, 5000, 1700, 400).setCaption(kScaleButtons[k]);
+        place(cmdScale.add(k), &sstIF, 1, 7600 + 1800 * k, 4900, 1700, 400).setCaption(kScaleButtons[k]);
+    cmdScale[2].setVisible(false);
 }
 
 void frmSubMain::designSystemTab() {
@@ -215,21 +237,30 @@ void frmSubMain::designSystemTab() {
         place(chkSystem.add(i), &sstIF, 2, 10600, 560 + 330 * i, 4400, 285).setCaption(kOptions[i]);
     chkSystem[7].setChecked(true);
     place(chkSelEleProp, &sstIF, 2, 10600, 4300, 2400, 285).setCaption("Model select");
+    // Language keys SL00..SL11: 0 passes, 1-4 the unit frame, 7 the system temperature, 5, 6, 8 the second
+    // pass's pH adjustment and 11, 10, 9 the post treatment.
+    place(lblSystem[0], &sstIF, 2, 240, 600, 1600, 240);
+    place(lblSystem[7], &sstIF, 2, 240, 940, 1600, 240);
+    place(txtSysTemp, &sstIF, 2, 1900, 900, 1000, 285);
+    lblTemp[2].move(3000, 940, 400, 240);
     for (int i = 0; i <= 1; ++i) {
-        ComboBox& chem = place(cboSysChem.add(i), &sstIF, 2, 10600 + 2200 * i, 5000, 1200, 315);
+        ComboBox& chem = cboSysChem.add(i);
         chem.setStyle(ComboStyle::DropdownList);
         addItems(chem, {"H2SO4", "HCl", "NaOH"});
     }
-    place(txtSys2ndAdjusted, &sstIF, 2, 10600, 5400, 900, 285);
-    place(txtSys2ndConc, &sstIF, 2, 10600, 5750, 900, 285);
-    place(txtSys2ndChemDoRate, &sstIF, 2, 10600, 6100, 900, 285).setVisible(false);
-    place(txtSysPostAdjusted, &sstIF, 2, 12800, 5400, 900, 285);
-    place(txtSysPostConc, &sstIF, 2, 12800, 5750, 900, 285);
-    place(txtSysPostChemDoRate, &sstIF, 2, 12800, 6100, 900, 285).setVisible(false);
-    place(txtSysTemp, &sstIF, 2, 1900, 900, 1000, 285);
-    lblTemp[2].move(3000, 940, 400, 240);
-    for (int i : {0, 5, 6, 7, 8, 9, 10, 11})
-        place(lblSystem[i], &sstIF, 2, 240, 600 + 340 * (i == 0 ? 0 : i - 4), 1600, 240);
+    struct Line {
+        int label;
+        Control* box;
+    };
+    const Line lines[] = {{5, &cboSysChem[0]},  {6, &txtSys2ndAdjusted},   {8, &txtSys2ndConc},
+                          {11, &cboSysChem[1]}, {10, &txtSysPostAdjusted}, {9, &txtSysPostConc}};
+    for (int k = 0; k < 6; ++k) {
+        const int top = 4700 + 340 * k + (k >= 3 ? 120 : 0);
+        place(lblSystem[lines[k].label], &sstIF, 2, 10600, top + 40, 2000, 240);
+        place(*lines[k].box, &sstIF, 2, 12700, top, 1300, 285);
+    }
+    place(txtSys2ndChemDoRate, &sstIF, 2, 14000, 4700, 900, 285).setVisible(false);
+    place(txtSysPostChemDoRate, &sstIF, 2, 14000, 5840, 900, 285).setVisible(false);
 
     place(grdSSPass, &sstIF, 2, 240, 1400, 4305, 4000);
     layoutPassTable(grdSSPass.grid());
@@ -243,7 +274,7 @@ void frmSubMain::designSystemTab() {
     place(frmHybrid, &sstIF, 2, 4700, 6400, 5800, 300).setVisible(false);
     place(lblHybrid, &sstIF, 2, 4700, 6400, 1200, 240).setCaption("  Hybrid");
     lblHybrid.setVisible(false);
-    place(PicBgrd, &sstIF, 2, 240, 6800, 14700, 1100);
+    place(PicBgrd, &sstIF, 2, 240, 6900, 14700, 1000);
 }
 
 void frmSubMain::designWorkTables() {

@@ -12,11 +12,6 @@ frmSubMain::frmSubMain(WindowKey) : Form("frmSubMain") {
     bindSystemEvents();
 }
 
-frmSubMain::~frmSubMain() {
-    // The host lets go of the shown window while the controls it may still report focus moves to exist.
-    if (observer() != nullptr) formHost().formDestroyed(*this);
-}
-
 void frmSubMain::bindWindowEvents() {
     sstIF.onTabClick = [this](int previous) { sstIF_Click(previous); };
     cboUnit.bindEvents(

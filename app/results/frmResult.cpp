@@ -40,11 +40,6 @@ frmResult::frmResult(WindowKey) : Form("frmResult") {
     };
 }
 
-frmResult::~frmResult() {
-    // The host lets go of the shown window while the controls it may still report focus moves to exist.
-    if (observer() != nullptr) formHost().formDestroyed(*this);
-}
-
 void frmResult::design() {
     setCaption("Result");
     move(0, 0, 14565, 10410);

@@ -11,7 +11,6 @@ namespace app {
 class frmResult : public platform::forms::Form {
 public:
     explicit frmResult(WindowKey);
-    ~frmResult() override;
 
     // ---- Top level ---------------------------------------------------------------------------------
     platform::forms::ControlArray<platform::forms::CommandButton> cmdRES{this, "cmdRES"}; // 0 Print, 1 Close

@@ -48,7 +48,9 @@ Control::Control(Form* form, ControlKind kind, std::string name, int index)
     if (index_ < 0) form_->registerControl(this);
 }
 
-Control::~Control() = default;
+Control::~Control() {
+    if (!unloaded_) form_->controlDestroyed(*this);
+}
 
 std::string Control::displayName() const {
     if (index_ < 0) return name_;

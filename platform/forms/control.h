@@ -233,6 +233,7 @@ private:
     int index_;
     CommonState common_;
     ControlObserver* observer_ = nullptr;
+    bool unloaded_ = false; // taken out by an unload: its window goes on without it
 };
 
 } // namespace platform::forms

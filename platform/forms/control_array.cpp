@@ -93,6 +93,8 @@ void ControlArrayBase::unload(int index) {
 }
 
 void ControlArrayBase::clear() {
+    for (auto& [index, e] : elements_)
+        e.control->unloaded_ = true;
     elements_.clear();
 }
 

@@ -473,6 +473,7 @@ void Form::controlAdded(Control& control) {
 }
 
 void Form::controlRemoving(Control& control) {
+    control.unloaded_ = true;
     if (active_ != nullptr && isInside(active_, &control)) active_ = nullptr;
     // What sat in the removed control moves onto the window rather than keep a dangling container.
     if (control.isContainer()) {
@@ -481,6 +482,17 @@ void Form::controlRemoving(Control& control) {
         });
     }
     if (observer_ != nullptr) observer_->controlRemoved(control);
+}
+
+// A control goes away without an unload only while its window object is destroyed, members first and
+// the form base last: the host lets go of the shown window now, before it can report a focus move or
+// paint a control that no longer exists.
+void Form::controlDestroyed(Control& /*control*/) {
+    active_ = nullptr;
+    if (observer_ != nullptr) {
+        formHost().formDestroyed(*this);
+        observer_ = nullptr;
+    }
 }
 
 void Form::forEachControl(const std::function<void(Control&)>& visit) const {

@@ -254,6 +254,7 @@ private:
     void registerArray(ControlArrayBase* array);
     void controlAdded(Control& control);
     void controlRemoving(Control& control);
+    void controlDestroyed(Control& control);
     void controlHidden(Control& control); // hidden or disabled: it and what it holds lose the focus
     void controlHidden(Control& tabStrip, int page); // a tab page went out of view
     std::int64_t nextFrontZ() { return ++zFront_; }

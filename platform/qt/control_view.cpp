@@ -52,6 +52,11 @@ void ControlView::detach() {
     if (focusWidget_ != nullptr) window_->forgetWidget(focusWidget_);
 }
 
+void ControlView::cutControl(bool controlAlive) {
+    if (controlAlive && control_ != nullptr && control_->observer() == this) control_->setObserver(nullptr);
+    control_ = nullptr;
+}
+
 void ControlView::abandon() {
     control_ = nullptr;
     if (widget_ != nullptr) {

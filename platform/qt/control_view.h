@@ -41,6 +41,9 @@ public:
     void detach();
     // The control no longer exists (its form was destroyed): forget it without touching it.
     void abandon();
+    // Lets go of the control only (its observer slot too, while the control still exists); the widget
+    // stays until abandon().
+    void cutControl(bool controlAlive);
     bool detached() const { return control_ == nullptr; }
 
     void controlChanged(forms::Control& control, forms::Property property) override;

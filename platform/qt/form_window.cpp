@@ -62,14 +62,14 @@ FormWindow::~FormWindow() {
 
 void FormWindow::release(bool formDestroyed) {
     if (form_ == nullptr) return;
-    if (formDestroyed) {
-        for (auto& [control, view] : views_)
-            view->abandon(); // the controls are gone: touch none of them
-    } else {
-        if (form_->observer() == this) form_->setObserver(nullptr);
-        for (auto& [control, view] : views_)
-            view->detach();
-    }
+    if (!formDestroyed && form_->observer() == this) form_->setObserver(nullptr);
+    // Every view lets go of its control before any widget is hidden: hiding the focused widget moves
+    // Qt's focus to the next one, and that move must not reach a window that is going away (or whose
+    // controls are being destroyed).
+    for (auto& [control, view] : views_)
+        view->cutControl(!formDestroyed);
+    for (auto& [control, view] : views_)
+        view->abandon();
     views_.clear();
     widgetViews_.clear();
     form_ = nullptr;

@@ -102,3 +102,26 @@ TEST(Cascade, ArrayWithoutVesselsKeepsItsStreams) {
     EXPECT_EQ(a.streams.perm[ROW_FLOW], 7);
     EXPECT_EQ(work, a.streams.feed);
 }
+
+TEST(Cascade, EveryRecordBalancesOnTheEngineValues) {
+    // The engine's own values, before any table rounds them: flows and ion loads close to 1e-9 relative
+    // for each element, the vessel and the array (CO2 leaves at its feed concentration on both sides).
+    const auto d = catalogueModel("QV8040-SHR");
+    ArrayState a = arrayOf(&d, 10, 7, mixedFeed(15, 345, 850));
+    Column work{};
+    arrayOnColumns(a, ionConstants(), 0.45, 25, work);
+    auto closes = [](const RecordColumns& r, const std::string& what) {
+        const double qf = r.feed[ROW_FLOW], qp = r.perm[ROW_FLOW], qc = r.conc[ROW_FLOW];
+        EXPECT_NEAR(qp + qc, qf, 1e-9 * qf) << what;
+        for (int i = 1; i <= ION_COUNT; ++i) {
+            if (i == ION_CO2) continue;
+            const double in = qf * r.feed[i];
+            EXPECT_NEAR(qp * r.perm[i] + qc * r.conc[i], in, 1e-9 * std::max(in, 1e-9))
+                << what << " ion " << i;
+        }
+    };
+    for (size_t m = 0; m < a.vessel.elements.size(); ++m)
+        closes(a.vessel.elements[m], "element " + std::to_string(m));
+    closes(a.vessel.streams, "vessel");
+    closes(a.streams, "array");
+}

@@ -144,3 +144,35 @@ TEST_F(ProjectionTest, LargestDesignComputes) {
     EXPECT_GT(S(MAIN_COL_PASS_PROD(2), ROW_FLOW), 0.0);
     EXPECT_TRUE(services.messageBoxes.shown().empty());
 }
+
+TEST_F(ProjectionTest, ArrayProcedureWorksOnTheRecordTables) {
+    applyDesign(brackishDesign());
+    clearForRun();
+    ASSERT_TRUE(gResult::mElementInfo(1, 2, 0));
+    ASSERT_TRUE(gResult::mOptionCheck(1, 2, 0));
+    auto& w = window();
+    platform::Grid& arrays = w.grdSSpArray.grid();
+    const double feed[] = {0, 700, 0, 0, 0, 0, 0, 0, 0, 1100};
+    for (int i = 1; i <= 9; ++i)
+        arrays.setNumber(STREAM_COL_FEED(1), i, feed[i]);
+    arrays.setNumber(STREAM_COL_FEED(1), ROW_PRESSURE, 200);
+    arrays.setNumber(STREAM_COL_FEED(1), ROW_FLOW, 400);
+    arrays.setNumber(STREAM_COL_FEED(1), ROW_TEMP, 25);
+    gResult::mArrayCalc(1);
+    // Eight vessels of 50 gpm; the array's flows are eight times the first vessel's.
+    const platform::Grid& vessels = w.grdSSpVessel.grid();
+    EXPECT_EQ(vessels.numberOr(STREAM_COL_FEED(1), ROW_FLOW, 0), 50);
+    EXPECT_EQ(vessels.numberOr(STREAM_COL_FEED(8), ROW_FLOW, 0), 50);
+    const double qp = vessels.numberOr(STREAM_COL_PERM(1), ROW_FLOW, 0);
+    EXPECT_GT(qp, 0);
+    EXPECT_DOUBLE_EQ(arrays.numberOr(STREAM_COL_PERM(1), ROW_FLOW, 0), 8 * qp);
+    EXPECT_EQ(w.grdSSpElementRes.grid().text(1, ELEMRES_ROW_ERROR), "False");
+
+    // The element procedure on the last element's record reproduces what the cascade wrote there.
+    platform::Grid& elements = w.grdSSpElement.grid();
+    const double before = elements.numberOr(STREAM_COL_PERM(6), ROW_FLOW, 0);
+    gResult::mElementCalc(6);
+    EXPECT_DOUBLE_EQ(elements.numberOr(STREAM_COL_PERM(6), ROW_FLOW, 0), before);
+    // The working stream holds the per-vessel concentrate (the stream table keeps 4 decimals).
+    EXPECT_NEAR(S(MAIN_COL_WORK, ROW_FLOW), elements.numberOr(STREAM_COL_CONC(6), ROW_FLOW, 0), 0.5e-4);
+}

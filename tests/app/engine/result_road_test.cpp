@@ -5,35 +5,14 @@
 
 using namespace engine_test;
 
-class ResultRoad : public ProjectionTest {
-protected:
-    // A brackish well water (mg/L) with its carbonate system at pH 7.6.
-    void fillIonAnalysis() {
-        app::frmSubMain& w = window();
-        ensure(w.grdSSIons, 0, 2);
-        platform::Grid& ions = w.grdSSIons[0].grid();
-        ions.setColumnCount(std::max(ions.columnCount(), IONS_COL_UNIT));
-        ions.setRowCount(std::max(ions.rowCount(), IONS_ROWS));
-        const double mg[19] = {0,  450, 8,   0,   110, 35, 0.05, 0.05, 2, 640,
-                               15, 380, 0.8, 240, 0.6, 18, 0.7,  0.65, 22};
-        for (int i = 1; i <= ION_COUNT; ++i) {
-            ions.setNumber(IONS_COL_MGL, i, mg[i]);
-            ions.setText(IONS_COL_UNIT, i, "as Ion");
-        }
-        platform::Grid& scale = w.grdSSScale.grid();
-        scale.setNumber(SCALE_COL_RAW, 1, 7.6);
-        scale.setNumber(SCALE_COL_RAW, 6, 240);
-        scale.setNumber(SCALE_COL_RAW, 7, 0.6);
-        scale.setNumber(SCALE_COL_RAW, 8, 18);
-    }
-};
+using ResultRoad = ProjectionTest;
 
 TEST_F(ResultRoad, ProjectionFillsTheResultTables) {
     DesignSpec d = brackishDesign();
     d.ionAnalysis = true;
     d.feedTds = 1921.8;
     applyDesign(d);
-    fillIonAnalysis();
+    putWellWater();
     clearForRun();
     gResult::mFeedIonReSet(1, MAIN_COL_BASE_FEED);
     gResult::mResult();

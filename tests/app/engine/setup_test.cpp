@@ -122,3 +122,42 @@ TEST_F(ProjectionTest, NoElementsStopsTheProjection) {
     EXPECT_EQ(services.messageBoxes.shown()[0].title, "recommendations");
     EXPECT_EQ(S(MAIN_COL_PASS_PROD(1), ROW_FLOW), 0.0); // nothing computed
 }
+
+TEST_F(ProjectionTest, HybridVesselsCarryTheirKindsInOrder) {
+    DesignSpec d = brackishDesign();
+    applyDesign(d);
+    auto& w = window();
+    setCheck(w.chkSystem[10], true);
+    platform::Grid& arrays = w.grdSSArray[1].grid();
+    arrays.setNumber(1, ARRAY_ROW_KINDS, 2);
+    arrays.setNumber(2, ARRAY_ROW_KINDS, 1);
+    platform::Grid& hybrid = w.grdSSHybrid[1].grid();
+    hybrid.setColumnCount(3);
+    const struct {
+        const char* model;
+        int vessels, elements;
+    } kinds[] = {{"QV8040-HA440", 8, 3}, {"QV8040-HA", 8, 3}, {"QV8040-HA", 4, 6}};
+    for (int c = 1; c <= 3; ++c) {
+        hybrid.setText(c, ARRAY_ROW_MODEL, kinds[c - 1].model);
+        hybrid.setNumber(c, ARRAY_ROW_VESSELS, kinds[c - 1].vessels);
+        hybrid.setNumber(c, ARRAY_ROW_ELEMENTS, kinds[c - 1].elements);
+    }
+    clearForRun();
+    gResult::mFeedIonReSet(1, MAIN_COL_BASE_FEED);
+    gResult::mResult();
+    ASSERT_TRUE(services.messageBoxes.shown().empty());
+    EXPECT_FALSE(flagged(1));
+    const platform::Grid& elementRes = w.grdSSpElementRes.grid();
+    const char* expected[] = {"QV8040-HA440", "QV8040-HA440", "QV8040-HA440",
+                              "QV8040-HA",    "QV8040-HA",    "QV8040-HA"};
+    for (int e = 1; e <= 6; ++e)
+        EXPECT_EQ(elementRes.text(e, ELEMRES_ROW_MODEL), expected[e - 1]) << e;
+    EXPECT_EQ(hybrid.numberOr(1, ARRAY_ROW_AREA, 0), 440); // looked up per kind
+    // The first element's flux takes the area of the first kind.
+    const double qp = w.grdSSpElement.grid().numberOr(STREAM_COL_PERM(1), ROW_FLOW, 0);
+    EXPECT_NEAR(w.grdSSpVesselRes.grid().numberOr(1, VESSELRES_ROW_FLUX, 0), qp / 440 * 1440, 1e-9);
+    // The array's average flux takes both kinds' area: 8 x (3 x 440 + 3 x 400) ft2.
+    const double q1 = w.grdSSpArray.grid().numberOr(STREAM_COL_PERM(1), ROW_FLOW, 0);
+    EXPECT_NEAR(w.grdSSpArrayRes.grid().numberOr(1, ARRAYRES_ROW_AVG_FLUX, 0), q1 * 1440 / (8 * 2520.0),
+                1e-9);
+}

@@ -112,6 +112,7 @@ TEST_F(UnitChange, ReexpressesFlowsFromTheirInternalTwins) {
     t.setNumber(PASS_COL_INTERNAL(1), PASS_ROW_PERMEATE, 100);
     t.setNumber(PASS_COL_INTERNAL(1), PASS_ROW_SPLIT, 10);
     t.setNumber(PASS_COL_INTERNAL(2), PASS_ROW_PERMEATE, 85);
+    window().grdSSArrRec.grid().setNumber(PASS_COL_INTERNAL(1), RECYCLE_ROW_FLOW, 10);
     window().cboUnit[0].setListIndex(2);                    // GPD
     EXPECT_EQ(t.number(1, PASS_ROW_PERMEATE), 90 * 1440.0); // permeate less the split
     EXPECT_EQ(t.number(1, PASS_ROW_SPLIT), 10 * 1440.0);
@@ -119,6 +120,8 @@ TEST_F(UnitChange, ReexpressesFlowsFromTheirInternalTwins) {
     EXPECT_EQ(t.number(2, PASS_ROW_PERMEATE), 95 * 1440.0); // pass 2's permeate with pass 1's split
     EXPECT_EQ(t.text(PASS_COL_UNIT, PASS_ROW_FEED), "GPD");
     EXPECT_EQ(window().grdSSArrRec.grid().text(PASS_COL_UNIT, RECYCLE_ROW_FLOW), "GPD");
+    // A converted value is written as it is, beyond the 0..100 that the user may type there.
+    EXPECT_EQ(window().grdSSArrRec.grid().number(1, RECYCLE_ROW_FLOW), 14400.0);
     EXPECT_EQ(window().lblFlow.caption(), "GPD");
     EXPECT_EQ(window().txtGPM[1].text(), "43,200.00"); // 30 gpm
 

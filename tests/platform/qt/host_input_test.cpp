@@ -20,6 +20,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <memory>
 
 namespace veldra_test {
 namespace {
@@ -236,6 +237,24 @@ TEST_F(HostInput, TheCloseBoxAsksTheFormAndTheWindowGoesWithIt) {
     settle();
     EXPECT_FALSE(dialog.isLoaded());
     EXPECT_TRUE(shown.isNull());
+}
+
+// A window object that goes away while shown, with the focus in one of its boxes: the host lets go of
+// the window before the controls are gone (no focus move or paint reaches a destroyed control).
+TEST_F(HostInput, DestroyingAShownWindowWithTheFocusInABoxLetsGoOfItsWindow) {
+    auto other = std::make_unique<SampleForm>();
+    other->show();
+    settle();
+    QPointer<platform::qt::FormWindow> shown = windowOf(services, *other);
+    ASSERT_FALSE(shown.isNull());
+    QApplication::setActiveWindow(shown);
+    widgetOf<QLineEdit>(services, other->txtTDS[1])->setFocus();
+    settle();
+    other.reset();
+    settle();
+    EXPECT_TRUE(shown.isNull());
+    widgetOf<QLineEdit>(services, form.txtTDS[0])->setFocus(); // focus moves on in the windows left
+    settle();
 }
 
 } // namespace

@@ -1,0 +1,176 @@
+// Feed stream set-up and the system options that change streams between the passes: the TDS-only feed,
+// the pretreatment and second-pass doses, permeate back pressure, and blending.
+#include "tests/app/engine/projection_fixture.h"
+
+using namespace engine_test;
+
+TEST_F(ProjectionTest, TdsOnlyFeedIsSodiumChloride) {
+    DesignSpec d = brackishDesign();
+    d.feedTds = 1000;
+    applyDesign(d);
+    clearForRun();
+    gResult::mFeedIonReSet(1, MAIN_COL_BASE_FEED);
+    // 1000 x 23 / 58.5 and 1000 x 35.5 / 58.5.
+    EXPECT_NEAR(S(MAIN_COL_BASE_FEED, ION_NA), 393.1624, 1e-4);
+    EXPECT_NEAR(S(MAIN_COL_BASE_FEED, ION_CL), 606.8376, 1e-4);
+    EXPECT_EQ(S(MAIN_COL_BASE_FEED, ROW_PH), 7);
+    EXPECT_EQ(S(MAIN_COL_BASE_FEED, ROW_TDS), 1000);
+    EXPECT_NEAR(S(MAIN_COL_RAW_FEED, ION_NA), 393.1624, 1e-4);
+
+    window().txtTDS[0].setText("");
+    clearForRun();
+    gResult::mFeedIonReSet(1, MAIN_COL_BASE_FEED);
+    ASSERT_EQ(services.messageBoxes.shown().size(), 1u);
+    EXPECT_EQ(services.messageBoxes.shown()[0].title, "recommendation");
+    EXPECT_EQ(S(MAIN_COL_BASE_FEED, ION_NA), 0);
+}
+
+TEST_F(ProjectionTest, PretreatmentDoseReachesItsIonByMolarMass) {
+    DesignSpec d = brackishDesign();
+    d.ionAnalysis = true;
+    applyDesign(d);
+    auto& w = window();
+    ensure(w.grdSSIons, 0, 2);
+    platform::Grid& ions = w.grdSSIons[0].grid();
+    ions.setNumber(IONS_COL_MGL, ION_NA, 700);
+    ions.setNumber(IONS_COL_MGL, ION_CL, 1000);
+    ions.setNumber(IONS_COL_MGL, ION_HCO3, 200);
+    w.grdSSScale.grid().setNumber(SCALE_COL_ADJUSTED, 6, 150);
+    w.grdSSScale.grid().setNumber(SCALE_COL_ADJUSTED, 1, 6.5);
+    setCheck(w.chkScale[0], false);
+    w.cboDoChem.setListIndex(1); // HCl
+    w.txtChemDoRate.setText("12.5");
+    w.txtChemConce.setText("32");
+    clearForRun();
+    gResult::mFeedIonReSet(1, MAIN_COL_PASS_FEED(1));
+    const double before = S(MAIN_COL_PASS_FEED(1), ION_CL);
+    gResult::mFeedIonReSet(2, MAIN_COL_PASS_FEED(1));
+    // 12.5 mg/L of 32 % HCl carry 12.5 x 0.32 x 35.45 / 36.46 mg/L of chloride.
+    EXPECT_NEAR(S(MAIN_COL_PASS_FEED(1), ION_CL) - before, 12.5 * 0.32 * 35.45 / 36.46, 1e-4);
+    EXPECT_EQ(S(MAIN_COL_PASS_FEED(1), ROW_PH), 6.5);
+    EXPECT_EQ(S(MAIN_COL_PASS_FEED(1), ION_HCO3), 150);
+}
+
+TEST_F(ProjectionTest, SecondPassAdjustmentIsAPercentageAndReachesThePassTwoFeed) {
+    DesignSpec d = twoPassDesign();
+    d.ionAnalysis = true;
+    d.feedTds = 1921.8;
+    d.passes[0] = brackishDesign().passes[0];
+    d.feedGpm = 400;
+    d.splitGpm = 0;
+    applyDesign(d);
+    putWellWater();
+    auto& w = window();
+    setCheck(w.chkSystem[5], true);
+    w.cboSysChem[0].setListIndex(2); // NaOH
+    w.txtSys2ndAdjusted.setText("8.5");
+    w.txtSys2ndConc.setText("50");
+    clearForRun();
+    gResult::mFeedIonReSet(1, MAIN_COL_BASE_FEED);
+    gResult::mResult();
+    EXPECT_FALSE(flagged(2));
+    const double dose = w.txtSys2ndChemDoRate.text().empty() ? 0 : std::stod(w.txtSys2ndChemDoRate.text());
+    EXPECT_GT(dose, 0.0);
+    // The pass-2 feed before the pass carries the sodium of the pass-1 permeate and of the dose
+    // (50 % NaOH: 22.99 / 40 of the pure chemical).
+    EXPECT_NEAR(S(MAIN_COL_BEFORE_FEED(2), ION_NA) - S(MAIN_COL_PASS_PROD(1), ION_NA),
+                dose * 0.5 * 22.99 / 40.0,
+                1e-3); // the stream table keeps 4 decimals
+    EXPECT_GT(S(MAIN_COL_BEFORE_FEED(2), ROW_PH), 8.0);
+
+    w.txtSys2ndConc.setText("fifty");
+    clearForRun();
+    gResult::mFeedIonReSet(1, MAIN_COL_BASE_FEED);
+    gResult::mResult();
+    EXPECT_TRUE(flagged(2));
+    EXPECT_EQ(services.messageBoxes.shown().back().text.rfind("The 2nd pass pH adjustment", 0), 0u);
+}
+
+TEST_F(ProjectionTest, LargePermeateBackPressureStillConverges) {
+    DesignSpec d = brackishDesign();
+    for (auto& a : d.passes[0].arrays)
+        a.backPsi = 80;
+    run(d);
+    EXPECT_FALSE(flagged(1));
+    const double withBack = S(MAIN_COL_PASS_FEED(1), ROW_PRESSURE);
+    const double tdsWithBack = S(MAIN_COL_PASS_PROD(1), ROW_TDS);
+    run(brackishDesign());
+    EXPECT_GT(withBack, S(MAIN_COL_PASS_FEED(1), ROW_PRESSURE) + 60);
+    EXPECT_GT(tdsWithBack, S(MAIN_COL_PASS_PROD(1), ROW_TDS)); // the same water flux, less pressure on salt
+}
+
+TEST_F(ProjectionTest, RecycleLargerThanTheConcentrateIsRecordedAndCreatesNoWater) {
+    // A pass asked for more permeate than its feed: the recycle loop is drained below what it returns.
+    DesignSpec d = brackishDesign();
+    d.passes[0].recycleFrom = 2;
+    d.passes[0].recycleTo = 1;
+    d.passes[0].recycleGpm = 100;
+    applyDesign(d);
+    window().grdSSPass.grid().setNumber(PASS_COL_INTERNAL(1), PASS_ROW_PERMEATE, 450);
+    clearForRun();
+    gResult::mFeedIonReSet(1, MAIN_COL_BASE_FEED);
+    gResult::mResult();
+    EXPECT_TRUE(hasError("CALC_OVERFLOW_RECIRC_ERROR_PASS1"));
+    EXPECT_TRUE(flagged(1));
+    const platform::Grid& arrays = window().grdSSpArray.grid();
+    EXPECT_GE(arrays.numberOr(STREAM_COL_CONC(2), ROW_FLOW, -1), 0.0);
+    EXPECT_LE(S(MAIN_COL_RECYC(1), ROW_FLOW), S(MAIN_COL_PASS_CONC(1), ROW_FLOW) + 1e-9);
+    EXPECT_LE(S(MAIN_COL_PASS_PROD(1), ROW_FLOW), 400.0 + 1e-6); // no water made
+}
+
+TEST_F(ProjectionTest, SystemOptionsKeepEveryStreamSound) {
+    // Each option on the two-pass design: the run completes, nothing is flagged, no flow is negative and
+    // the product is the last pass's permeate with what is mixed into it.
+    struct Option {
+        const char* what;
+        void (*apply)(ProjectionTest&, DesignSpec&);
+    };
+    const Option options[] = {
+        {"blending",
+         [](ProjectionTest& t, DesignSpec& d) {
+             d.passes[0].blendGpm = 5;
+             d.passes[1].blendGpm = 3;
+             t.applyDesign(d);
+             setCheck(t.window().chkSystem[2], true);
+         }},
+        {"concentrate recycle",
+         [](ProjectionTest& t, DesignSpec& d) {
+             t.applyDesign(d);
+             setCheck(t.window().chkSystem[9], true);
+         }},
+        {"post treatment",
+         [](ProjectionTest& t, DesignSpec& d) {
+             t.applyDesign(d);
+             auto& w = t.window();
+             setCheck(w.chkSystem[6], true);
+             w.cboSysChem[1].setListIndex(0);
+             w.txtSysPostAdjusted.setText("7.8");
+             w.txtSysPostConc.setText("98");
+         }},
+        {"no arrays in pass 2",
+         [](ProjectionTest& t, DesignSpec& d) {
+             d.passes[1].arrays.clear();
+             d.passes[1].recycleGpm = 0;
+             t.applyDesign(d);
+         }},
+    };
+    for (const Option& o : options) {
+        SCOPED_TRACE(o.what);
+        DesignSpec d = twoPassDesign();
+        d.ionAnalysis = true;
+        o.apply(*this, d);
+        putWellWater();
+        clearForRun();
+        gResult::mFeedIonReSet(1, MAIN_COL_BASE_FEED);
+        gResult::mResult();
+        for (int c = 1; c <= MAIN_COLS; ++c) {
+            if (c == MAIN_COL_UNIT) continue;
+            EXPECT_GE(S(c, ROW_FLOW), 0.0) << "column " << c;
+        }
+        if (d.passes[1].arrays.empty()) continue;
+        EXPECT_TRUE(services.messageBoxes.shown().empty());
+        EXPECT_FALSE(flagged(1));
+        EXPECT_FALSE(flagged(2));
+        EXPECT_GT(S(MAIN_COL_SYS_PROD, ROW_FLOW), 100.0);
+    }
+}

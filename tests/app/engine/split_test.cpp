@@ -1,0 +1,32 @@
+// The permeate split of pass 1: taken from the front elements, in balance with the array permeates and
+// the pass-1 permeate, made once per projection.
+#include "tests/app/engine/projection_fixture.h"
+
+using namespace engine_test;
+
+TEST_F(ProjectionTest, SplitWithinTheFirstElementTakesItsPermeate) {
+    run(twoPassDesign()); // 20 gpm of a first element that gives about 30 gpm over its ten vessels
+    const platform::Grid& elements = window().grdSSpElement.grid();
+    EXPECT_NEAR(S(MAIN_COL_SPLIT, ROW_FLOW), 20.0, 1e-4);
+    for (int i : {ION_NA, ION_CL})
+        EXPECT_NEAR(S(MAIN_COL_SPLIT, i), elements.numberOr(STREAM_COL_PERM(1), i, 0), 1e-4);
+    EXPECT_EQ(gintSplitPassCnt, 0);
+}
+
+TEST_F(ProjectionTest, SplitReachingIntoTheSecondArrayEmptiesTheFirst) {
+    DesignSpec d = brackishDesign();
+    d.passes.push_back(PassSpec{80, {{"QV8040-LPA", 1, 6}}});
+    d.splitGpm = 250; // more than array 1's permeate, less than the pass's
+    run(d);
+    ASSERT_FALSE(flagged(1));
+    const platform::Grid& arrays = window().grdSSpArray.grid();
+    EXPECT_EQ(arrays.numberOr(STREAM_COL_PERM(1), ROW_FLOW, -1), 0.0);
+    for (int i = 1; i <= ION_COUNT; ++i)
+        EXPECT_EQ(arrays.numberOr(STREAM_COL_PERM(1), i, -1), 0.0) << i;
+    EXPECT_NEAR(S(MAIN_COL_SPLIT, ROW_FLOW), 250.0, 1e-4);
+    // What pass 1 made is the split plus what goes on to pass 2.
+    const double made = arrays.numberOr(STREAM_COL_PERM(2), ROW_FLOW, 0) + S(MAIN_COL_SPLIT, ROW_FLOW);
+    EXPECT_NEAR(S(MAIN_COL_PASS_PROD(1), ROW_FLOW) + 250.0, made, 1e-3);
+    EXPECT_GT(S(MAIN_COL_PASS_PROD(1), ION_NA), 0.0);
+    EXPECT_EQ(gintSplitPassCnt, 0);
+}

@@ -1,0 +1,52 @@
+// The design window on real widgets (offscreen): each main tab with its defaults, saved as screenshots in
+// the test output folder for review.
+#include "../tables/tables_fixture.h"
+
+#include "app/frame/frmMain.h"
+#include "platform/qt/form_window.h"
+#include "platform/qt/qt_services.h"
+#include "tests/platform/qt/qt_environment.h"
+
+#include <QDir>
+#include <QString>
+
+#include <memory>
+
+namespace tables_test {
+namespace {
+
+class QtDesignWindow : public TablesTest {
+protected:
+    void SetUp() override {
+        TablesTest::SetUp();
+        qt = std::make_unique<platform::qt::QtServices>();
+        platform::forms::installServices(platform::forms::ServiceSet{nullptr, nullptr, &services.launcher,
+                                                                     nullptr, nullptr, &services.clock});
+    }
+    void TearDown() override {
+        app::resetAppWindows();
+        veldra_test::settle();
+        qt.reset();
+        TablesTest::TearDown();
+    }
+    std::unique_ptr<platform::qt::QtServices> qt;
+};
+
+TEST_F(QtDesignWindow, ShowsEveryTabWithItsDefaults) {
+    app::appWindow<app::frmMain>().show();
+    app::frmSubMain& w = window();
+    ASSERT_TRUE(w.visible());
+    const QString folder = QStringLiteral(VELDRA_TEST_OUTPUT_DIR);
+    QDir().mkpath(folder);
+    const char* const names[] = {"design_feed_tab.png", "design_scaling_tab.png", "design_system_tab.png"};
+    for (int tab = 0; tab <= 2; ++tab) {
+        w.sstIF.setTab(tab);
+        veldra_test::settle();
+        platform::qt::FormWindow* view = qt->host().windowOf(w);
+        ASSERT_NE(view, nullptr);
+        EXPECT_TRUE(view->grab().save(folder + "/" + names[tab]));
+    }
+}
+
+} // namespace
+} // namespace tables_test
