@@ -9,16 +9,21 @@
 
 #include <QApplication>
 
+#include <string>
+
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
+    // No display name: Qt would add it to every window title ("VELDRA v3.0 — Veldra3"), and the windows
+    // carry their own captions.
     QApplication::setApplicationName(QStringLiteral("Veldra3"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Veldra3"));
     // The program decides when it ends (a hidden main window during Live Update is not the end).
     QApplication::setQuitOnLastWindowClosed(false);
     platform::qt::QtServices services;
 
-    // The desktop opens a project file by handing its path over as the only argument.
-    if (argc > 1) gstrCommand = argv[1];
+    // The desktop opens a project file by handing its path over as the only argument; a path typed
+    // unquoted with blanks arrives in pieces, and the whole command line after the program is the path.
+    for (int i = 1; i < argc; ++i)
+        gstrCommand += (i > 1 ? " " : "") + std::string(argv[i]);
     // exit(), not quit(): quit() asks the windows again and a menu still open from "Exit" refuses it.
     app::setProgramEndHandler([] { QCoreApplication::exit(0); });
 

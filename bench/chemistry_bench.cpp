@@ -1,10 +1,12 @@
 // The chemistry the engine calls for every stream column: ionic strength with the carbonic-acid
 // constants, the stream pH, the osmotic pressure and the saturations of one column of a working table,
-// each reading the ion table of the element data table as the design window holds it.
+// each reading the ion table of the element data table as the design window holds it; and that ion
+// table converted from its cells against the copy the chemistry keeps between calls.
 #include "app/chemistry/design_access.h"
 #include "app/chemistry/gCalcIon_carbonate.h"
 #include "app/chemistry/gCalcIon_indices.h"
 #include "app/chemistry/gCalcIon_pretreat.h"
+#include "app/chemistry/ion_column.h"
 #include "app/frame/app_windows.h"
 #include "platform/forms/services/scripted_services.h"
 
@@ -72,5 +74,20 @@ void BM_SaturationsAndIndices(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SaturationsAndIndices);
+
+// The ion table converted from its text cells, and the kept copy checked against those texts.
+void BM_IonTableConvert(benchmark::State& state) {
+    setup();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(chem::IonTable::read(chem::elementData()));
+}
+BENCHMARK(BM_IonTableConvert);
+
+void BM_IonTableKept(benchmark::State& state) {
+    setup();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(chem::ionTable());
+}
+BENCHMARK(BM_IonTableKept);
 
 } // namespace

@@ -13,6 +13,10 @@ const platform::Grid& elementData() {
     return designWindow().grdSSData.grid();
 }
 
+IonTable ionTable() {
+    return cachedIonTable(elementData());
+}
+
 platform::Grid& feedIons(int feed) {
     return designWindow().grdSSIons[feed].grid();
 }

@@ -1,6 +1,7 @@
 // The design window's tables and boxes that the chemistry reads and writes by name, in one place.
 #pragma once
 
+#include "app/chemistry/ion_column.h"
 #include "app/input/frmSubMain.h"
 
 #include <optional>
@@ -10,6 +11,7 @@ namespace chem {
 
 app::frmSubMain& designWindow();
 const platform::Grid& elementData(); // grdSSData
+IonTable ionTable();                 // charges and molar masses of grdSSData, kept between calls
 platform::Grid& feedIons(int feed);  // grdSSIons(feed): 0 total, 1, 2
 platform::Grid& scaleTable();        // grdSSScale
 

@@ -35,7 +35,7 @@ void mCalcIonicStrength(int n, double tempC, double& k1, double& k2, double& hco
                         double& ionicStrength, bool withCarbonate, int gridColumn, bool tableForm,
                         const platform::Grid* table) {
     ionicStrength = 0.0;
-    const chem::IonTable ions = chem::IonTable::read(chem::elementData());
+    const chem::IonTable ions = chem::ionTable();
     const chem::IonColumn column = readColumn(n, gridColumn, tableForm, table, chem::IonRead::Absolute);
     const chem::IonicStrength is = chem::ionicStrengthOf(column, ions, withCarbonate);
     if (is.hco3MgL) hco3MgL = *is.hco3MgL;
@@ -49,7 +49,7 @@ void mCalcIonicStrength(int n, double tempC, double& k1, double& k2, double& hco
 bool mCalcActivityMolality(int n, double ionicStrength, double& sum, int gridColumn, bool tableForm,
                            const platform::Grid* table) {
     sum = 0.0;
-    const chem::IonTable ions = chem::IonTable::read(chem::elementData());
+    const chem::IonTable ions = chem::ionTable();
     // Both forms keep the sign here: only the ionic strength takes absolute values of a feed grid.
     const chem::IonColumn column = readColumn(n, gridColumn, tableForm, table, chem::IonRead::Signed);
     const Calc s = chem::activityMolarSum(column, ions, ionicStrength, false);

@@ -161,7 +161,7 @@ Calc mCalcTotalAlkalinity(int n, bool tableForm, const platform::Grid* table, do
 bool mCalcIonBalance(int n) {
     const platform::Grid& grid = chem::feedIons(n);
     const chem::IonColumn ions = chem::readGridIons(grid, IONS_COL_MGL);
-    const chem::IonTable table = chem::IonTable::read(chem::elementData());
+    const chem::IonTable table = chem::ionTable();
     Calc cations(0.0), anions(0.0);
     for (int r = 1; r <= ION_BOH3; ++r) {
         if (r > ION_HCO3 && r != ION_BOH3) continue;

@@ -19,8 +19,8 @@ chem::IonColumn readColumn(int column, bool tableForm, const platform::Grid* tab
 
 Calc sulfate(int metalRow, double ionicStrength, int column, double addedSo4MgL, bool tableForm,
              const platform::Grid* table) {
-    return chem::sulfateSaturation(metalRow, readColumn(column, tableForm, table),
-                                   chem::IonTable::read(chem::elementData()), ionicStrength, addedSo4MgL);
+    return chem::sulfateSaturation(metalRow, readColumn(column, tableForm, table), chem::ionTable(),
+                                   ionicStrength, addedSo4MgL);
 }
 
 } // namespace
@@ -41,8 +41,7 @@ Calc mSatSrSO4(double ionicStrength, int column, double addedSo4MgL, bool tableF
 }
 
 Calc mSatCaF2(double ionicStrength, int column, bool tableForm, const platform::Grid* table) {
-    return chem::caF2Saturation(readColumn(column, tableForm, table),
-                                chem::IonTable::read(chem::elementData()), ionicStrength);
+    return chem::caF2Saturation(readColumn(column, tableForm, table), chem::ionTable(), ionicStrength);
 }
 
 Calc mSatSiO2(double pH, double tempC, int column, bool tableForm, const platform::Grid* table) {
@@ -64,8 +63,7 @@ bool mCalcLsiSdsi(double ionicStrength, double pH, double tempK, double co3MgL, 
     }
     if (!hco3 || !ca) return false;
     chem::CalciumIndices out;
-    if (!chem::calciumIndicesOf(*hco3, *ca, chem::IonTable::read(chem::elementData()), ionicStrength, pH,
-                                tempK, co3MgL, out))
+    if (!chem::calciumIndicesOf(*hco3, *ca, chem::ionTable(), ionicStrength, pH, tempK, co3MgL, out))
         return false;
     lsi = out.lsi;
     sdsi = out.sdsi;

@@ -54,8 +54,7 @@ bool mCalcOsmoticPressure(const platform::Grid* table, int column, double tdsMgL
     } else {
         if (!table) return false;
         const chem::IonColumn ions = chem::readTableIons(*table, column);
-        const Calc sum =
-            chem::activityMolarSum(ions, chem::IonTable::read(chem::elementData()), ionicStrength, true);
+        const Calc sum = chem::activityMolarSum(ions, chem::ionTable(), ionicStrength, true);
         pressure = Calc(chem::kOsmoticConstant) * tempK * sum;
     }
     if (!pressure) return false;

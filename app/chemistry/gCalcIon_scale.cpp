@@ -137,7 +137,7 @@ double rawCo2() {
 
 bool fillConcentrateColumn(const ConcInputs& in, double feedCo2, double tC, double tK) {
     const chem::IonColumn conc = buildConcentrate(in);
-    const chem::IonTable table = chem::IonTable::read(chem::elementData());
+    const chem::IonTable table = chem::ionTable();
     const ConcFigures f = concentrateFigures(conc, table, feedCo2, tC, tK);
     platform::Grid& scale = chem::scaleTable();
     const int col = SCALE_COL_CONC;
@@ -166,7 +166,7 @@ bool mCalcScaleRawFeed(double tC, double tK, double pH) {
     const auto co3 = chem::keptNumber(scale, SCALE_COL_RAW, SCALE_ROW_CO3);
     if (!ionic || !co3) return false;
     const chem::IonColumn feed = rawFeed();
-    const chem::IonTable table = chem::IonTable::read(chem::elementData());
+    const chem::IonTable table = chem::ionTable();
     writeSaturations(scale, SCALE_COL_RAW, chem::saturationsOf(feed, table, *ionic, 0.0, pH, tC));
     chem::CalciumIndices idx;
     if (!feed.readable[at(ION_HCO3)] || !feed.readable[at(ION_CA)] ||
@@ -180,7 +180,7 @@ bool mCalcScaleRawFeed(double tC, double tK, double pH) {
 bool mCalcScaleAdjFeed(double tC, double tK, double recovery, double pH, double naMgL, double caMgL,
                        double mgMgL, bool softened, double dose, int doseRow) {
     platform::Grid& scale = chem::scaleTable();
-    const chem::IonTable table = chem::IonTable::read(chem::elementData());
+    const chem::IonTable table = chem::ionTable();
     const int col = SCALE_COL_ADJUSTED;
 
     // Starting ionic strength, used only for the carbonate shift.
@@ -280,8 +280,7 @@ bool mCalcConcAtRecovery(double tC, double tK, double recovery, double naMgL, do
                          bool softened, double& lsi, double& sdsi) {
     ConcInputs in = concInputs(recovery, softened, naMgL, caMgL, mgMgL);
     const chem::IonColumn conc = buildConcentrate(in);
-    const ConcFigures f =
-        concentrateFigures(conc, chem::IonTable::read(chem::elementData()), rawCo2(), tC, tK);
+    const ConcFigures f = concentrateFigures(conc, chem::ionTable(), rawCo2(), tC, tK);
     if (!f.indicesOk) return false;
     lsi = f.indices.lsi;
     sdsi = f.indices.sdsi;

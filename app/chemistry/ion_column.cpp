@@ -5,12 +5,11 @@
 #include "platform/base/number_parse.h"
 
 #include <cmath>
+#include <string>
 
 namespace chem {
 
 using namespace app::tables;
-
-namespace {} // namespace
 
 IonTable IonTable::read(const platform::Grid& data) {
     IonTable t;
@@ -20,6 +19,56 @@ IonTable IonTable::read(const platform::Grid& data) {
         t.mw[k] = data.number(DATA_COL_ION(i), DATA_ROW_ION_MW);
     }
     return t;
+}
+
+namespace {
+
+// The texts a kept ion table was read from: charge then molar mass of each ion, and the separators
+// those texts were converted with.
+struct IonTableSource {
+    std::array<std::string, 2 * ION_COUNT> texts;
+    platform::NumberLocale separators;
+    bool operator==(const IonTableSource&) const = default;
+};
+
+struct KeptIonTable {
+    bool valid = false;
+    IonTableSource source;
+    IonTable table;
+};
+
+// Module state of the ion-table cache (single-threaded program).
+KeptIonTable keptIonTable;
+
+bool sameSource(const platform::Grid& data, const IonTableSource& source) {
+    if (data.numberLocale(DATA_COL_ION(1), DATA_ROW_ION_MW) != source.separators) return false;
+    for (int i = 1; i <= ION_COUNT; ++i) {
+        const auto k = static_cast<std::size_t>(2 * (i - 1));
+        if (data.text(DATA_COL_ION(i), DATA_ROW_ION_CHARGE) != source.texts[k]) return false;
+        if (data.text(DATA_COL_ION(i), DATA_ROW_ION_MW) != source.texts[k + 1]) return false;
+    }
+    return true;
+}
+
+IonTableSource sourceOf(const platform::Grid& data) {
+    IonTableSource source;
+    source.separators = data.numberLocale(DATA_COL_ION(1), DATA_ROW_ION_MW);
+    for (int i = 1; i <= ION_COUNT; ++i) {
+        const auto k = static_cast<std::size_t>(2 * (i - 1));
+        source.texts[k] = data.text(DATA_COL_ION(i), DATA_ROW_ION_CHARGE);
+        source.texts[k + 1] = data.text(DATA_COL_ION(i), DATA_ROW_ION_MW);
+    }
+    return source;
+}
+
+} // namespace
+
+IonTable cachedIonTable(const platform::Grid& data) {
+    if (keptIonTable.valid && sameSource(data, keptIonTable.source)) return keptIonTable.table;
+    keptIonTable.source = sourceOf(data);
+    keptIonTable.table = IonTable::read(data);
+    keptIonTable.valid = true;
+    return keptIonTable.table;
 }
 
 namespace {

@@ -23,6 +23,12 @@ struct IonTable {
     static IonTable read(const platform::Grid& elementData);
 };
 
+// The ion table as read() gives it, kept between calls: the engine asks for it several times per stream,
+// and converting its 36 text cells is most of the cost of a column's chemistry. The kept copy is checked
+// against the cells' texts (and the table's number separators) on every call, so a reloaded or edited
+// data table is read afresh; no hook is needed for it to stay right.
+IonTable cachedIonTable(const platform::Grid& elementData);
+
 // How a column is read: table form keeps each value's sign; the feed ion grids give absolute values
 // where a routine asks for them, and keep full precision behind their rounded cells.
 enum class IonRead { Signed, Absolute };

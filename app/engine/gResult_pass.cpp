@@ -3,6 +3,7 @@
 #include "app/engine/engine_globals.h"
 #include "app/engine/engine_tables.h"
 #include "app/engine/gResult.h"
+#include "app/engine/pass_iteration.h"
 #include "app/engine/pass_state.h"
 #include "app/engine/split.h"
 #include "app/input/frmSubMain.h"
@@ -299,7 +300,7 @@ void mPassCalc(int pass, int arrays) {
     const double blend = mainRes.numberOr(resCol, RES_ROW_BLEND_FLOW, 0.0);
     const double target = passTable().numberOr(PASS_COL_INTERNAL(p), PASS_ROW_PERMEATE, 0.0) - blend;
     const double reference = mainRes.numberOr(resCol, RES_ROW_FEED_FOR_CONV, 0.0);
-    const double step = p == 1 && !systemOption(1) ? 0.92 : 0.7;
+    const double step = pressureStepFactor(p, systemOption(1));
     const int passId = cellInt(mainRes, resCol, RES_ROW_PASS_ID).value_or(p);
     for (int k = 1;; ++k) {
         bool settled = true;
@@ -307,15 +308,10 @@ void mPassCalc(int pass, int arrays) {
         const double pOld = run.passFeed[ROW_PRESSURE];
         const double feedTds = run.passFeed[ROW_TDS];
         const double direction = (target - sum) * run.passFeed[ROW_FLOW];
-        double e = target != 0.0 ? std::abs(1.0 - sum / target) : HUGE_VAL;
-        while (std::isfinite(e) && e >= 1.0)
-            e /= 2.0;
+        const double e = halvedError(target != 0.0 ? std::abs(1.0 - sum / target) : HUGE_VAL);
         if ((e < flowTol || std::isnan(e)) && settled) break;
-        if (!std::isfinite(e)) e = 1.0; // an unbounded error moves the pressure by its full allowance
-        const double allowance = (feedTds / (1.0 - recovery) + feedTds) / 2.0 / 100.0;
-        double pNew =
-            direction > 0.0 ? pOld + (pOld - allowance) * e * step : pOld - (pOld - allowance) * e * step;
-        if (!std::isfinite(pNew)) pNew = pOld;
+        const double pNew =
+            correctedFeedPressure(pOld, e, step, osmoticAllowancePsi(feedTds, recovery), direction);
         if (k > maxIter) {
             // The streams shown belong to the last array pass, so its pressure stays.
             recordCalcError("CALC_NOT_CONVERGE_ERROR_", passId);
@@ -324,7 +320,7 @@ void mPassCalc(int pass, int arrays) {
         run.passFeed[ROW_PRESSURE] = pNew;
         main.setNumber(MAIN_COL_PASS_FEED(p), ROW_PRESSURE, pNew);
         if (p == 1) main.setNumber(MAIN_COL_SYS_FEED, ROW_PRESSURE, pNew);
-        appendError(std::to_string(k) + " : DP   " + num(e));
+        appendError(std::to_string(k) + " : DP   " + num(std::isfinite(e) ? e : 1.0));
         appendError(std::to_string(k) + " : Pr   " + main.text(MAIN_COL_PASS_FEED(p), ROW_PRESSURE));
         appendError(std::to_string(k) + " : NPr  " + num(pNew));
         appendError(std::to_string(k) + " : OPr  " + num(pOld));

@@ -91,10 +91,11 @@ void permeateSplit(int arrays1) {
     }
     storeFlowAndIons(main, MAIN_COL_SPLIT, split);
 
-    // The pass-1 permeate goes on to pass 2 without the split, however far the split reached.
+    // The pass-1 permeate goes on to pass 2 without the split, however far the split reached; a split
+    // that took every element leaves none of it, whatever the rounding of the cells it was read from.
     Column pass1{};
     readColumn(main, MAIN_COL_PASS_PROD(1), pass1, STREAM_ROWS);
-    takeOut(pass1, split, split[ROW_FLOW]);
+    takeOut(pass1, split, split[ROW_FLOW], !reached);
     storeFlowAndIons(main, MAIN_COL_PASS_PROD(1), pass1);
     gintSplitPassCnt = 0;
 }

@@ -7,6 +7,7 @@
 #include "platform/forms/services/services.h"
 #include "platform/grid/grid.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 
@@ -23,7 +24,9 @@ LanguageList readLanguageList(const std::string& dataFile) {
     LanguageList list;
     platform::Grid data;
     if (!dataFile.empty() && data.loadSheet(platform::resolvePath(dataFile)).ok) {
-        const int count = wholeNumberOr(data.text(kListColumn, 1), 0);
+        // A count beyond the sheet names no more languages than the sheet holds (and cannot run away).
+        const int count = std::min(wholeNumberOr(data.text(kListColumn, 1), 0),
+                                   std::max(0, data.columnCount() - kListColumn));
         for (int i = 1; i <= count; ++i)
             list.names.push_back(data.text(kListColumn + i, 1));
         list.fromDataFile = count > 0;

@@ -125,10 +125,9 @@ frmMain::SaveAnswer frmMain::askToSave() {
         designSave();
     else
         design.cmdPJT_Click(0);
-    // A save dialog cancelled or a save that failed keeps the project open: nothing may be lost.
-    const SaveOutcome outcome = lastSaveOutcome();
-    return outcome == SaveOutcome::Cancelled || outcome == SaveOutcome::Failed ? SaveAnswer::Cancelled
-                                                                               : SaveAnswer::Saved;
+    // Only a save that reports it wrote the project lets the window go: a cancelled save dialog, a
+    // failed write or a save that never said what it did keeps the project open, so nothing is lost.
+    return lastSaveOutcome() == SaveOutcome::Saved ? SaveAnswer::Saved : SaveAnswer::Cancelled;
 }
 
 void frmMain::Form_QueryUnload(bool& cancel, UnloadMode) {
@@ -201,7 +200,12 @@ void frmMain::mnuLvUpdate_Click() {
     // The project is saved (or given up) before the updater starts; Cancel keeps the program as it is.
     if (askToSave() == SaveAnswer::Cancelled) return;
     hide();
-    launcher().startProgram(platform::resolvePath(platform::programFolder() + "/Updater"), {});
+    // Without an updater that starts, ending would look to the user like a crash: the program stays.
+    if (launcher().startProgram(platform::resolvePath(platform::programFolder() + "/Updater"), {}) !=
+        LaunchResult::Started) {
+        show();
+        return;
+    }
     questionAnswered_ = true;
     unload();
     endProgram();

@@ -3,6 +3,7 @@
 
 #include "app/frame/gLanguage.h"
 #include "app/input/frmSubMain.h"
+#include "platform/base/checked.h"
 #include "platform/base/number_format.h"
 #include "platform/base/number_parse.h"
 #include "platform/forms/text_box.h"
@@ -47,34 +48,34 @@ void setDisplayUnitSource(std::function<int(int kind)> source) {
 }
 
 void mConvertUnit(int kind, double value, double& result, bool toDisplay) {
+    using platform::Calc;
     const int position = displayUnitIndex(kind);
+    // A step that cannot be computed (no factor to divide by, an operand or a result beyond a double)
+    // leaves the result as the caller had it, so no box or cell receives inf or NaN; so does a kind or
+    // a temperature unit without a rule.
+    Calc converted = Calc::fail(platform::CalcError::NotFinite);
     switch (kind) {
     case kFlow:
     case kFlux: {
         const double f = kind == kFlow ? factorAt(kFlowFactors, position) : factorAt(kFluxFactors, position);
-        if (toDisplay)
-            result = f * value;
-        else if (f != 0.0)
-            result = value / f;
+        converted = toDisplay ? Calc(f) * value : Calc(value) / f;
         break;
     }
     case kPressure: {
         const double f = factorAt(kPressureFactors, position);
-        if (toDisplay)
-            result = value * f / kPsiPerKgCm2;
-        else if (f != 0.0)
-            result = value / f * kPsiPerKgCm2;
+        converted = toDisplay ? Calc(value) * f / kPsiPerKgCm2 : Calc(value) / f * kPsiPerKgCm2;
         break;
     }
     case kTemperature:
         if (position == 0)
-            result = value;
+            converted = Calc(value);
         else if (position == 1)
-            result = toDisplay ? value * 1.8 + 32 : (value - 32) / 1.8;
+            converted = toDisplay ? Calc(value) * 1.8 + 32.0 : (Calc(value) - 32.0) / 1.8;
         break;
     default:
         break;
     }
+    result = converted.valueOr(result);
 }
 
 bool mCheckNumText(platform::forms::TextBox& box, double minimum, double maximum, double& value) {

@@ -21,7 +21,8 @@ inline constexpr double kPsiPerKgCm2 = 14.22335;
 
 // toDisplay: internal value -> the unit chosen in cboUnit(kind); else the reverse. The list position is
 // read at every call. A position outside the list gives 0 (flow, pressure, flux, to display) or leaves
-// result as it was (temperature; any conversion from display that would divide by zero; unknown kind).
+// result as it was (temperature; any conversion from display that would divide by zero; unknown kind);
+// so does a value or a result that is not a finite number.
 void mConvertUnit(int kind, double value, double& result, bool toDisplay);
 
 // The list position of the display unit of a kind: the design window's cboUnit(kind).ListIndex.

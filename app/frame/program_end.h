@@ -13,7 +13,8 @@ bool programEnded();
 void setProgramEndHandler(std::function<void()> handler);
 
 enum class SaveOutcome { NotReported, Saved, Cancelled, Failed };
-// The save path reports here; callers clear it before they ask for a save.
+// The save path reports here on every way out (Saved only when the project was written); callers clear
+// it before they ask for a save, and a save that reports nothing counts as not saved.
 void reportSaveOutcome(SaveOutcome outcome);
 SaveOutcome lastSaveOutcome();
 void clearSaveOutcome();

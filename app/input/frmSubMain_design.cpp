@@ -44,7 +44,7 @@ void frmSubMain::designHeader() {
     place(framPJT, nullptr, -1, 30, -90, 12525, 2175);
     static const char* const kLabels[] = {"Project Name", "Projected By", "Company", "E-Mail",
                                           "Homepage",     "Case Info",    "Case",    "Version",
-                                          "Date",         "Unit",         ""};
+                                          "Date",         "Unit",         "Option"};
     for (int i = 0; i <= 10; ++i) {
         Label& label = lblPJT.add(i);
         label.setCaption(kLabels[i]);
@@ -53,6 +53,8 @@ void frmSubMain::designHeader() {
         else
             place(label, &framPJT, -1, 120 + 6200 * (i / 6), 240 + 300 * (i % 6), 1500, 240);
     }
+    // "Option" carries a language text but names nothing on the header: it stays out of sight.
+    lblPJT[10].setVisible(false);
     TextBox* const boxes[] = {&txtPJTName, &txtPJTBy, &txtComp, &txtEMail, &txtHomePage};
     for (int i = 0; i < 5; ++i)
         place(*boxes[i], &framPJT, -1, 1700, 210 + 300 * i, 4300, 285);
@@ -67,7 +69,7 @@ void frmSubMain::designHeader() {
     txtFileName.setLocked(true);
     txtFileName.setBorderStyle(BorderStyle::None);
     txtFileName.setBackColor(Color::rgb(192, 192, 192));
-    static const char* const kButtons[] = {"Save", "Result", "", "Open", "+", "-"};
+    static const char* const kButtons[] = {"Save", "Result", "Exit", "Open", "+", "-"};
     for (int i = 0; i <= 5; ++i) {
         CommandButton& button = cmdPJT.add(i);
         button.setCaption(kButtons[i]);
@@ -117,7 +119,8 @@ void frmSubMain::designHeader() {
 
 void frmSubMain::designFeedTab() {
     place(framFeedMain, &sstIF, 0, 60, 420, 15000, 7500);
-    place(sstFeed, &framFeedMain, -1, 0, 120, 14990, 400);
+    // The feed tabs are a strip of heads over the top of the feed frame, level with its left edge.
+    place(sstFeed, &sstIF, 0, 60, 540, 14990, 400).zOrder(0);
     sstFeed.setTabCount(3);
     sstFeed.setTabCaption(0, "Total");
     sstFeed.setTabCaption(1, "Feed 1");
@@ -130,12 +133,14 @@ void frmSubMain::designFeedTab() {
         Label& label = lblFeed.add(i);
         if (labelLine[i] >= 0) place(label, &framFeedMain, -1, 240, line(labelLine[i]) + 40, 1600, 240);
     }
+    // The further feed data sit under the value boxes, where their four columns have room.
+    constexpr int kInfoTop = kTop + kLine * 10 + 300;
     place(lblFeed[1], &framFeedMain, -1, 11900, kTop + 40, 700, 240);
-    place(lblFeed[6], &framFeedMain, -1, 11900, line(7) + 40, 2900, 240);
+    place(lblFeed[6], &framFeedMain, -1, 240, kInfoTop - 300, 2900, 240);
     place(lblFeed[12], &framFeedMain, -1, 11900, line(1) + 40, 2900, 240);
     static const char* const kFeedLabels[] = {
-        "Number of Feeds", "Date :",  "Water Source", "TDS",         "Temperature", "Flow",        "etc",
-        "E cond",          "Feed pH", "Total Cation", "Total Anion", "Extra Ion",   "Auto Balance"};
+        "Number of Feed", "Date :",  "Water Source", "TDS mg/l as Ion", "Temperature", "Feed",        "etc",
+        "E cond",         "Feed pH", "Total Cation", "Total Anion",     "Extra Ion",   "Auto Balance"};
     for (int i = 0; i <= 12; ++i)
         lblFeed[i].setCaption(kFeedLabels[i]);
     place(txtFeedQty, &framFeedMain, -1, kBox, line(0), 500, 285).setLocked(true);
@@ -155,7 +160,7 @@ void frmSubMain::designFeedTab() {
         place(txtTotAn.add(f), &framFeedMain, -1, kBox, line(8), 1200, 285).setLocked(true);
         place(txtExtraIon.add(f), &framFeedMain, -1, kBox, line(9), 1200, 285);
         GridControl& ions =
-            place(grdSSIons.add(f), &framFeedMain, -1, 5400, line(1), f == 0 ? 6405 : 5405, 5600);
+            place(grdSSIons.add(f), &framFeedMain, -1, 5400, line(1), f == 0 ? 6405 : 5900, 6150);
         layoutIonTable(ions.grid(), f);
     }
     for (int f = 0; f <= 2; ++f)
@@ -164,24 +169,36 @@ void frmSubMain::designFeedTab() {
     lblTemp[2].setContainer(&sstIF, 2);
     place(lblFlow, &framFeedMain, -1, kBox + 1300, line(4) + 40, 700, 240);
     place(lblToDay, &framFeedMain, -1, 12600, kTop + 40, 1800, 240);
-    static const char* const kFeedButtons[] = {"", "Adjust Na", "Adjust Cl", "Adjust NaCl", "Reset to Zero"};
+    static const char* const kFeedButtons[] = {"Scaling Calculations", "Adjust Na", "Adjust Cl",
+                                               "Adjust NaCl", "Reset to Zero"};
     for (int k = 0; k <= 4; ++k) {
         CommandButton& button =
             place(cmdFeed.add(k), &framFeedMain, -1, 11900, line(2) + 400 * (k - 1), 1700, 345);
         button.setCaption(kFeedButtons[k]);
     }
     cmdFeed[0].setVisible(false);
-    place(grdSSFeedInfo, &framFeedMain, -1, 11900, 660 + 370 * 8, 2950, 2000);
+    place(grdSSFeedInfo, &framFeedMain, -1, 240, kInfoTop, 5000, 2400);
     layoutFeedInfoTable(grdSSFeedInfo.grid());
     // The feed tabs only choose the front feed: a strip of tab heads above the feed controls, which
     // lie on the frame itself, so that its labels stay in view.
 }
 
 void frmSubMain::designScaleTab() {
-    place(grdSSScale, &sstIF, 1, 7600, 560, 5000, 4200);
+    place(grdSSScale, &sstIF, 1, 7600, 560, 5000, 4600);
     layoutScaleTable(grdSSScale.grid());
+    static const char* const kScaleLabels[] = {"Calculation Options",
+                                               "System Recovery",
+                                               "Temp",
+                                               "Ca++ Leakage",
+                                               "Mg++ Leakage",
+                                               "Dosing Chemical",
+                                               "Chemical Concentration",
+                                               "Chemical Dosing rate",
+                                               "Manufacture",
+                                               "Model Name",
+                                               "Dosing rate"};
     for (int i = 0; i <= 10; ++i)
-        lblScale.add(i);
+        lblScale.add(i).setCaption(kScaleLabels[i]);
     // Language keys CL00..CL10 name the labels: 0 the (hidden) calculation option, 1 recovery, 2 temperature,
     // 3-4 the softener, 5-7 the pH adjustment, 8-10 the antiscalant.
     place(lblScale[0], &sstIF, 1, 240, 6600, 2000, 240).setVisible(false);
@@ -194,9 +211,10 @@ void frmSubMain::designScaleTab() {
     place(txtScTemp, &sstIF, 1, 2400, 930, 1000, 285);
     lblTemp[1].move(3500, 970, 400, 240);
     static const char* const kOptions[] = {"I/E Softening", "pH Adjustment", "Anti Scalent Dosing"};
+    static const char* const kFrames[] = {"I/E Softening", "pH Adjustment", "Anti-Scalent"};
     for (int k = 0; k <= 2; ++k) {
         place(chkScale.add(k), &sstIF, 1, 240, 1450 + 1700 * k, 2800, 285).setCaption(kOptions[k]);
-        place(framScale.add(k), &sstIF, 1, 240, 1750 + 1700 * k, 7000, 1300);
+        place(framScale.add(k), &sstIF, 1, 240, 1750 + 1700 * k, 7000, 1300).setCaption(kFrames[k]);
     }
     const auto row = [this](int label, int frame, int line, Control& box, int width) {
         place(lblScale[label], &framScale[frame], -1, 120, 280 + 340 * line, 2800, 240);
@@ -212,9 +230,9 @@ void frmSubMain::designScaleTab() {
     row(10, 2, 2, txtDoRate, 1000);
     cboDoChem.setStyle(ComboStyle::DropdownList);
     addItems(cboDoChem, {"H2SO4", "HCl", "NaOH"});
-    static const char* const kScaleButtons[] = {"Reset", "Calculation", ""};
+    static const char* const kScaleButtons[] = {"Reset", "Calculation", "OK"};
     for (int k = 0; k <= 2; ++k)
-        place(cmdScale.add(k), &sstIF, 1, 7600 + 1800 * k, 4900, 1700, 400).setCaption(kScaleButtons[k]);
+        place(cmdScale.add(k), &sstIF, 1, 7600 + 1800 * k, 5300, 1700, 400).setCaption(kScaleButtons[k]);
     cmdScale[2].setVisible(false);
 }
 
@@ -239,6 +257,11 @@ void frmSubMain::designSystemTab() {
     place(chkSelEleProp, &sstIF, 2, 10600, 4300, 2400, 285).setCaption("Model select");
     // Language keys SL00..SL11: 0 passes, 1-4 the unit frame, 7 the system temperature, 5, 6, 8 the second
     // pass's pH adjustment and 11, 10, 9 the post treatment.
+    static const char* const kSystemLabels[] = {"Number of Pass", "Chemical",      "Adjusted pH", "Temp",
+                                                "Concentration",  "Concentration", "Adjusted pH", "Chemical"};
+    lblSystem[0].setCaption(kSystemLabels[0]);
+    for (int i = 5; i <= 11; ++i)
+        lblSystem[i].setCaption(kSystemLabels[i - 4]);
     place(lblSystem[0], &sstIF, 2, 240, 600, 1600, 240);
     place(lblSystem[7], &sstIF, 2, 240, 940, 1600, 240);
     place(txtSysTemp, &sstIF, 2, 1900, 900, 1000, 285);
@@ -264,7 +287,7 @@ void frmSubMain::designSystemTab() {
 
     place(grdSSPass, &sstIF, 2, 240, 1400, 4305, 4000);
     layoutPassTable(grdSSPass.grid());
-    place(grdSSArrRec, &sstIF, 2, 240, 5500, 4305, 1200);
+    place(grdSSArrRec, &sstIF, 2, 240, 5500, 4305, 1380);
     layoutRecycleTable(grdSSArrRec.grid());
     for (int p = 1; p <= 2; ++p) {
         layoutArrayTable(place(grdSSArray.add(p), &sstIF, 2, 4700, 560 + 2900 * (p - 1), 5800, 2800).grid());

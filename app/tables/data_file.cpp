@@ -60,8 +60,10 @@ private:
     void engineParameters() {
         for (int row : {DATA_ROW_ARRAY_DP, DATA_ROW_FLOW_TOL, DATA_ROW_RECYCLE_TOL})
             needNumber(DATA_COL_ENGINE, row);
-        if (!isWholeNumber(t_, DATA_COL_ENGINE, DATA_ROW_MAX_ITER))
-            fail(DATA_COL_ENGINE, DATA_ROW_MAX_ITER, "holds no whole number of iterations");
+        // The engine counts its iterations in a 16-bit counter.
+        const auto iterations = t_.number(DATA_COL_ENGINE, DATA_ROW_MAX_ITER);
+        if (!isWholeNumber(t_, DATA_COL_ENGINE, DATA_ROW_MAX_ITER) || *iterations < 1 || *iterations > 32767)
+            fail(DATA_COL_ENGINE, DATA_ROW_MAX_ITER, "holds no whole number of iterations from 1 to 32767");
     }
 
     void waterTypes() {
@@ -92,8 +94,10 @@ private:
     void languages() {
         const int col = DATA_COL_LANGUAGE_BASE, row = DATA_ROW_LANGUAGE;
         if (isBlank(t_, col, row)) return;
-        if (!isWholeNumber(t_, col, row) || *t_.number(col, row) < 0) {
-            fail(col, row, "holds no number of languages");
+        // The names stand in the columns after the count, so the sheet bounds the count.
+        const int room = t_.columnCount() - col;
+        if (!isWholeNumber(t_, col, row) || *t_.number(col, row) < 0 || *t_.number(col, row) > room) {
+            fail(col, row, "holds no number of languages that the file names");
             return;
         }
         const int count = static_cast<int>(*t_.number(col, row));

@@ -207,6 +207,9 @@ void layoutIonTable(Grid& t, int feed) {
         t.setCellType(IONS_COL_CONC, -1, CellType::number(-99999999.99, 99999999.99, 3));
         t.setColumnHidden(IONS_COL_BLEND, true);
     }
+    // Wide enough for the unit heads ("ppm as CaCO3") and "Total Alkalinity" beside the rows.
+    t.setColumnWidth(0, 15);
+    t.setColumnWidth(-1, 14.5);
     t.setRowHidden(ION_BOH3, true);
     for (int row : {ION_B, ION_BOH3, ION_SIO2})
         for (int col : {IONS_COL_CACO3, IONS_COL_MEQ})
@@ -246,6 +249,11 @@ void layoutFeedInfoTable(Grid& t) {
             t.setCellType(col, row, CellType::number(0, 99999999.99, 2));
     }
     t.setBackColor(-1, -1, COLOR_OPEN);
+    t.setColumnWidth(0, 10);
+    t.setColumnWidth(FEEDINFO_COL_UNIT, 12);
+    t.setColumnWidth(FEEDINFO_COL_FEED(1), 8);
+    t.setColumnWidth(FEEDINFO_COL_FEED(2), 8);
+    t.setColumnWidth(FEEDINFO_COL_TOTAL, 8);
 }
 
 void layoutScaleTable(Grid& t) {
@@ -264,6 +272,8 @@ void layoutScaleTable(Grid& t) {
     }
     t.setLocked(-1, -1, true);
     t.setBackColor(-1, -1, COLOR_DESIGN_GREY);
+    t.setColumnWidth(0, 10);
+    t.setColumnWidth(-1, 13);
 }
 
 void layoutPassTable(Grid& t) {

@@ -273,8 +273,10 @@ protected:
     }
 
     int columnPixels(double characters) const {
+        // A width in characters counts the digit "0" of the table's font, as spreadsheet grids do; the
+        // average width of a proportional font is narrower than most heads and would cut them.
         const QFontMetrics metrics(table_->font());
-        return static_cast<int>(std::lround(characters * metrics.averageCharWidth())) + 6;
+        return static_cast<int>(std::lround(characters * metrics.horizontalAdvance(QLatin1Char('0')))) + 6;
     }
 
     void refresh(bool force) {

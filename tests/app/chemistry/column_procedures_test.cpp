@@ -73,6 +73,27 @@ TEST_F(ColumnProcedures, UnreadableCellCountsZeroNotTheIonBeforeIt) {
     EXPECT_GT(k1, 0.0);
 }
 
+TEST_F(ColumnProcedures, IonTableChangesAreSeenByTheNextCall) {
+    // The ion table is kept between calls; an edit of the data table or a reload must still count.
+    platform::Grid t = streamTable();
+    t.setNumber(1, 1, 23.0);
+    t.setNumber(1, 9, 35.5);
+    EXPECT_NEAR(ionicOf(t, true), 0.001, 1e-15);
+    // Na of 46 g/mol: 0.5 mmol/L Na + 1 mmol/L Cl (definition of the ionic strength, exact).
+    platform::Grid& data = window().grdSSData.grid();
+    data.setText(31, 7, "46");
+    EXPECT_NEAR(ionicOf(t, true), 0.00075, 1e-15);
+    // Cl as a typed number of the same value: the same result.
+    data.setNumber(39, 7, 35.5);
+    EXPECT_NEAR(ionicOf(t, true), 0.00075, 1e-15);
+    // A charge edited: Na counted as divalent, z^2 = 4.
+    data.setText(31, 6, "2");
+    EXPECT_NEAR(ionicOf(t, true), (4 * 0.0005 + 0.001) / 2, 1e-15);
+    // Reloaded from the file: the shipped 22.99 and 35.45 g/mol and charge 1 again.
+    ASSERT_TRUE(data.loadSheet(gstrDataFile).ok);
+    EXPECT_NEAR(ionicOf(t, true), (23.0 / 22.99 + 35.5 / 35.45) / 2000.0, 1e-15);
+}
+
 TEST_F(ColumnProcedures, FeedGridTakesAbsoluteValuesButTheActivitySumKeepsTheSign) {
     ions(1).setNumber(1, 1, -23.0);
     ions(1).setNumber(1, 9, 35.5);

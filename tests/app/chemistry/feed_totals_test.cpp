@@ -122,6 +122,13 @@ TEST_F(FeedTotals, IonBalanceRoundsAndColours) {
     EXPECT_EQ(window().txtExtraIon[1].text(), "1.000");
     EXPECT_EQ(window().txtExtraIon[1].tag(), "+");
     EXPECT_EQ(window().txtExtraIon[1].backColor(), platform::forms::Color::rgb(255, 200, 200));
+    // An exact half of the third decimal goes to the even neighbour: Na 0.25 mg/L at 4 g/mol is 0.0625
+    // meq/L (exact in binary), shown 0.062 where rounding half up would show 0.063.
+    data.setText(DATA_COL_ION(ION_NA), DATA_ROW_ION_MW, "4");
+    ions(2).setNumber(1, ION_NA, 0.25);
+    ASSERT_TRUE(gCalcIon::mCalcIonBalance(2));
+    EXPECT_EQ(window().txtTotCat[2].text(), "0.062");
+    EXPECT_EQ(window().txtExtraIon[2].text(), "0.062");
 }
 
 TEST_F(FeedTotals, WaterTypeCheckAboveSeawaterTds) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 TEST(Saturation, SolubilityProductsAtZeroIonicStrength) {
@@ -70,11 +72,16 @@ TEST(Saturation, IndicesOfANeutralWater) {
 }
 
 TEST(Saturation, LangelierIndexAgainstTheCarrierFormula) {
-    // Classic example: pH 7.5, 25 C, TDS 320 mg/L, Ca hardness 150 and alkalinity 34 mg/L as CaCO3.
-    // Carrier's formula gives pHs 8.23 and LSI -0.73. Here Ca = 60.1 mg/L, HCO3 = 34 * 61.02/50.04 =
-    // 41.5 mg/L, I from TDS by Langelier's 2.5e-5 * TDS = 0.008. The activity form gives pHs 8.04 and
-    // LSI -0.54: its activity terms (0.20) match Carrier's TDS term (0.15), but pK2 - pKs of the calcite
-    // constants (1.849) sits 0.24 below the constant Carrier's formula folds in at 25 C. Tolerance 0.2.
+    // Classic water: pH 7.5, 25 C, TDS 320 mg/L, Ca hardness 150 and alkalinity 34 mg/L as CaCO3, so
+    // Ca 60.07 mg/L and HCO3 41.46 mg/L, with I = 2.5e-5 * TDS = 0.008 (Langelier's estimate).
+    // Carrier's formula pHs = 9.3 + A + B - C - D (A = (log10 TDS - 1) / 10, B = -13.12 log10(t + 273) +
+    // 34.55, C = log10(Ca as CaCO3) - 0.4, D = log10(alkalinity as CaCO3)) gives pHs 8.231, LSI -0.731.
+    // The activity form gives pHs 8.041, LSI -0.541 (own arithmetic of its formulas, 0.002).
+    // The 0.19 between them lies in the constants, not in the activity terms: at I = 0 Carrier's
+    // 9.3 + B + 0.4 = 11.788 stands 0.240 above the thermodynamic sum pK2 - pKs + log10(100 090) +
+    // log10(50 040) = 1.849 + 9.700 = 11.549 (calcite constants of Plummer and Busenberg, the values
+    // standard water chemistry uses at 25 C); Carrier's TDS term A = 0.151 then gives back 0.050 against
+    // the activity terms p(gamma Ca) + p(gamma HCO3) = 0.200. Tolerance 0.01 on the gap.
     chem::CalciumInputs in;
     in.ionicStrength = 2.5e-5 * 320.0;
     in.pH = 7.5;
@@ -86,7 +93,10 @@ TEST(Saturation, LangelierIndexAgainstTheCarrierFormula) {
     in.caMw = 40.08;
     chem::CalciumIndices idx;
     ASSERT_TRUE(chem::calciumIndices(in, idx));
-    EXPECT_NEAR(idx.lsi, -0.73, 0.2);
+    EXPECT_NEAR(idx.lsi, -0.541, 0.002);
+    const double carrierPhs = 9.3 + (std::log10(320.0) - 1.0) / 10.0 + (-13.12 * std::log10(298.0) + 34.55) -
+                              (std::log10(150.0) - 0.4) - std::log10(34.0);
+    EXPECT_NEAR(idx.lsi - (7.5 - carrierPhs), 0.19, 0.01);
 }
 
 TEST(Saturation, IndicesFailWithoutATemperature) {

@@ -190,3 +190,26 @@ TEST(ElementModel, MeanOsmoticPressureIsThatOfFeedAndNewConcentrate) {
     EXPECT_NEAR(out.meanOsmoticPsi, (piF + piC) / 2, 1e-12);
     EXPECT_GT(out.meanOsmoticPsi, piF);
 }
+
+TEST(ElementModel, BackPressureActsAsTheSameDropInFeedPressure) {
+    // Without the pressure exponent the water flux sees only the pressure across the membrane: an
+    // element at P + B against a permeate back pressure B (its own or the one pass 2 needs) makes its
+    // first estimate as at P without one, and its permeate within 0.1 % of it (the salt terms differ a
+    // little, as the feed-side pressure does).
+    for (const char* model : {"QV8040-HA", "QV8040-SHR", "QV8040-LPA"}) {
+        ElementData d = catalogueModel(model);
+        d.c = 0;
+        for (double back : {30.0, 80.0, 150.0}) {
+            for (bool ownBack : {true, false}) {
+                SCOPED_TRACE(std::string(model) + " back " + std::to_string(back) +
+                             (ownBack ? " own" : " pass 2"));
+                ElementConditions cond;
+                (ownBack ? cond.backPressPsi : cond.pass1BackPressPsi) = back;
+                const auto with = run(d, naclFeed(2000, 40, 225 + back), cond);
+                const auto without = run(d, naclFeed(2000, 40, 225));
+                EXPECT_NEAR(with.firstRecovery, without.firstRecovery, 1e-12);
+                EXPECT_NEAR(with.permeate.flowGpm, without.permeate.flowGpm, 1e-3 * without.permeate.flowGpm);
+            }
+        }
+    }
+}

@@ -174,3 +174,50 @@ TEST_F(ProjectionTest, SystemOptionsKeepEveryStreamSound) {
         EXPECT_GT(S(MAIN_COL_SYS_PROD, ROW_FLOW), 100.0);
     }
 }
+
+TEST_F(ProjectionTest, PretreatmentFeedsPassOneOnlyAndPassTwoTakesItsOwnAdjustment) {
+    // Feed pH adjustment with 32 % HCl before pass 1 and 50 % NaOH before pass 2 to pH 8.5.
+    DesignSpec d = twoPassDesign();
+    d.ionAnalysis = true;
+    d.feedTds = 1921.8;
+    d.passes[0] = brackishDesign().passes[0];
+    d.feedGpm = 400;
+    d.splitGpm = 0;
+    applyDesign(d);
+    putWellWater();
+    auto& w = window();
+    platform::Grid& scale = w.grdSSScale.grid();
+    const double adjusted[][2] = {{1, 6.5}, {6, 150}, {7, 0.05}, {8, 80}}; // pH, HCO3, CO3, CO2
+    for (const auto& [row, value] : adjusted)
+        scale.setNumber(SCALE_COL_ADJUSTED, static_cast<int>(row), value);
+    setCheck(w.chkScale[1], true);
+    w.cboDoChem.setListIndex(1); // HCl
+    w.txtChemDoRate.setText("40");
+    w.txtChemConce.setText("32");
+    setCheck(w.chkSystem[5], true);
+    w.cboSysChem[0].setListIndex(2); // NaOH
+    w.txtSys2ndAdjusted.setText("8.5");
+    w.txtSys2ndConc.setText("50");
+    clearForRun();
+    gResult::mFeedIonReSet(1, MAIN_COL_BASE_FEED);
+    gResult::mResult();
+    ASSERT_TRUE(services.messageBoxes.shown().empty());
+    ASSERT_FALSE(flagged(1));
+    ASSERT_FALSE(flagged(2));
+
+    // The pass-1 feed carries the pretreatment dose once: 40 mg/L of 32 % HCl bring
+    // 40 x 0.32 x 35.45 / 36.46 mg/L of chloride (the stream table keeps 4 decimals).
+    EXPECT_NEAR(S(MAIN_COL_PASS_FEED(1), ION_CL) - S(MAIN_COL_BEFORE_FEED(1), ION_CL),
+                40 * 0.32 * 35.45 / 36.46, 1e-3);
+    EXPECT_EQ(S(MAIN_COL_PASS_FEED(1), ION_HCO3), 150);
+
+    // The pass-2 feed is the pass-1 product with pass 2's recycle, adjusted with caustic: its chloride is
+    // that mix (no acid of the raw feed's pretreatment), its sodium is raised and its pH is near 8.5.
+    const double q14 = S(MAIN_COL_PASS1_LAST_PROD, ROW_FLOW), q18 = S(MAIN_COL_RECYC(2), ROW_FLOW);
+    auto mixed = [&](int ion) {
+        return (q14 * S(MAIN_COL_PASS1_LAST_PROD, ion) + q18 * S(MAIN_COL_RECYC(2), ion)) / (q14 + q18);
+    };
+    EXPECT_NEAR(S(MAIN_COL_PASS_FEED(2), ION_CL), mixed(ION_CL), 1e-3);
+    EXPECT_GT(S(MAIN_COL_PASS_FEED(2), ION_NA), mixed(ION_NA) + 1e-2);
+    EXPECT_NEAR(S(MAIN_COL_PASS_FEED(2), ROW_PH), 8.5, 0.3);
+}

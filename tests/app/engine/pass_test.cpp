@@ -1,6 +1,9 @@
 // The projection's refusals, its pass iteration under recycle and iteration limits, and the trends and
 // limiting cases a whole projection must show.
+#include "app/engine/pass_iteration.h"
 #include "tests/app/engine/projection_fixture.h"
+
+#include <cmath>
 
 using namespace engine_test;
 
@@ -175,4 +178,38 @@ TEST_F(ProjectionTest, ArrayProcedureWorksOnTheRecordTables) {
     EXPECT_DOUBLE_EQ(elements.numberOr(STREAM_COL_PERM(6), ROW_FLOW, 0), before);
     // The working stream holds the per-vessel concentrate (the stream table keeps 4 decimals).
     EXPECT_NEAR(S(MAIN_COL_WORK, ROW_FLOW), elements.numberOr(STREAM_COL_CONC(6), ROW_FLOW, 0), 0.5e-4);
+}
+
+TEST(PassIteration, PressureCorrectionFollowsItsWorkedExamples) {
+    using namespace app::engine;
+    // Halving: an error of 1 (no permeate at all) ends at 0.5, 3 at 0.75; below 1 it stays; an infinite
+    // or undefined error is left as it is (exact).
+    const std::pair<double, double> halvings[] = {{1, 0.5}, {3, 0.75}, {0.2, 0.2}, {0.999, 0.999}};
+    for (const auto& [error, halved] : halvings)
+        EXPECT_EQ(halvedError(error), halved) << error;
+    EXPECT_TRUE(std::isinf(halvedError(HUGE_VAL)));
+    EXPECT_TRUE(std::isnan(halvedError(std::nan(""))));
+
+    // Step factors: 0.92 for pass 1 with its own pump before pass 2, 0.7 otherwise.
+    EXPECT_EQ(pressureStepFactor(1, false), 0.92);
+    EXPECT_EQ(pressureStepFactor(1, true), 0.7);
+    EXPECT_EQ(pressureStepFactor(2, false), 0.7);
+
+    // Allowance of a 2000 mg/L feed at 75 %: ((8000 + 2000) / 2) / 100 = 50 psi.
+    EXPECT_DOUBLE_EQ(osmoticAllowancePsi(2000, 0.75), 50.0);
+
+    // P_new = P_old +/- (P_old - A) e d, by hand; too little permeate raises, too much or exactly the
+    // target (direction 0) lowers; below the allowance the correction changes sign.
+    struct Correction {
+        double oldPsi, error, step, allowance, direction, newPsi;
+    };
+    const Correction corrections[] = {
+        {200, 0.1, 0.92, 50, 1, 213.8},    {200, 0.1, 0.92, 50, -1, 186.2}, {200, 0.1, 0.92, 50, 0, 186.2},
+        {40, 0.1, 0.92, 50, 1, 39.08},     {40, 0.1, 0.92, 50, -1, 40.92},  {300, 0.5, 0.7, 100, 1, 370},
+        {300, HUGE_VAL, 0.7, 100, 1, 440}, // an unbounded error moves by the full allowance
+    };
+    for (const Correction& c : corrections)
+        EXPECT_NEAR(correctedFeedPressure(c.oldPsi, c.error, c.step, c.allowance, c.direction), c.newPsi,
+                    1e-9)
+            << c.oldPsi << " " << c.error << " " << c.direction;
 }

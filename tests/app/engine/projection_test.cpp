@@ -119,3 +119,29 @@ TEST_P(ReferenceDesigns, RecordsBalanceAndNothingIsNegative) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Designs, ReferenceDesigns, ::testing::Values(0, 1, 2));
+
+TEST_F(ProjectionTest, TwoPassResultsKeepToTheirOwnPass) {
+    // The split is pass 1's front permeate: only pass 1's first array counts it in its average flux.
+    // The system concentrate is pass 1's concentrate and carries pass 1's pressure term.
+    const DesignSpec d = twoPassDesign();
+    run(d);
+    ASSERT_FALSE(flagged(1));
+    ASSERT_FALSE(flagged(2));
+    auto& w = window();
+    const platform::Grid& arrays = w.grdSSpArray.grid();
+    const platform::Grid& arrayRes = w.grdSSpArrayRes.grid();
+    const double split = S(MAIN_COL_SPLIT, ROW_FLOW);
+    ASSERT_GT(split, 0.0);
+    const int pass1Arrays = static_cast<int>(d.passes[0].arrays.size());
+    for (int p = 1; p <= 2; ++p) {
+        const ArraySpec& first = d.passes[static_cast<size_t>(p - 1)].arrays[0];
+        const int k = ARRAY_RECORD(p, 1, pass1Arrays);
+        const double area =
+            w.grdSSArray[p].grid().numberOr(1, ARRAY_ROW_AREA, 0) * first.elements * first.vessels;
+        const double q = arrays.numberOr(STREAM_COL_PERM(k), ROW_FLOW, 0) + (p == 1 ? split : 0.0);
+        EXPECT_NEAR(arrayRes.numberOr(k, ARRAYRES_ROW_AVG_FLUX, 0), q * 1440 / area, 1e-6) << "pass " << p;
+    }
+    EXPECT_NE(mainRes().numberOr(RES_CELL_TDS_PRESS_COL, RES_CELL_TDS_PRESS_ROW(1), 0),
+              mainRes().numberOr(RES_CELL_TDS_PRESS_COL, RES_CELL_TDS_PRESS_ROW(2), 0));
+    EXPECT_EQ(S(MAIN_COL_SYS_CONC, ROW_PRESSURE), S(MAIN_COL_PASS_CONC(1), ROW_PRESSURE));
+}

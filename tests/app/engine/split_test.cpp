@@ -1,5 +1,6 @@
 // The permeate split of pass 1: taken from the front elements, in balance with the array permeates and
 // the pass-1 permeate, made once per projection.
+#include "app/engine/split.h"
 #include "tests/app/engine/projection_fixture.h"
 
 using namespace engine_test;
@@ -29,4 +30,24 @@ TEST_F(ProjectionTest, SplitReachingIntoTheSecondArrayEmptiesTheFirst) {
     EXPECT_NEAR(S(MAIN_COL_PASS_PROD(1), ROW_FLOW) + 250.0, made, 1e-3);
     EXPECT_GT(S(MAIN_COL_PASS_PROD(1), ION_NA), 0.0);
     EXPECT_EQ(gintSplitPassCnt, 0);
+}
+
+TEST_F(ProjectionTest, SplitBeyondEveryElementTakesThePassOnePermeateAndResetsTheCounter) {
+    // A split flow that pass 1's elements together do not reach: every element is taken whole, nothing
+    // is left of the pass-1 permeate (flow and concentrations 0), and the counter starts again.
+    DesignSpec d = brackishDesign();
+    d.splitGpm = 20; // one pass: a single pass-1 computation, so the projection itself makes no split
+    run(d);
+    ASSERT_EQ(gintSplitPassCnt, 1);
+    const double made = S(MAIN_COL_PASS_PROD(1), ROW_FLOW);
+    mainRes().setNumber(RES_COL_PASS(1), RES_ROW_SPLIT, 10 * made);
+    gResult::permeateSplit(2);
+    EXPECT_EQ(gintSplitPassCnt, 0);
+    EXPECT_NEAR(S(MAIN_COL_SPLIT, ROW_FLOW), made, 1e-3); // the stream table keeps 4 decimals
+    EXPECT_EQ(S(MAIN_COL_PASS_PROD(1), ROW_FLOW), 0.0);
+    for (int i = 1; i <= ION_COUNT; ++i)
+        EXPECT_EQ(S(MAIN_COL_PASS_PROD(1), i), 0.0) << i;
+    const platform::Grid& arrays = window().grdSSpArray.grid();
+    for (int a = 1; a <= 2; ++a)
+        EXPECT_EQ(arrays.numberOr(STREAM_COL_PERM(a), ROW_FLOW, -1), 0.0) << a;
 }

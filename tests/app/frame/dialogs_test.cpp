@@ -51,6 +51,14 @@ TEST_F(LanguageDialogTest, ShortOrMissingListsNeverStoreAPositionThatDoesNotExis
     EXPECT_TRUE(dialog.visible());
     dialog.cboLanguage.setListIndex(1);
     EXPECT_TRUE(dialog.cmdSelect.enabled());
+    dialog.unload();
+
+    // A damaged count lists what the sheet holds instead of running away.
+    writeFile(root / "prog" / "bin" / "Veldra.dat",
+              "VELDRA-SHEET 1\n" + std::string(49, '\t') + "2000000000\tKorean\tEnglish\n");
+    dialog.show();
+    EXPECT_EQ(dialog.cboLanguage.listCount(), 2);
+    EXPECT_EQ(dialog.cboLanguage.text(), "English");
 }
 
 TEST_F(LanguageDialogTest, ExitOrClosingByTheDesktopEndsTheProgramAndStoresNothing) {

@@ -168,6 +168,12 @@ TEST_F(UnitTest, PositionOutsideTheListNeverDividesByZero) {
     EXPECT_EQ(result, 5);
     gUnit::mConvertUnit(9, 100, result, true);
     EXPECT_EQ(result, 5);
+    // A value beyond what the unit can hold, or one that is no number, never reaches a box as inf/NaN.
+    gUnit::setDisplayUnitSource([](int) { return 2; }); // GPD: 1440 per gpm
+    gUnit::mConvertUnit(gUnit::kFlow, 1e308, result, true);
+    EXPECT_EQ(result, 5);
+    gUnit::mConvertUnit(gUnit::kFlow, std::nan(""), result, false);
+    EXPECT_EQ(result, 5);
 }
 
 class RangeWindow : public platform::forms::Form {

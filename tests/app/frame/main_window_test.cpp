@@ -53,8 +53,9 @@ TEST_F(MainWindowTest, ClosingQuestionAnswers) {
     EXPECT_EQ(box.title, "Save Project"); // PMSG102 of the English file
     EXPECT_EQ(saves, 0);
 
-    // Yes, but the save dialog is cancelled (or the save fails): the project stays open.
-    for (const auto outcome : {app::SaveOutcome::Cancelled, app::SaveOutcome::Failed}) {
+    // Yes, but the save dialog is cancelled, the save fails or it never says: the project stays open.
+    for (const auto outcome :
+         {app::SaveOutcome::Cancelled, app::SaveOutcome::Failed, app::SaveOutcome::NotReported}) {
         saveReports(outcome);
         services.messageBoxes.queueAnswer(MsgAnswer::Yes);
         EXPECT_FALSE(main().userClose());
@@ -185,8 +186,15 @@ TEST_F(MainWindowTest, PreferenceFillsTheDialogAndShowsItModal) {
 }
 
 TEST_F(MainWindowTest, LiveUpdateAsksFirstAndStartsTheUpdaterOnlyAfterwards) {
-    writeProgram(root / "prog" / "Updater");
     main().show();
+    // No updater to start: the program stays rather than vanish.
+    saveReports(app::SaveOutcome::Saved);
+    services.messageBoxes.queueAnswer(MsgAnswer::No);
+    main().mnuLvUpdate_Click();
+    EXPECT_TRUE(main().visible());
+    EXPECT_FALSE(app::programEnded());
+
+    writeProgram(root / "prog" / "Updater");
     saveReports(app::SaveOutcome::Saved);
     services.messageBoxes.queueAnswer(MsgAnswer::Cancel);
     main().mnuLvUpdate_Click();
@@ -209,7 +217,7 @@ TEST_F(MainWindowTest, LiveUpdateAsksFirstAndStartsTheUpdaterOnlyAfterwards) {
     EXPECT_EQ(services.launcher.launched()[0].target, program + "/Updater");
     EXPECT_TRUE(services.launcher.launched()[0].arguments.empty());
     EXPECT_TRUE(app::programEnded());
-    EXPECT_EQ(services.messageBoxes.shown().size(), 3u); // no second question while unloading
+    EXPECT_EQ(services.messageBoxes.shown().size(), 4u); // no second question while unloading
 }
 
 } // namespace

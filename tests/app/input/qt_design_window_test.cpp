@@ -3,6 +3,7 @@
 #include "../tables/tables_fixture.h"
 
 #include "app/frame/frmMain.h"
+#include "app/input/frmEleProp.h"
 #include "platform/qt/form_window.h"
 #include "platform/qt/qt_services.h"
 #include "tests/platform/qt/qt_environment.h"
@@ -46,6 +47,14 @@ TEST_F(QtDesignWindow, ShowsEveryTabWithItsDefaults) {
         ASSERT_NE(view, nullptr);
         EXPECT_TRUE(view->grab().save(folder + "/" + names[tab]));
     }
+    // The element picker with the catalogue, shown modeless here so that the test can take its picture.
+    app::frmEleProp& picker = app::appWindow<app::frmEleProp>();
+    picker.show();
+    veldra_test::settle();
+    platform::qt::FormWindow* pickerView = qt->host().windowOf(picker);
+    ASSERT_NE(pickerView, nullptr);
+    EXPECT_TRUE(pickerView->grab().save(folder + "/element_picker.png"));
+    picker.hide();
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // the cell it breaks on.
 #include "app/tables/data_file.h"
 #include "app/tables/design_tables.h"
+#include "platform/base/number_locale.h"
 #include "tables_fixture.h"
 
 #include <cmath>
@@ -66,6 +67,15 @@ TEST_F(DataFile, ShippedFileHoldsEveryBlockItsReadersTake) {
     }
 }
 
+// The file stores "." whatever the user's locale; a user who writes 1.234,5 gets the same catalogue.
+TEST_F(DataFile, LoadsAndReadsTheSameInACommaLocale) {
+    platform::ScopedLocale comma(platform::NumberLocale::comma());
+    ASSERT_TRUE(gDataFile::mLoadDataTable(table, gstrDataFile));
+    EXPECT_TRUE(services.messageBoxes.shown().empty());
+    EXPECT_EQ(table.number(DATA_COL_ENGINE, DATA_ROW_FLOW_TOL), 0.001);
+    EXPECT_EQ(table.number(DATA_COL_DP_COEF, DATA_ROW_FIRST_ELEMENT), 0.0054);
+}
+
 struct BrokenCell {
     const char* what;
     int col;
@@ -109,6 +119,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BrokenCell{"gap in the type names", 14, 1, nullptr, "no water-type name"},
                       BrokenCell{"ion factor", 34, 9, "x", "no number"},
                       BrokenCell{"iteration count", 3, 5, "12.5", "whole number"},
+                      BrokenCell{"iteration count beyond the engine's counter", 3, 5, "100000", "to 32767"},
+                      BrokenCell{"language count beyond the names", 50, 1, "1000000000000", "languages"},
                       BrokenCell{"pass-2 limit column", 63, 20, "", "no number"}),
     [](const auto& param) {
         std::string name = param.param.what;
