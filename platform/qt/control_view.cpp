@@ -182,9 +182,13 @@ void ControlView::applyColors() {
     palette.setColor(QPalette::Window, back);
     palette.setColor(QPalette::Base, back);
     palette.setColor(QPalette::Button, back);
-    palette.setColor(QPalette::WindowText, fore);
-    palette.setColor(QPalette::Text, fore);
-    palette.setColor(QPalette::ButtonText, fore);
+    // The text colour holds while the control is enabled; a disabled control draws its text greyed, as
+    // the desktop's own disabled controls do, so the user sees it cannot be used.
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::WindowText, fore);
+        palette.setColor(group, QPalette::Text, fore);
+        palette.setColor(group, QPalette::ButtonText, fore);
+    }
     widget_->setPalette(palette);
 }
 

@@ -129,6 +129,23 @@ TEST(ElementModel, BalancesCloseAndPermeateStaysBelowTheWall) {
     }
 }
 
+TEST(ElementModel, LooseMembraneKeepsThePermeateBelowTheWall) {
+    // A membrane whose first estimate lets through more sodium and chloride than reach the wall (ten
+    // times the salt permeability, passage factor 3): the permeate still takes no more than the wall
+    // concentration.
+    ElementData d = catalogueModel("QV8040-NF");
+    d.b *= 10;
+    d.passage[app::tables::ION_NA] = d.passage[app::tables::ION_CL] = 3;
+    const auto feed = naclFeed(2000, 40, 150);
+    const auto out = run(d, feed);
+    ASSERT_GT(out.permeate.flowGpm, 0.0);
+    for (int i : {app::tables::ION_NA, app::tables::ION_CL}) {
+        EXPECT_GT(out.wall[i], 0.0) << i;
+        EXPECT_LE(out.permeate.ion[i], out.wall[i] * (1 + 1e-12)) << i;
+    }
+    expectBalanced(feed, out);
+}
+
 TEST(ElementModel, WithoutSaltPermeabilityNoIonPasses) {
     ElementData d = catalogueModel("QV8040-HA");
     d.b = 0;

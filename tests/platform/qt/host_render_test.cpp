@@ -92,8 +92,12 @@ TEST_F(HostRender, ModelChangesShowOnTheWidgets) {
     EXPECT_EQ(tds->text(), "1,234.50");
     form.txtTDS[0].move(300, 300, 1200, 330);
     EXPECT_EQ(tds->geometry(), QRect(units.px(300), units.px(300), units.px(1200), units.px(330)));
+    form.txtTDS[0].setForeColor(platform::forms::Color::rgb(0, 0, 128));
     form.txtTDS[0].setEnabled(false);
     EXPECT_FALSE(tds->isEnabled());
+    // Its own text colour while enabled; the greyed text of the desktop while disabled.
+    EXPECT_EQ(tds->palette().color(QPalette::Active, QPalette::Text), QColor(0, 0, 128));
+    EXPECT_NE(tds->palette().color(QPalette::Disabled, QPalette::Text), QColor(0, 0, 128));
     form.txtTDS[0].setVisible(false);
     EXPECT_FALSE(tds->isVisible());
 
