@@ -57,6 +57,29 @@ std::vector<std::pair<std::string, int>> passModels(int pass, int arrays) {
     return models;
 }
 
+// The first array of a pass that holds no membrane element while the pass has some (0 when none): its
+// feed would end nowhere. A pass without any element is left to the first estimate's own refusal.
+int emptyArray(int pass, int arrays) {
+    int kindCol = 0, firstEmpty = 0;
+    double total = 0.0;
+    for (int a = 1; a <= arrays; ++a) {
+        const platform::Grid& t = hybridOption() ? designHybrid(pass) : designArrays(pass);
+        int first = a, count = 1;
+        if (hybridOption()) {
+            first = kindCol + 1;
+            count = std::max(cellInt(designArrays(pass), a, ARRAY_ROW_KINDS).value_or(0), 0);
+            kindCol += count;
+        }
+        double elements = 0.0;
+        for (int c = first; c < first + count; ++c)
+            elements += static_cast<double>(cellInt(t, c, ARRAY_ROW_VESSELS).value_or(0)) *
+                        cellInt(t, c, ARRAY_ROW_ELEMENTS).value_or(0);
+        if (elements < 1.0 && firstEmpty == 0) firstEmpty = a;
+        total += std::max(elements, 0.0);
+    }
+    return total >= 1.0 ? firstEmpty : 0;
+}
+
 } // namespace
 
 bool mCheckDesign(int passes, int arrays1, int arrays2) {
@@ -71,6 +94,7 @@ bool mCheckDesign(int passes, int arrays1, int arrays2) {
             if (!(d->a > 0.0 && d->areaFt2 > 0.0 && d->refPressPsi > 0.0 && d->b >= 0.0))
                 return refuse(p, 303, model, where(p, a));
         }
+        if (const int a = emptyArray(p, arrays); a != 0) return refuse(p, 309, where(p, a));
         const double recovery = pass.numberOr(PASS_COL_DISPLAY(p), PASS_ROW_RECOVERY, 0.0);
         if (!(recovery > 0.0 && recovery < 100.0)) return refuse(p, 304, std::to_string(p));
         double blend = 0.0;

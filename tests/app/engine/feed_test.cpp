@@ -221,3 +221,40 @@ TEST_F(ProjectionTest, PretreatmentFeedsPassOneOnlyAndPassTwoTakesItsOwnAdjustme
     EXPECT_GT(S(MAIN_COL_PASS_FEED(2), ION_NA), mixed(ION_NA) + 1e-2);
     EXPECT_NEAR(S(MAIN_COL_PASS_FEED(2), ROW_PH), 8.5, 0.3);
 }
+
+TEST_F(ProjectionTest, ProductStreamsFollowTheirWorkedExamples) {
+    // Pass-1 permeate 20 gpm with 10 mg/L Na and a pass-1 blend of 5 gpm with 400 mg/L Na: the pass-1
+    // product holds 25 gpm with (20 x 10 + 5 x 400) / 25 = 88 mg/L Na, and with one pass it is the system
+    // product.
+    auto& s = main();
+    auto put = [&](int col, double gpm, double na) {
+        s.setNumber(col, ROW_FLOW, gpm);
+        s.setNumber(col, ION_NA, na);
+        s.setNumber(col, ION_NA + ROW_ION_COPY, na);
+        s.setNumber(col, ROW_TEMP, 25);
+    };
+    clearForRun();
+    s.setNumber(MAIN_COL_RAW_FEED, ROW_TEMP, 25);
+    put(MAIN_COL_PASS_PROD(1), 20, 10);
+    put(MAIN_COL_BLEND(1), 5, 400);
+    gResult::mResultWaterChem(1, 0, 0);
+    EXPECT_NEAR(S(MAIN_COL_PASS1_LAST_PROD, ROW_FLOW), 25, 1e-9);
+    EXPECT_NEAR(S(MAIN_COL_PASS1_LAST_PROD, ION_NA), 88, 1e-4); // the stream table keeps 4 decimals
+    for (int r = 1; r <= ROW_TDS; ++r)
+        EXPECT_EQ(S(MAIN_COL_SYS_PROD, r), S(MAIN_COL_PASS1_LAST_PROD, r)) << r;
+
+    // Pass-2 permeate 10 gpm with 1 mg/L Na and a pass-2 blend of 2 gpm from a pass-1 product of 12 gpm
+    // with 30 mg/L Na: the product holds 12 gpm with (10 x 1 + 2 x 30) / 12 = 5.8333 mg/L Na, and the
+    // pass-1 product and the pass-2 feed are each 2 gpm lower.
+    clearForRun();
+    s.setNumber(MAIN_COL_RAW_FEED, ROW_TEMP, 25);
+    put(MAIN_COL_PASS_PROD(1), 12, 30);
+    put(MAIN_COL_PASS_PROD(2), 10, 1);
+    put(MAIN_COL_BLEND(2), 2, 0);
+    gResult::mResultWaterChem(2, 0, 0);
+    EXPECT_NEAR(S(MAIN_COL_PASS2_LAST_PROD, ROW_FLOW), 12, 1e-9);
+    EXPECT_NEAR(S(MAIN_COL_PASS2_LAST_PROD, ION_NA), 70.0 / 12.0, 1e-4);
+    EXPECT_NEAR(S(MAIN_COL_PASS1_LAST_PROD, ROW_FLOW), 10, 1e-9);
+    EXPECT_NEAR(S(MAIN_COL_PASS_FEED(2), ROW_FLOW), 10, 1e-9);
+    EXPECT_NEAR(S(MAIN_COL_SYS_PROD, ION_NA), 70.0 / 12.0, 1e-4);
+}

@@ -27,6 +27,9 @@ TEST_F(Refusals, DesignsTheEngineCannotComputeAreRefusedBeforeAnythingIsComputed
         {"pass-2 recovery", [](DesignSpec& d) { d.passes[1].recoveryPct = 120; }, "The recovery of pass 2",
          2},
         {"recycle target", [](DesignSpec& d) { d.passes[1].recycleTo = 3; }, "The target array", 2},
+        // An array without elements among arrays with elements: its feed would vanish from the pass.
+        {"array without vessels", [](DesignSpec& d) { d.passes[1].arrays[1].vessels = 0; },
+         "The array 2 / 2 (pass / array) has no membrane elements", 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

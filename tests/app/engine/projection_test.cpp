@@ -57,8 +57,8 @@ void expectCloses(const platform::Grid& t, int feed, int perm, int conc, const s
 
 void expectSigns(const platform::Grid& t, int cols, int rows, const std::string& what) {
     for (int c = 1; c <= cols; ++c) {
-        for (int r = 1; r <= std::min(rows, ROW_FLOW); ++r) {
-            if (r == ROW_TOT_ALK || r == ROW_PRESSURE) continue;
+        for (int r = 1; r <= rows; ++r) {
+            if (r == ROW_TOT_ALK) continue; // an alkalinity below zero is a water's mineral acidity
             EXPECT_GE(t.numberOr(c, r, 0.0), 0.0) << what << " (" << c << "," << r << ")";
         }
     }
