@@ -208,8 +208,8 @@ void layoutIonTable(Grid& t, int feed) {
         t.setColumnHidden(IONS_COL_BLEND, true);
     }
     // Wide enough for the unit heads ("ppm as CaCO3") and "Total Alkalinity" beside the rows.
-    t.setColumnWidth(0, 15);
-    t.setColumnWidth(-1, 14.5);
+    t.setColumnWidth(0, 12);
+    t.setColumnWidth(-1, 11.5);
     t.setRowHidden(ION_BOH3, true);
     for (int row : {ION_B, ION_BOH3, ION_SIO2})
         for (int col : {IONS_COL_CACO3, IONS_COL_MEQ})
