@@ -7,6 +7,8 @@
 #include "app/chemistry/dosing.h"
 #include "app/chemistry/solution.h"
 
+#include <algorithm>
+
 namespace gCalcIon {
 
 using namespace app::tables;
@@ -23,12 +25,18 @@ bool mCalcSoftener(double caLeakageMgL, double mgLeakageMgL, double& naMgL, doub
     const auto fCa = data.number(DATA_COL_ION(ION_CA), DATA_ROW_ION_MEQ);
     const auto fMg = data.number(DATA_COL_ION(ION_MG), DATA_ROW_ION_MEQ);
     if (!naMeq || !caMeq || !mgMeq || !fNa || !fCa || !fMg) return false;
-    const Calc na =
-        chem::softenedSodium(*naMeq, *caMeq, *mgMeq, *fNa, *fCa, *fMg, caLeakageMgL, mgLeakageMgL);
+    // A softener only exchanges the hardness the water holds: a leakage above the raw Ca or Mg leaves
+    // that ion as it is (otherwise it would add hardness and take sodium below zero).
+    auto leakage = [](double leakMgL, double meq, double factor) {
+        const double raw = factor > 0.0 ? meq / factor : leakMgL;
+        return std::clamp(leakMgL, 0.0, std::max(raw, 0.0));
+    };
+    const double ca = leakage(caLeakageMgL, *caMeq, *fCa), mg = leakage(mgLeakageMgL, *mgMeq, *fMg);
+    const Calc na = chem::softenedSodium(*naMeq, *caMeq, *mgMeq, *fNa, *fCa, *fMg, ca, mg);
     if (!na) return false;
-    naMgL = na.value;
-    caMgL = caLeakageMgL;
-    mgMgL = mgLeakageMgL;
+    naMgL = std::max(na.value, 0.0);
+    caMgL = ca;
+    mgMgL = mg;
     return true;
 }
 

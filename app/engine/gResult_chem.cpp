@@ -17,6 +17,7 @@
 #include "platform/base/number_format.h"
 #include "platform/grid/grid.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -286,7 +287,11 @@ void mResultWaterChem(int passes, int arrays1, int arrays2) {
     s.setNumber(MAIN_COL_PASS_FEED(2), ROW_FLOW, recycle2 ? q14 + q18 : q14);
 
     // Pass-2 product with the pass-2 blend, taken from the pass-1 product.
-    const double b = S(MAIN_COL_BLEND(2), ROW_FLOW), qp2 = S(MAIN_COL_PASS_PROD(2), ROW_FLOW);
+    // The blend is taken from the pass-1 product, so it is never more than that product holds.
+    const double b =
+        std::clamp(S(MAIN_COL_BLEND(2), ROW_FLOW), 0.0, std::max(S(MAIN_COL_PASS1_LAST_PROD, ROW_FLOW), 0.0));
+    const double qp2 = S(MAIN_COL_PASS_PROD(2), ROW_FLOW);
+    if (b != S(MAIN_COL_BLEND(2), ROW_FLOW)) s.setNumber(MAIN_COL_BLEND(2), ROW_FLOW, b);
     s.setNumber(MAIN_COL_PASS2_LAST_PROD, ROW_FLOW, qp2 + b);
     if (b != 0.0) {
         s.setNumber(MAIN_COL_PASS1_LAST_PROD, ROW_FLOW, S(MAIN_COL_PASS1_LAST_PROD, ROW_FLOW) - b);

@@ -13,6 +13,7 @@
 #include "platform/forms/forms.h"
 #include "platform/grid/grid.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -171,7 +172,8 @@ bool mFeedPressure(int pass, int arrays, double recycleFlowGpm) {
     double t = 0, q = 0, tds = 0;
     if (p == 2) {
         t = s.numberOr(MAIN_COL_WORK, ROW_TEMP, 0.0);
-        q = s.numberOr(MAIN_COL_WORK, ROW_FLOW, 0.0) - blend;
+        // The blend leaves no less than nothing for pass 2 when pass 1 delivers less than it.
+        q = std::max(s.numberOr(MAIN_COL_WORK, ROW_FLOW, 0.0) - blend, 0.0);
         tds = s.numberOr(MAIN_COL_WORK, ROW_TDS, 0.0);
     } else {
         t = boxValue(form.txtSysTemp).value_or(0.0);

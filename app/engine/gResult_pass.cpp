@@ -309,10 +309,12 @@ void mPassCalc(int pass, int arrays) {
         const double feedTds = run.passFeed[ROW_TDS];
         const double direction = (target - sum) * run.passFeed[ROW_FLOW];
         const double e = halvedError(target != 0.0 ? std::abs(1.0 - sum / target) : HUGE_VAL);
-        if ((e < flowTol || std::isnan(e)) && settled) break;
+        if (e < flowTol && settled) break;
         const double pNew =
             correctedFeedPressure(pOld, e, step, osmoticAllowancePsi(feedTds, recovery), direction);
-        if (k > maxIter) {
+        // An undefined error means the arrays gave no usable permeate: that is no convergence, and
+        // further corrections cannot find one.
+        if (k > maxIter || std::isnan(e)) {
             // The streams shown belong to the last array pass, so its pressure stays.
             recordCalcError("CALC_NOT_CONVERGE_ERROR_", passId);
             break;

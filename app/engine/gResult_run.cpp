@@ -118,7 +118,12 @@ bool mCheckDesign(int passes, int arrays1, int arrays2) {
     if (systemOption(8) && pass.numberOr(PASS_COL_DISPLAY(1), PASS_ROW_SPLIT, 0.0) != 0.0) {
         const double split =
             toInternal(gUnit::kFlow, pass.numberOr(PASS_COL_DISPLAY(1), PASS_ROW_SPLIT, 0.0));
-        if (!(split < pass.numberOr(PASS_COL_INTERNAL(1), PASS_ROW_PERMEATE, 0.0))) return refuse(1, 306);
+        // The split comes from the membranes' permeate: the pass-1 permeate less its blending flow.
+        double blend = 0.0;
+        if (systemOption(2))
+            blend = toInternal(gUnit::kFlow, pass.numberOr(PASS_COL_DISPLAY(1), PASS_ROW_BLENDING, 0.0));
+        if (!(split < pass.numberOr(PASS_COL_INTERNAL(1), PASS_ROW_PERMEATE, 0.0) - blend))
+            return refuse(1, 306);
     }
     if (passes > 1 && systemOption(5) && (!boxText(form.txtSys2ndAdjusted) || !boxText(form.txtSys2ndConc)))
         return refuse(2, 308);

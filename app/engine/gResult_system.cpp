@@ -14,6 +14,8 @@
 #include "platform/base/number_format.h"
 #include "platform/grid/grid.h"
 
+#include <algorithm>
+
 namespace gResult {
 namespace {
 using namespace app::tables;
@@ -89,14 +91,15 @@ void mSystemCalc(int passes, int arrays1, int arrays2) {
             ++passCount;
             if (p == 2 && sweep == 1) {
                 gdblPass1PermBackPress = 0.0;
-                s.setNumber(MAIN_COL_WORK, ROW_FLOW, S(MAIN_COL_WORK, ROW_FLOW) + b1 - b2);
+                // The pass-2 blend cannot take more than pass 1 delivers: water is never created.
+                s.setNumber(MAIN_COL_WORK, ROW_FLOW, std::max(S(MAIN_COL_WORK, ROW_FLOW) + b1 - b2, 0.0));
             } else {
                 gdblPass1PermBackPress =
                     noPump && sweep == 2 && p == 1 ? S(MAIN_COL_PASS_FEED(2), ROW_PRESSURE) : 0.0;
             }
             mainResTable().setNumber(RES_COL_PASS(p), RES_ROW_FEED_FOR_CONV, S(MAIN_COL_WORK, ROW_FLOW));
             if (sweep == 2 && p == 2 && (b1 > 0.0 || b2 > 0.0)) {
-                s.setNumber(MAIN_COL_WORK, ROW_FLOW, S(MAIN_COL_WORK, ROW_FLOW) + b1 - b2);
+                s.setNumber(MAIN_COL_WORK, ROW_FLOW, std::max(S(MAIN_COL_WORK, ROW_FLOW) + b1 - b2, 0.0));
                 mainResTable().setNumber(RES_COL_PASS(p), RES_ROW_FEED_FOR_CONV, S(MAIN_COL_WORK, ROW_FLOW));
             }
             if (auto ph = gCalcIon::mCalcStreamPH(MAIN_COL_WORK, s, S(MAIN_COL_WORK, ROW_TEMP)); ph.ok()) {

@@ -1,6 +1,7 @@
 // The pressure correction of the feed-pressure iteration.
 #include "app/engine/pass_iteration.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace app::engine {
@@ -22,8 +23,13 @@ double osmoticAllowancePsi(double feedTdsMgL, double recovery) {
 double correctedFeedPressure(double oldPsi, double error, double stepFactor, double allowancePsi,
                              double direction) {
     if (!std::isfinite(error)) error = 1.0;
-    const double change = (oldPsi - allowancePsi) * error * stepFactor;
-    const double next = direction > 0.0 ? oldPsi + change : oldPsi - change;
+    // The step goes the way the permeate asks even below the allowance: a step proportional to the
+    // signed distance would turn there and drive the pressure away without bound. Near the allowance
+    // the step keeps a tenth of the pressure, so that the iteration can cross it instead of stalling
+    // there. A feed pressure below zero means nothing, so the downward step stops at zero.
+    const double change =
+        std::max(std::abs(oldPsi - allowancePsi), 0.1 * std::abs(oldPsi)) * error * stepFactor;
+    const double next = direction > 0.0 ? oldPsi + change : std::max(oldPsi - change, 0.0);
     return std::isfinite(next) ? next : oldPsi;
 }
 

@@ -16,8 +16,8 @@ double pressureStepFactor(int pass, bool noPumpBeforePass2);
 double osmoticAllowancePsi(double feedTdsMgL, double recovery);
 
 // The next feed pressure: up when more permeate is wanted (direction > 0), else down, in proportion to
-// the pressure above the allowance. An unbounded error moves it by its full allowance; a result that
-// cannot be formed keeps the old pressure.
+// the pressure's distance from the allowance, never below zero. An unbounded error moves it by its full
+// allowance; a result that cannot be formed keeps the old pressure.
 double correctedFeedPressure(double oldPsi, double error, double stepFactor, double allowancePsi,
                              double direction);
 

@@ -38,8 +38,11 @@ double adjustStreamPh(platform::Grid& s, int col, int chemical, double targetPh,
     if (chemical < 0 || chemical > 2) return 0.0;
     const auto kind = static_cast<chem::DoseChemical>(chemical);
     const int row = chem::doseIonRow(kind);
-    s.setNumber(col, row,
-                s.numberOr(col, row, 0.0) + chem::doseIonIncrement(kind, doses[chemical], fraction));
+    // A dose below zero (a stream whose carbonate rows do not match its pH) would take out ions the
+    // water may not hold: the ion takes only what a real dose adds.
+    if (doses[chemical] > 0.0)
+        s.setNumber(col, row,
+                    s.numberOr(col, row, 0.0) + chem::doseIonIncrement(kind, doses[chemical], fraction));
     return doses[chemical];
 }
 

@@ -96,6 +96,21 @@ TEST_F(ScalingTable, SoftenedAdjustedFeedShowsTheSoftenedWater) {
     EXPECT_NEAR(cell(2, 5), rawTds - 90.0 - 25.0 + 0.1 + (na - 120.0), 0.06);
 }
 
+TEST_F(ScalingTable, SoftenerLeakageAboveTheRawHardnessExchangesNothingOfThatIon) {
+    // Raw water Na 120, Ca 90, Mg 25 mg/L. A leakage above the raw Ca (or Mg) leaves that ion as it is:
+    // a softener adds no hardness and takes no sodium out of the water.
+    double na = 0, ca = 0, mg = 0;
+    ASSERT_TRUE(gCalcIon::mCalcSoftener(200.0, 30.0, na, ca, mg));
+    EXPECT_NEAR(ca, 90.0, 1e-9);
+    EXPECT_NEAR(mg, 25.0, 1e-9);
+    EXPECT_NEAR(na, 120.0, 1e-6);
+    // Only the Mg is exchanged: 25 mg/L Mg = 2.057 meq/L brings 47.3 mg/L of Na (meq of the data table).
+    ASSERT_TRUE(gCalcIon::mCalcSoftener(200.0, 0.0, na, ca, mg));
+    EXPECT_NEAR(ca, 90.0, 1e-9);
+    EXPECT_EQ(mg, 0.0);
+    EXPECT_NEAR(na, 120.0 + 25.0 / 24.305 * 2 * 22.99, 0.1);
+}
+
 TEST_F(ScalingTable, CausticDoseGoesToSodiumAfterTheSoftener) {
     double na = 0, ca = 0, mg = 0;
     ASSERT_TRUE(gCalcIon::mCalcSoftener(0.1, 0.0, na, ca, mg));

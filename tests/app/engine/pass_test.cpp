@@ -56,6 +56,39 @@ TEST_F(Refusals, TargetPermeateMustRemainAfterBlending) {
     EXPECT_EQ(services.messageBoxes.shown().back().text.rfind("The permeate of pass 1", 0), 0u);
 }
 
+TEST_F(Refusals, SplitMustRemainBelowThePermeateLessBlending) {
+    // 345 gpm at 45 %: 155.25 gpm of permeate, of which blending supplies 100; a split of 80 is less
+    // than the permeate but more than the membranes make.
+    DesignSpec d = seawaterDesign();
+    d.passes[0].blendGpm = 100;
+    d.splitGpm = 80;
+    applyDesign(d);
+    setCheck(window().chkSystem[2], true);
+    clearForRun();
+    gResult::mFeedIonReSet(1, MAIN_COL_BASE_FEED);
+    gResult::mResult();
+    EXPECT_TRUE(flagged(1));
+    ASSERT_FALSE(services.messageBoxes.shown().empty());
+    EXPECT_EQ(services.messageBoxes.shown().back().text.rfind("The split flow", 0), 0u);
+}
+
+TEST_F(ProjectionTest, PressureBelowTheOsmoticAllowanceStillRises) {
+    // 10,000 mg/L at 90 % on a loose element: the allowance, (100,000 + 10,000) / 2 / 100 = 550 psi, lies
+    // above the first estimate. A correction proportional to (P - allowance) turns there and drives the
+    // pressure down, so the pass never converged; the step now goes the way the permeate asks.
+    DesignSpec d = brackishDesign();
+    d.feedTds = 10000;
+    d.passes[0].recoveryPct = 90;
+    for (ArraySpec& a : d.passes[0].arrays)
+        a.model = "QV8040-ULP";
+    run(d);
+    EXPECT_FALSE(flagged(1));
+    EXPECT_FALSE(hasError("CALC_NOT_CONVERGE_ERROR_PASS1"));
+    // The permeate within the flow tolerance of its target of 360 gpm.
+    EXPECT_NEAR(S(MAIN_COL_PASS_PROD(1), ROW_FLOW), 360.0, 360.0 * 0.002);
+    EXPECT_GT(S(MAIN_COL_PASS_FEED(1), ROW_PRESSURE), 0.0);
+}
+
 TEST_F(ProjectionTest, RecycleWithinTheConcentrateConverges) {
     DesignSpec d = brackishDesign();
     d.passes[0].recycleFrom = 2;
@@ -201,15 +234,17 @@ TEST(PassIteration, PressureCorrectionFollowsItsWorkedExamples) {
     // Allowance of a 2000 mg/L feed at 75 %: ((8000 + 2000) / 2) / 100 = 50 psi.
     EXPECT_DOUBLE_EQ(osmoticAllowancePsi(2000, 0.75), 50.0);
 
-    // P_new = P_old +/- (P_old - A) e d, by hand; too little permeate raises, too much or exactly the
-    // target (direction 0) lowers; below the allowance the correction changes sign.
+    // P_new = P_old +/- |P_old - A| e d, by hand; too little permeate raises, too much or exactly the
+    // target (direction 0) lowers, also below the allowance (a signed step would turn there and run the
+    // pressure away); a downward step stops at 0; at the allowance it keeps a tenth of the pressure
+    // (0.1 P e d); an unbounded error moves by the full allowance.
     struct Correction {
         double oldPsi, error, step, allowance, direction, newPsi;
     };
     const Correction corrections[] = {
-        {200, 0.1, 0.92, 50, 1, 213.8},    {200, 0.1, 0.92, 50, -1, 186.2}, {200, 0.1, 0.92, 50, 0, 186.2},
-        {40, 0.1, 0.92, 50, 1, 39.08},     {40, 0.1, 0.92, 50, -1, 40.92},  {300, 0.5, 0.7, 100, 1, 370},
-        {300, HUGE_VAL, 0.7, 100, 1, 440}, // an unbounded error moves by the full allowance
+        {200, 0.1, 0.92, 50, 1, 213.8}, {200, 0.1, 0.92, 50, -1, 186.2}, {200, 0.1, 0.92, 50, 0, 186.2},
+        {40, 0.1, 0.92, 50, 1, 40.92},  {40, 0.1, 0.92, 50, -1, 39.08},  {40, 0.9, 0.92, 500, -1, 0},
+        {100, 0.5, 0.7, 99, 1, 103.5},  {300, 0.5, 0.7, 100, 1, 370},    {300, HUGE_VAL, 0.7, 100, 1, 440},
     };
     for (const Correction& c : corrections)
         EXPECT_NEAR(correctedFeedPressure(c.oldPsi, c.error, c.step, c.allowance, c.direction), c.newPsi,
