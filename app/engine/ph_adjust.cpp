@@ -23,13 +23,19 @@ double adjustStreamPh(platform::Grid& s, int col, int chemical, double targetPh,
     hco3 = s.numberOr(col, ION_HCO3, 0.0);
     const auto ph = chem::streamPh(hco3, co3, co2, k1, k2);
     if (!ph.ok()) return 0.0;
+    // Below the carbonate switch a stream's pH comes from its HCO3 and CO2, while its CO3 row may be far
+    // from what that water holds at that pH (a concentrate's CO3 is the feed's, concentrated). The dose
+    // takes its carbonate total from the HCO3 at this pH, so the CO3 it starts from must be that total's
+    // share too: the row itself could turn an acid dose that lowers the pH negative.
+    chem::CarbonateSpecies held;
+    if (!chem::carbonateAtPh(strength, ph.value, ph.value, t, hco3, held)) return 0.0;
     if (chemical == 2 && ph.value > targetPh)
         chemical = 0;
     else if ((chemical == 0 || chemical == 1) && ph.value < targetPh)
         chemical = 2;
     double doses[3] = {0, 0, 0}, hco3After = 0, co3After = 0, co2After = 0;
     const double fraction = concPct / 100.0;
-    if (!gCalcIon::mCalcChemDose(strength, ph.value, targetPh, t + 273.15, hco3, co3, fraction, doses[0],
+    if (!gCalcIon::mCalcChemDose(strength, ph.value, targetPh, t + 273.15, hco3, held.co3, fraction, doses[0],
                                  doses[1], doses[2], hco3After, co3After, co2After))
         return 0.0;
     s.setNumber(col, ION_HCO3, hco3After);
@@ -38,8 +44,8 @@ double adjustStreamPh(platform::Grid& s, int col, int chemical, double targetPh,
     if (chemical < 0 || chemical > 2) return 0.0;
     const auto kind = static_cast<chem::DoseChemical>(chemical);
     const int row = chem::doseIonRow(kind);
-    // A dose below zero (a stream whose carbonate rows do not match its pH) would take out ions the
-    // water may not hold: the ion takes only what a real dose adds.
+    // A dose below zero would take out ions the water may not hold: the ion takes only what a real
+    // dose adds.
     if (doses[chemical] > 0.0)
         s.setNumber(col, row,
                     s.numberOr(col, row, 0.0) + chem::doseIonIncrement(kind, doses[chemical], fraction));
