@@ -42,6 +42,9 @@ frmResult::frmResult(WindowKey) : Form("frmResult") {
 
 void frmResult::design() {
     setCaption("Result");
+    setFont(Font{"Verdana", 9});
+    setControlBox(false);
+    setWindowState(WindowState::Maximized);
     move(0, 0, 14565, 10410);
     cmdRES.add(0).move(12330, 60, 1425, 555);
     cmdRES[0].setCaption("Print");
