@@ -66,26 +66,26 @@ app::frmSubMain& prepare(double feedGpm, double tds, const std::vector<Pass>& pa
     platform::Grid& table = w.grdSSPass.grid();
     double feed = feedGpm;
     for (int p = 1; p <= static_cast<int>(passes.size()); ++p) {
-        const Pass& spec = passes[static_cast<size_t>(p - 1)];
-        const double permeate = feed * spec.recoveryPct / 100;
-        table.setNumber(PASS_COL_DISPLAY(p), PASS_ROW_RECOVERY, spec.recoveryPct);
+        const Pass& plan = passes[static_cast<size_t>(p - 1)];
+        const double permeate = feed * plan.recoveryPct / 100;
+        table.setNumber(PASS_COL_DISPLAY(p), PASS_ROW_RECOVERY, plan.recoveryPct);
         table.setNumber(PASS_COL_INTERNAL(p), PASS_ROW_PERMEATE, permeate);
         for (int row :
              {PASS_ROW_FLUX_DECLINE, PASS_ROW_SP_INCREASE, PASS_ROW_MEMBRANE_AGE, PASS_ROW_BLENDING})
             table.setNumber(PASS_COL_DISPLAY(p), row, 0);
-        table.setNumber(PASS_COL_DISPLAY(p), PASS_ROW_ARRAY_COUNT, static_cast<double>(spec.arrays.size()));
+        table.setNumber(PASS_COL_DISPLAY(p), PASS_ROW_ARRAY_COUNT, static_cast<double>(plan.arrays.size()));
         platform::Grid& recycle = w.grdSSArrRec.grid();
-        recycle.setNumber(p, RECYCLE_ROW_FROM, spec.recycleFrom);
-        recycle.setNumber(p, RECYCLE_ROW_TO, spec.recycleTo);
-        recycle.setNumber(p, RECYCLE_ROW_FLOW, spec.recycleGpm);
-        recycle.setNumber(p + 3, RECYCLE_ROW_FLOW, spec.recycleGpm);
+        recycle.setNumber(p, RECYCLE_ROW_FROM, plan.recycleFrom);
+        recycle.setNumber(p, RECYCLE_ROW_TO, plan.recycleTo);
+        recycle.setNumber(p, RECYCLE_ROW_FLOW, plan.recycleGpm);
+        recycle.setNumber(p + 3, RECYCLE_ROW_FLOW, plan.recycleGpm);
         platform::Grid& arrays = w.grdSSArray[p].grid();
-        arrays.setColumnCount(static_cast<int>(spec.arrays.size()));
-        for (size_t a = 0; a < spec.arrays.size(); ++a) {
+        arrays.setColumnCount(static_cast<int>(plan.arrays.size()));
+        for (size_t a = 0; a < plan.arrays.size(); ++a) {
             const int col = static_cast<int>(a) + 1;
-            arrays.setText(col, ARRAY_ROW_MODEL, spec.arrays[a].model);
-            arrays.setNumber(col, ARRAY_ROW_VESSELS, spec.arrays[a].vessels);
-            arrays.setNumber(col, ARRAY_ROW_ELEMENTS, spec.arrays[a].elements);
+            arrays.setText(col, ARRAY_ROW_MODEL, plan.arrays[a].model);
+            arrays.setNumber(col, ARRAY_ROW_VESSELS, plan.arrays[a].vessels);
+            arrays.setNumber(col, ARRAY_ROW_ELEMENTS, plan.arrays[a].elements);
             arrays.setNumber(col, ARRAY_ROW_BOOST_PRESS, 0);
             arrays.setNumber(col, ARRAY_ROW_BACK_PRESS, 0);
         }

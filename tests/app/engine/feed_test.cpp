@@ -5,7 +5,7 @@
 using namespace engine_test;
 
 TEST_F(ProjectionTest, TdsOnlyFeedIsSodiumChloride) {
-    DesignSpec d = brackishDesign();
+    DesignPlan d = brackishDesign();
     d.feedTds = 1000;
     applyDesign(d);
     clearForRun();
@@ -26,7 +26,7 @@ TEST_F(ProjectionTest, TdsOnlyFeedIsSodiumChloride) {
 }
 
 TEST_F(ProjectionTest, PretreatmentDoseReachesItsIonByMolarMass) {
-    DesignSpec d = brackishDesign();
+    DesignPlan d = brackishDesign();
     d.ionAnalysis = true;
     applyDesign(d);
     auto& w = window();
@@ -52,7 +52,7 @@ TEST_F(ProjectionTest, PretreatmentDoseReachesItsIonByMolarMass) {
 }
 
 TEST_F(ProjectionTest, SecondPassAdjustmentIsAPercentageAndReachesThePassTwoFeed) {
-    DesignSpec d = twoPassDesign();
+    DesignPlan d = twoPassDesign();
     d.ionAnalysis = true;
     d.feedTds = 1921.8;
     d.passes[0] = brackishDesign().passes[0];
@@ -87,7 +87,7 @@ TEST_F(ProjectionTest, SecondPassAdjustmentIsAPercentageAndReachesThePassTwoFeed
 }
 
 TEST_F(ProjectionTest, LargePermeateBackPressureStillConverges) {
-    DesignSpec d = brackishDesign();
+    DesignPlan d = brackishDesign();
     for (auto& a : d.passes[0].arrays)
         a.backPsi = 80;
     run(d);
@@ -101,7 +101,7 @@ TEST_F(ProjectionTest, LargePermeateBackPressureStillConverges) {
 
 TEST_F(ProjectionTest, RecycleLargerThanTheConcentrateIsRecordedAndCreatesNoWater) {
     // A pass asked for more permeate than its feed: the recycle loop is drained below what it returns.
-    DesignSpec d = brackishDesign();
+    DesignPlan d = brackishDesign();
     d.passes[0].recycleFrom = 2;
     d.passes[0].recycleTo = 1;
     d.passes[0].recycleGpm = 100;
@@ -123,23 +123,23 @@ TEST_F(ProjectionTest, SystemOptionsKeepEveryStreamSound) {
     // the product is the last pass's permeate with what is mixed into it.
     struct Option {
         const char* what;
-        void (*apply)(ProjectionTest&, DesignSpec&);
+        void (*apply)(ProjectionTest&, DesignPlan&);
     };
     const Option options[] = {
         {"blending",
-         [](ProjectionTest& t, DesignSpec& d) {
+         [](ProjectionTest& t, DesignPlan& d) {
              d.passes[0].blendGpm = 5;
              d.passes[1].blendGpm = 3;
              t.applyDesign(d);
              setCheck(t.window().chkSystem[2], true);
          }},
         {"concentrate recycle",
-         [](ProjectionTest& t, DesignSpec& d) {
+         [](ProjectionTest& t, DesignPlan& d) {
              t.applyDesign(d);
              setCheck(t.window().chkSystem[9], true);
          }},
         {"post treatment",
-         [](ProjectionTest& t, DesignSpec& d) {
+         [](ProjectionTest& t, DesignPlan& d) {
              t.applyDesign(d);
              auto& w = t.window();
              setCheck(w.chkSystem[6], true);
@@ -148,7 +148,7 @@ TEST_F(ProjectionTest, SystemOptionsKeepEveryStreamSound) {
              w.txtSysPostConc.setText("98");
          }},
         {"no arrays in pass 2",
-         [](ProjectionTest& t, DesignSpec& d) {
+         [](ProjectionTest& t, DesignPlan& d) {
              d.passes[1].arrays.clear();
              d.passes[1].recycleGpm = 0;
              t.applyDesign(d);
@@ -156,7 +156,7 @@ TEST_F(ProjectionTest, SystemOptionsKeepEveryStreamSound) {
     };
     for (const Option& o : options) {
         SCOPED_TRACE(o.what);
-        DesignSpec d = twoPassDesign();
+        DesignPlan d = twoPassDesign();
         d.ionAnalysis = true;
         o.apply(*this, d);
         putWellWater();
@@ -177,7 +177,7 @@ TEST_F(ProjectionTest, SystemOptionsKeepEveryStreamSound) {
 
 TEST_F(ProjectionTest, PretreatmentFeedsPassOneOnlyAndPassTwoTakesItsOwnAdjustment) {
     // Feed pH adjustment with 32 % HCl before pass 1 and 50 % NaOH before pass 2 to pH 8.5.
-    DesignSpec d = twoPassDesign();
+    DesignPlan d = twoPassDesign();
     d.ionAnalysis = true;
     d.feedTds = 1921.8;
     d.passes[0] = brackishDesign().passes[0];

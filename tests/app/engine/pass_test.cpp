@@ -12,28 +12,28 @@ class Refusals : public ProjectionTest {};
 TEST_F(Refusals, DesignsTheEngineCannotComputeAreRefusedBeforeAnythingIsComputed) {
     struct Case {
         const char* what;
-        void (*change)(DesignSpec&);
+        void (*change)(DesignPlan&);
         const char* messageStart; // of the English text
         int pass;
     };
     const Case cases[] = {
-        {"unknown model", [](DesignSpec& d) { d.passes[1].arrays[1].model = "XX-1"; },
+        {"unknown model", [](DesignPlan& d) { d.passes[1].arrays[1].model = "XX-1"; },
          "The element model \"XX-1\"", 2},
-        {"recovery 100 %", [](DesignSpec& d) { d.passes[0].recoveryPct = 100; }, "The recovery of pass 1", 1},
-        {"recovery 0", [](DesignSpec& d) { d.passes[0].recoveryPct = 0; }, "The recovery of pass 1", 1},
-        {"flux decline", [](DesignSpec& d) { d.passes[0].fluxDeclinePct = 100; },
+        {"recovery 100 %", [](DesignPlan& d) { d.passes[0].recoveryPct = 100; }, "The recovery of pass 1", 1},
+        {"recovery 0", [](DesignPlan& d) { d.passes[0].recoveryPct = 0; }, "The recovery of pass 1", 1},
+        {"flux decline", [](DesignPlan& d) { d.passes[0].fluxDeclinePct = 100; },
          "The flux decline of pass 1", 1},
-        {"split", [](DesignSpec& d) { d.passes.pop_back(), d.splitGpm = 200; }, "The split flow", 1},
-        {"pass-2 recovery", [](DesignSpec& d) { d.passes[1].recoveryPct = 120; }, "The recovery of pass 2",
+        {"split", [](DesignPlan& d) { d.passes.pop_back(), d.splitGpm = 200; }, "The split flow", 1},
+        {"pass-2 recovery", [](DesignPlan& d) { d.passes[1].recoveryPct = 120; }, "The recovery of pass 2",
          2},
-        {"recycle target", [](DesignSpec& d) { d.passes[1].recycleTo = 3; }, "The target array", 2},
+        {"recycle target", [](DesignPlan& d) { d.passes[1].recycleTo = 3; }, "The target array", 2},
         // An array without elements among arrays with elements: its feed would vanish from the pass.
-        {"array without vessels", [](DesignSpec& d) { d.passes[1].arrays[1].vessels = 0; },
+        {"array without vessels", [](DesignPlan& d) { d.passes[1].arrays[1].vessels = 0; },
          "The array 2 / 2 (pass / array) has no membrane elements", 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        DesignSpec d = twoPassDesign();
+        DesignPlan d = twoPassDesign();
         c.change(d);
         run(d);
         ASSERT_FALSE(services.messageBoxes.shown().empty());
@@ -46,7 +46,7 @@ TEST_F(Refusals, DesignsTheEngineCannotComputeAreRefusedBeforeAnythingIsComputed
 }
 
 TEST_F(Refusals, TargetPermeateMustRemainAfterBlending) {
-    DesignSpec d = brackishDesign();
+    DesignPlan d = brackishDesign();
     applyDesign(d);
     window().grdSSPass.grid().setNumber(PASS_COL_INTERNAL(1), PASS_ROW_PERMEATE, 0);
     clearForRun();
@@ -59,7 +59,7 @@ TEST_F(Refusals, TargetPermeateMustRemainAfterBlending) {
 TEST_F(Refusals, SplitMustRemainBelowThePermeateLessBlending) {
     // 345 gpm at 45 %: 155.25 gpm of permeate, of which blending supplies 100; a split of 80 is less
     // than the permeate but more than the membranes make.
-    DesignSpec d = seawaterDesign();
+    DesignPlan d = seawaterDesign();
     d.passes[0].blendGpm = 100;
     d.splitGpm = 80;
     applyDesign(d);
@@ -76,10 +76,10 @@ TEST_F(ProjectionTest, PressureBelowTheOsmoticAllowanceStillRises) {
     // 10,000 mg/L at 90 % on a loose element: the allowance, (100,000 + 10,000) / 2 / 100 = 550 psi, lies
     // above the first estimate. A correction proportional to (P - allowance) turns there and drives the
     // pressure down, so the pass never converged; the step now goes the way the permeate asks.
-    DesignSpec d = brackishDesign();
+    DesignPlan d = brackishDesign();
     d.feedTds = 10000;
     d.passes[0].recoveryPct = 90;
-    for (ArraySpec& a : d.passes[0].arrays)
+    for (ArrayPlan& a : d.passes[0].arrays)
         a.model = "QV8040-ULP";
     run(d);
     EXPECT_FALSE(flagged(1));
@@ -90,7 +90,7 @@ TEST_F(ProjectionTest, PressureBelowTheOsmoticAllowanceStillRises) {
 }
 
 TEST_F(ProjectionTest, RecycleWithinTheConcentrateConverges) {
-    DesignSpec d = brackishDesign();
+    DesignPlan d = brackishDesign();
     d.passes[0].recycleFrom = 2;
     d.passes[0].recycleTo = 1;
     d.passes[0].recycleGpm = 40;
@@ -129,19 +129,19 @@ TEST_F(ProjectionTest, FeedPressureRisesWithRecoverySalinityAgeAndCold) {
     // Monotonic trends of the brackish design, each against its own base.
     struct Trend {
         const char* what;
-        void (*change)(DesignSpec&, int step);
+        void (*change)(DesignPlan&, int step);
     };
     const Trend trends[] = {
-        {"recovery", [](DesignSpec& d, int s) { d.passes[0].recoveryPct = 60 + 7.5 * s; }},
-        {"feed TDS", [](DesignSpec& d, int s) { d.feedTds = 500 + 1500.0 * s; }},
+        {"recovery", [](DesignPlan& d, int s) { d.passes[0].recoveryPct = 60 + 7.5 * s; }},
+        {"feed TDS", [](DesignPlan& d, int s) { d.feedTds = 500 + 1500.0 * s; }},
         {"membrane age",
-         [](DesignSpec& d, int s) { d.passes[0].fluxDeclinePct = 7, d.passes[0].ageYears = 1.5 * s; }},
-        {"cold", [](DesignSpec& d, int s) { d.tempC = 35 - 8.0 * s; }},
+         [](DesignPlan& d, int s) { d.passes[0].fluxDeclinePct = 7, d.passes[0].ageYears = 1.5 * s; }},
+        {"cold", [](DesignPlan& d, int s) { d.tempC = 35 - 8.0 * s; }},
     };
     for (const Trend& t : trends) {
         double last = 0.0;
         for (int step = 0; step <= 3; ++step) {
-            DesignSpec d = brackishDesign();
+            DesignPlan d = brackishDesign();
             t.change(d, step);
             run(d);
             const double p = S(MAIN_COL_PASS_FEED(1), ROW_PRESSURE);
@@ -153,7 +153,7 @@ TEST_F(ProjectionTest, FeedPressureRisesWithRecoverySalinityAgeAndCold) {
 }
 
 TEST_F(ProjectionTest, DoublingVesselsAndFeedDoublesFlowsAtTheSameQuality) {
-    DesignSpec d = brackishDesign();
+    DesignPlan d = brackishDesign();
     run(d);
     const double q = S(MAIN_COL_PASS_PROD(1), ROW_FLOW), tds = S(MAIN_COL_PASS_PROD(1), ROW_TDS);
     const double p = S(MAIN_COL_PASS_FEED(1), ROW_PRESSURE);
@@ -169,13 +169,13 @@ TEST_F(ProjectionTest, DoublingVesselsAndFeedDoublesFlowsAtTheSameQuality) {
 
 TEST_F(ProjectionTest, LargestDesignComputes) {
     // 999 vessels x 9 elements x 6 arrays in each of two passes.
-    DesignSpec d;
+    DesignPlan d;
     d.feedGpm = 200000;
     d.feedTds = 1000;
-    PassSpec pass{60, {}};
+    PassPlan pass{60, {}};
     for (int a = 0; a < 6; ++a)
         pass.arrays.push_back({"QV8040-HA", 999, 9});
-    PassSpec second = pass;
+    PassPlan second = pass;
     second.recoveryPct = 80;
     d.passes = {pass, second};
     run(d);

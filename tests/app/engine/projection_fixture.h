@@ -25,7 +25,7 @@ namespace engine_test {
 
 using namespace app::tables;
 
-struct ArraySpec {
+struct ArrayPlan {
     std::string model;
     int vessels = 1;
     int elements = 6;
@@ -33,45 +33,45 @@ struct ArraySpec {
     double backPsi = 0;
 };
 
-struct PassSpec {
+struct PassPlan {
     double recoveryPct = 75;
-    std::vector<ArraySpec> arrays;
+    std::vector<ArrayPlan> arrays;
     double fluxDeclinePct = 0, spIncreasePct = 0, ageYears = 0;
     double blendGpm = 0;
     int recycleFrom = 0, recycleTo = 0;
     double recycleGpm = 0;
 };
 
-struct DesignSpec {
+struct DesignPlan {
     double feedGpm = 400;
     double feedTds = 2000;
     double tempC = 25;
-    std::vector<PassSpec> passes;
+    std::vector<PassPlan> passes;
     bool noPumpBeforePass2 = false;
     double splitGpm = 0; // split on when above 0
     bool ionAnalysis = false;
 };
 
 // The three reference designs of the validation.
-inline DesignSpec brackishDesign() {
-    DesignSpec d;
+inline DesignPlan brackishDesign() {
+    DesignPlan d;
     d.feedGpm = 400;
     d.feedTds = 2000;
-    d.passes = {PassSpec{75, {{"QV8040-HA", 8, 6}, {"QV8040-HA", 4, 6}}}};
+    d.passes = {PassPlan{75, {{"QV8040-HA", 8, 6}, {"QV8040-HA", 4, 6}}}};
     return d;
 }
 
-inline DesignSpec seawaterDesign() {
-    DesignSpec d;
+inline DesignPlan seawaterDesign() {
+    DesignPlan d;
     d.feedGpm = 345;
     d.feedTds = 35000;
-    d.passes = {PassSpec{45, {{"QV8040-SHR", 10, 7}}}};
+    d.passes = {PassPlan{45, {{"QV8040-SHR", 10, 7}}}};
     return d;
 }
 
-inline DesignSpec twoPassDesign() {
-    DesignSpec d = seawaterDesign();
-    PassSpec second{85, {{"QV8040-LPA", 4, 6}, {"QV8040-LPA", 2, 6}}};
+inline DesignPlan twoPassDesign() {
+    DesignPlan d = seawaterDesign();
+    PassPlan second{85, {{"QV8040-LPA", 4, 6}, {"QV8040-LPA", 2, 6}}};
     second.recycleFrom = 2;
     second.recycleTo = 1;
     second.recycleGpm = 10;
@@ -129,7 +129,7 @@ public:
         box.setValue(on ? platform::forms::CheckValue::Checked : platform::forms::CheckValue::Unchecked);
     }
 
-    void applyDesign(const DesignSpec& d) {
+    void applyDesign(const DesignPlan& d) {
         app::frmSubMain& w = window();
         const int passes = static_cast<int>(d.passes.size());
         w.txtPassQty.setText(std::to_string(passes));
@@ -149,26 +149,26 @@ public:
         double passFeed = d.feedGpm;
         for (int p = 1; p <= 2; ++p) {
             const bool used = p <= passes;
-            const PassSpec spec = used ? d.passes[static_cast<size_t>(p - 1)] : PassSpec{};
-            const double permeate = passFeed * spec.recoveryPct / 100.0;
-            pass.setNumber(PASS_COL_DISPLAY(p), PASS_ROW_RECOVERY, spec.recoveryPct);
+            const PassPlan plan = used ? d.passes[static_cast<size_t>(p - 1)] : PassPlan{};
+            const double permeate = passFeed * plan.recoveryPct / 100.0;
+            pass.setNumber(PASS_COL_DISPLAY(p), PASS_ROW_RECOVERY, plan.recoveryPct);
             pass.setNumber(PASS_COL_INTERNAL(p), PASS_ROW_PERMEATE, used ? permeate : 0.0);
             pass.setNumber(PASS_COL_DISPLAY(p), PASS_ROW_PERMEATE, used ? permeate : 0.0);
-            pass.setNumber(PASS_COL_DISPLAY(p), PASS_ROW_FLUX_DECLINE, spec.fluxDeclinePct);
-            pass.setNumber(PASS_COL_DISPLAY(p), PASS_ROW_SP_INCREASE, spec.spIncreasePct);
-            pass.setNumber(PASS_COL_DISPLAY(p), PASS_ROW_MEMBRANE_AGE, spec.ageYears);
-            pass.setNumber(PASS_COL_DISPLAY(p), PASS_ROW_BLENDING, spec.blendGpm);
+            pass.setNumber(PASS_COL_DISPLAY(p), PASS_ROW_FLUX_DECLINE, plan.fluxDeclinePct);
+            pass.setNumber(PASS_COL_DISPLAY(p), PASS_ROW_SP_INCREASE, plan.spIncreasePct);
+            pass.setNumber(PASS_COL_DISPLAY(p), PASS_ROW_MEMBRANE_AGE, plan.ageYears);
+            pass.setNumber(PASS_COL_DISPLAY(p), PASS_ROW_BLENDING, plan.blendGpm);
             pass.setNumber(PASS_COL_DISPLAY(p), PASS_ROW_ARRAY_COUNT,
-                           static_cast<double>(spec.arrays.size()));
-            recycle.setNumber(p, RECYCLE_ROW_FROM, spec.recycleFrom);
-            recycle.setNumber(p, RECYCLE_ROW_TO, spec.recycleTo);
-            recycle.setNumber(p, RECYCLE_ROW_FLOW, spec.recycleGpm);
-            recycle.setNumber(p + 3, RECYCLE_ROW_FLOW, spec.recycleGpm);
+                           static_cast<double>(plan.arrays.size()));
+            recycle.setNumber(p, RECYCLE_ROW_FROM, plan.recycleFrom);
+            recycle.setNumber(p, RECYCLE_ROW_TO, plan.recycleTo);
+            recycle.setNumber(p, RECYCLE_ROW_FLOW, plan.recycleGpm);
+            recycle.setNumber(p + 3, RECYCLE_ROW_FLOW, plan.recycleGpm);
             platform::Grid& arrays = w.grdSSArray[p].grid();
-            arrays.setColumnCount(std::max<int>(static_cast<int>(spec.arrays.size()), 1));
-            for (size_t a = 0; a < spec.arrays.size(); ++a) {
+            arrays.setColumnCount(std::max<int>(static_cast<int>(plan.arrays.size()), 1));
+            for (size_t a = 0; a < plan.arrays.size(); ++a) {
                 const int col = static_cast<int>(a) + 1;
-                const ArraySpec& as = spec.arrays[a];
+                const ArrayPlan& as = plan.arrays[a];
                 arrays.setText(col, ARRAY_ROW_MODEL, as.model);
                 arrays.setNumber(col, ARRAY_ROW_VESSELS, as.vessels);
                 arrays.setNumber(col, ARRAY_ROW_ELEMENTS, as.elements);
@@ -193,7 +193,7 @@ public:
         gintSplitPassCnt = 0;
     }
 
-    void run(const DesignSpec& d) {
+    void run(const DesignPlan& d) {
         applyDesign(d);
         clearForRun();
         gResult::mFeedIonReSet(1, MAIN_COL_BASE_FEED);

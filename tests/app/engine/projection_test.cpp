@@ -69,9 +69,9 @@ void expectSigns(const platform::Grid& t, int cols, int rows, const std::string&
 class ReferenceDesigns : public ProjectionTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(ReferenceDesigns, RecordsBalanceAndNothingIsNegative) {
-    const DesignSpec designs[] = {brackishDesign(), seawaterDesign(), twoPassDesign()};
+    const DesignPlan designs[] = {brackishDesign(), seawaterDesign(), twoPassDesign()};
     const char* names[] = {"brackish", "seawater", "two-pass"};
-    const DesignSpec& d = designs[GetParam()];
+    const DesignPlan& d = designs[GetParam()];
     run(d);
     const int passes = static_cast<int>(d.passes.size());
     for (int p = 1; p <= passes; ++p)
@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(Designs, ReferenceDesigns, ::testing::Values(0, 1, 2));
 TEST_F(ProjectionTest, TwoPassResultsKeepToTheirOwnPass) {
     // The split is pass 1's front permeate: only pass 1's first array counts it in its average flux.
     // The system concentrate is pass 1's concentrate and carries pass 1's pressure term.
-    const DesignSpec d = twoPassDesign();
+    const DesignPlan d = twoPassDesign();
     run(d);
     ASSERT_FALSE(flagged(1));
     ASSERT_FALSE(flagged(2));
@@ -134,7 +134,7 @@ TEST_F(ProjectionTest, TwoPassResultsKeepToTheirOwnPass) {
     ASSERT_GT(split, 0.0);
     const int pass1Arrays = static_cast<int>(d.passes[0].arrays.size());
     for (int p = 1; p <= 2; ++p) {
-        const ArraySpec& first = d.passes[static_cast<size_t>(p - 1)].arrays[0];
+        const ArrayPlan& first = d.passes[static_cast<size_t>(p - 1)].arrays[0];
         const int k = ARRAY_RECORD(p, 1, pass1Arrays);
         const double area =
             w.grdSSArray[p].grid().numberOr(1, ARRAY_ROW_AREA, 0) * first.elements * first.vessels;

@@ -8,7 +8,7 @@ using namespace engine_test;
 using ResultRoad = ProjectionTest;
 
 TEST_F(ResultRoad, ProjectionFillsTheResultTables) {
-    DesignSpec d = brackishDesign();
+    DesignPlan d = brackishDesign();
     d.ionAnalysis = true;
     d.feedTds = 1921.8;
     applyDesign(d);

@@ -6,9 +6,9 @@ using namespace engine_test;
 
 namespace {
 
-DesignSpec twoArrays() {
-    DesignSpec d;
-    d.passes = {PassSpec{75, {{"QV8040-HA", 3, 6}, {"QV8040-HA", 2, 6}}, 7, 10, 3}};
+DesignPlan twoArrays() {
+    DesignPlan d;
+    d.passes = {PassPlan{75, {{"QV8040-HA", 3, 6}, {"QV8040-HA", 2, 6}}, 7, 10, 3}};
     return d;
 }
 
@@ -51,7 +51,7 @@ TEST_F(ProjectionTest, SetUpRefusesRecyclesThatDoNotFitThePass) {
     const Case cases[] = {
         {2, 1, 10, ""}, {1, 2, 10, "SMSG002"}, {2, 0, 10, "SMSG002"}, {3, 1, 10, "SMSG001"}, {2, 1, 0, ""}};
     for (const Case& c : cases) {
-        DesignSpec d = twoArrays();
+        DesignPlan d = twoArrays();
         d.passes[0].recycleFrom = c.from;
         d.passes[0].recycleTo = c.to;
         d.passes[0].recycleGpm = c.gpm;
@@ -68,7 +68,7 @@ TEST_F(ProjectionTest, SetUpRefusesRecyclesThatDoNotFitThePass) {
 }
 
 TEST_F(ProjectionTest, LookupTrimsNamesAndChoosesTheTemperatureCoefficient) {
-    DesignSpec d = twoArrays();
+    DesignPlan d = twoArrays();
     d.passes[0].arrays[0].model = "  QV8040-HA ";
     d.passes[0].arrays[1].model = "qv8040-ha";
     applyDesign(d);
@@ -86,10 +86,10 @@ TEST_F(ProjectionTest, LookupTrimsNamesAndChoosesTheTemperatureCoefficient) {
 TEST_F(ProjectionTest, FirstEstimateReproducesItsWorkedExample) {
     // 1000 mg/L as NaCl, 100 gpm, 75 %, 10 x 6 elements of 400 ft2, A 0.00007, C 0.1, Ref_P 225 psi,
     // 7 %/yr over 3 years (straight line 0.79), U 2700 at 25 C: P = 202.288 psi (to the third decimal).
-    DesignSpec d;
+    DesignPlan d;
     d.feedGpm = 100;
     d.feedTds = 1000;
-    d.passes = {PassSpec{75, {{"QV8040-HA", 10, 6}}, 7, 0, 3}};
+    d.passes = {PassPlan{75, {{"QV8040-HA", 10, 6}}, 7, 0, 3}};
     applyDesign(d);
     clearForRun();
     platform::Grid& a = window().grdSSArray[1].grid();
@@ -113,7 +113,7 @@ TEST_F(ProjectionTest, FirstEstimateReproducesItsWorkedExample) {
 }
 
 TEST_F(ProjectionTest, NoElementsStopsTheProjection) {
-    DesignSpec d = brackishDesign();
+    DesignPlan d = brackishDesign();
     d.passes[0].arrays = {{"QV8040-HA", 0, 6}};
     run(d);
     EXPECT_EQ(errorRows(), std::vector<std::string>{"CALC_NOT_CONVERGE_ERROR_PASS1"});
@@ -124,7 +124,7 @@ TEST_F(ProjectionTest, NoElementsStopsTheProjection) {
 }
 
 TEST_F(ProjectionTest, HybridVesselsCarryTheirKindsInOrder) {
-    DesignSpec d = brackishDesign();
+    DesignPlan d = brackishDesign();
     applyDesign(d);
     auto& w = window();
     setCheck(w.chkSystem[10], true);

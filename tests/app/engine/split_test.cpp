@@ -15,8 +15,8 @@ TEST_F(ProjectionTest, SplitWithinTheFirstElementTakesItsPermeate) {
 }
 
 TEST_F(ProjectionTest, SplitReachingIntoTheSecondArrayEmptiesTheFirst) {
-    DesignSpec d = brackishDesign();
-    d.passes.push_back(PassSpec{80, {{"QV8040-LPA", 1, 6}}});
+    DesignPlan d = brackishDesign();
+    d.passes.push_back(PassPlan{80, {{"QV8040-LPA", 1, 6}}});
     d.splitGpm = 250; // more than array 1's permeate, less than the pass's
     run(d);
     ASSERT_FALSE(flagged(1));
@@ -35,7 +35,7 @@ TEST_F(ProjectionTest, SplitReachingIntoTheSecondArrayEmptiesTheFirst) {
 TEST_F(ProjectionTest, SplitBeyondEveryElementTakesThePassOnePermeateAndResetsTheCounter) {
     // A split flow that pass 1's elements together do not reach: every element is taken whole, nothing
     // is left of the pass-1 permeate (flow and concentrations 0), and the counter starts again.
-    DesignSpec d = brackishDesign();
+    DesignPlan d = brackishDesign();
     d.splitGpm = 20; // one pass: a single pass-1 computation, so the projection itself makes no split
     run(d);
     ASSERT_EQ(gintSplitPassCnt, 1);

@@ -93,17 +93,17 @@ struct Kind {
 };
 
 struct SweepArray {
-    ArraySpec spec;
+    ArrayPlan plan;
     std::vector<Kind> kinds; // hybrid only
 };
 
 struct SweepPass {
-    PassSpec spec;
+    PassPlan plan;
     std::vector<SweepArray> arrays;
 };
 
 struct SweepDesign {
-    DesignSpec base;
+    DesignPlan base;
     std::vector<SweepPass> passes;
     bool hybrid = false, blending = false;
     bool softener = false, pretreat = false, secondPh = false, postPh = false;
@@ -218,23 +218,23 @@ public:
         double passFeed = d.base.feedGpm;
         for (int p = 1; p <= passes; ++p) {
             SweepPass sp;
-            sp.spec.recoveryPct =
+            sp.plan.recoveryPct =
                 g.chance(0.1) ? g.pick(std::vector<double>{1, 99, 95, 0.5}) : g.uniform(5, 90);
-            sp.spec.ageYears = g.chance(0.5) ? g.uniform(0, 10) : 0.0;
-            sp.spec.fluxDeclinePct = g.uniform(0, 20);
-            sp.spec.spIncreasePct = g.uniform(0, 20);
-            if (d.blending) sp.spec.blendGpm = g.uniform(0, passFeed * 0.3);
+            sp.plan.ageYears = g.chance(0.5) ? g.uniform(0, 10) : 0.0;
+            sp.plan.fluxDeclinePct = g.uniform(0, 20);
+            sp.plan.spIncreasePct = g.uniform(0, 20);
+            if (d.blending) sp.plan.blendGpm = g.uniform(0, passFeed * 0.3);
             const int arrays = big ? 1 : g.integer(1, 6);
             int kindsLeft = HYBRID_DESIGN_COLS;
             for (int a = 1; a <= arrays; ++a) {
                 SweepArray sa;
-                sa.spec.model = g.pick(models);
-                sa.spec.vessels = big             ? g.integer(100, 999)
+                sa.plan.model = g.pick(models);
+                sa.plan.vessels = big             ? g.integer(100, 999)
                                   : g.chance(0.8) ? g.integer(1, 12)
                                                   : g.integer(1, 200);
-                sa.spec.elements = g.integer(1, 8);
-                sa.spec.boostPsi = g.chance(0.2) ? g.uniform(0, 300) : 0.0;
-                sa.spec.backPsi = g.chance(0.2) ? g.uniform(0, 300) : 0.0;
+                sa.plan.elements = g.integer(1, 8);
+                sa.plan.boostPsi = g.chance(0.2) ? g.uniform(0, 300) : 0.0;
+                sa.plan.backPsi = g.chance(0.2) ? g.uniform(0, 300) : 0.0;
                 if (d.hybrid) {
                     const int kinds = std::min(g.integer(1, 3), std::max(kindsLeft - (arrays - a), 1));
                     kindsLeft -= kinds;
@@ -245,33 +245,33 @@ public:
                         sa.kinds.push_back(kind);
                     }
                 }
-                sp.spec.arrays.push_back(sa.spec);
+                sp.plan.arrays.push_back(sa.plan);
                 sp.arrays.push_back(sa);
             }
             if (arrays > 1 && g.chance(0.25)) {
-                sp.spec.recycleFrom = g.integer(0, arrays + 1);
-                sp.spec.recycleTo = g.integer(0, arrays);
-                sp.spec.recycleGpm =
+                sp.plan.recycleFrom = g.integer(0, arrays + 1);
+                sp.plan.recycleTo = g.integer(0, arrays);
+                sp.plan.recycleGpm =
                     g.chance(0.3) ? g.uniform(0, passFeed * 2) : g.uniform(0, passFeed * 0.2);
             }
-            os << " | pass " << p << " rec " << sp.spec.recoveryPct << " age " << sp.spec.ageYears << " fd "
-               << sp.spec.fluxDeclinePct << " arrays";
+            os << " | pass " << p << " rec " << sp.plan.recoveryPct << " age " << sp.plan.ageYears << " fd "
+               << sp.plan.fluxDeclinePct << " arrays";
             for (const SweepArray& sa : sp.arrays) {
-                os << " [" << sa.spec.model << " " << sa.spec.vessels << "x" << sa.spec.elements << " b"
-                   << sa.spec.boostPsi << " bp" << sa.spec.backPsi;
+                os << " [" << sa.plan.model << " " << sa.plan.vessels << "x" << sa.plan.elements << " b"
+                   << sa.plan.boostPsi << " bp" << sa.plan.backPsi;
                 for (const Kind& k : sa.kinds)
                     os << " " << k.model << "*" << k.elements;
                 os << "]";
             }
-            if (sp.spec.recycleGpm > 0)
-                os << " recycle " << sp.spec.recycleFrom << "->" << sp.spec.recycleTo << " "
-                   << sp.spec.recycleGpm;
-            passFeed *= sp.spec.recoveryPct / 100.0;
+            if (sp.plan.recycleGpm > 0)
+                os << " recycle " << sp.plan.recycleFrom << "->" << sp.plan.recycleTo << " "
+                   << sp.plan.recycleGpm;
+            passFeed *= sp.plan.recoveryPct / 100.0;
             d.passes.push_back(sp);
-            d.base.passes.push_back(sp.spec);
+            d.base.passes.push_back(sp.plan);
         }
         if (g.chance(0.25))
-            d.base.splitGpm = g.uniform(0, d.base.feedGpm * d.passes[0].spec.recoveryPct / 100 * 1.2);
+            d.base.splitGpm = g.uniform(0, d.base.feedGpm * d.passes[0].plan.recoveryPct / 100 * 1.2);
         os << (d.base.splitGpm > 0 ? " split " + std::to_string(d.base.splitGpm) : "")
            << (d.base.noPumpBeforePass2 ? " no-pump" : "") << (d.blending ? " blend" : "")
            << (d.secondPh ? " 2nd-pH" : "") << (d.postPh ? " post-pH" : "");
@@ -319,7 +319,7 @@ public:
                     ++col;
                     hybrid.setColumnCount(std::max(hybrid.columnCount(), col));
                     hybrid.setText(col, ARRAY_ROW_MODEL, k.model);
-                    hybrid.setNumber(col, ARRAY_ROW_VESSELS, sa.spec.vessels);
+                    hybrid.setNumber(col, ARRAY_ROW_VESSELS, sa.plan.vessels);
                     hybrid.setNumber(col, ARRAY_ROW_ELEMENTS, k.elements);
                 }
             }
@@ -416,7 +416,7 @@ public:
             if (p == 1) out += S(MAIN_COL_SPLIT, ROW_FLOW);
             // The pass concentrate counts an array recycle when it comes from the last array; pass 1's feed
             // counts it when it goes to the first array, pass 2's feed always.
-            const PassSpec& ps = d.passes[static_cast<size_t>(p - 1)].spec;
+            const PassPlan& ps = d.passes[static_cast<size_t>(p - 1)].plan;
             const double r = S(MAIN_COL_RECYC(p), ROW_FLOW);
             if (r > 0 && ps.recycleFrom == static_cast<int>(ps.arrays.size())) out -= r;
             if (r > 0 && (ps.recycleTo == 1 || p == 2)) out += r;
