@@ -7,22 +7,18 @@
 #include <string>
 
 namespace app::engine {
-namespace {
-
-std::string_view trim(std::string_view s) {
+std::string_view trimSpaces(std::string_view s) {
     const auto first = s.find_first_not_of(' ');
     if (first == std::string_view::npos) return {};
     const auto last = s.find_last_not_of(' ');
     return s.substr(first, last - first + 1);
 }
 
-} // namespace
-
 int findModelRow(const platform::Grid& data, std::string_view model, bool trimmed) {
-    const std::string_view wanted = trimmed ? trim(model) : model;
+    const std::string_view wanted = trimmed ? trimSpaces(model) : model;
     for (int row = tables::DATA_ROW_FIRST_ELEMENT; row <= data.rowCount(); ++row) {
         const std::string name = data.text(tables::DATA_COL_MODEL, row);
-        if ((trimmed ? trim(name) : std::string_view(name)) == wanted) return row;
+        if ((trimmed ? trimSpaces(name) : std::string_view(name)) == wanted) return row;
     }
     return 0;
 }

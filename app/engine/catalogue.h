@@ -11,6 +11,9 @@ class Grid;
 
 namespace app::engine {
 
+// A model name without the blanks around it (spaces only: a tab is part of a cell's text).
+std::string_view trimSpaces(std::string_view s);
+
 // The first catalogue row whose model name equals the given one (both with surrounding blanks removed
 // when trimmed is set); 0 when there is none.
 int findModelRow(const platform::Grid& data, std::string_view model, bool trimmed);

@@ -1,6 +1,7 @@
 // Access to the design window's tables and controls for the engine, and the catalogue as it reads it.
 #include "app/engine/engine_tables.h"
 
+#include "app/engine/catalogue.h"
 #include "app/frame/gUnit.h"
 #include "app/input/frmSubMain.h"
 #include "app/results/frmResult.h"
@@ -25,13 +26,6 @@ struct CatalogueCache {
 CatalogueCache& cache() {
     static CatalogueCache c;
     return c;
-}
-
-std::string trimmed(std::string_view s) {
-    const auto first = s.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    const auto last = s.find_last_not_of(' ');
-    return std::string(s.substr(first, last - first + 1));
 }
 
 } // namespace
@@ -137,7 +131,7 @@ const IonConstants& ionConstants() {
 
 const ElementData* catalogueData(std::string_view model) {
     CatalogueCache& c = cache();
-    const std::string key = trimmed(model);
+    const std::string key(trimSpaces(model));
     if (auto it = c.models.find(key); it != c.models.end()) return it->second.get();
     const int row = findModelRow(dataTable(), key, true);
     std::unique_ptr<ElementData> data;

@@ -116,7 +116,6 @@ void mSystemCalc(int passes, int arrays1, int arrays2) {
             if (passes == 1 && blending && b1 > 0.0)
                 s.setNumber(MAIN_COL_WORK, ROW_FLOW, S(MAIN_COL_WORK, ROW_FLOW) + b1);
             if (passCount == 1) {
-                copyColumn(s, MAIN_COL_PASS_CONC(1), MAIN_COL_SYS_CONC);
                 if (passes == 1) {
                     done = true;
                 } else {

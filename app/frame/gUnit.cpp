@@ -16,9 +16,9 @@ namespace gUnit {
 namespace {
 
 // Display units per internal unit, by list position (pressure: per kgf/cm2).
-constexpr std::array<double, 3> kFlowFactors{0.22712, 1, 1440};
+constexpr std::array<double, 3> kFlowFactors{kM3hrPerGpm, 1, 1440};
 constexpr std::array<double, 5> kPressureFactors{1, 0.980665, 0.967842, 14.22335, 98.066543};
-constexpr std::array<double, 2> kFluxFactors{1.697674, 1};
+constexpr std::array<double, 2> kFluxFactors{kLmhPerGfd, 1};
 
 template <std::size_t N> double factorAt(const std::array<double, N>& factors, int position) {
     return position >= 0 && position < static_cast<int>(N) ? factors[static_cast<std::size_t>(position)]

@@ -18,6 +18,9 @@ enum UnitKind : int { kFlow = 0, kPressure = 1, kFlux = 2, kTemperature = 3 };
 
 // Pressure factors are units per kgf/cm2; psi relate to them through this constant.
 inline constexpr double kPsiPerKgCm2 = 14.22335;
+// The first unit of the flow and flux lists per internal unit: m3/hr per gpm, lmh per gfd.
+inline constexpr double kM3hrPerGpm = 0.22712;
+inline constexpr double kLmhPerGfd = 1.697674;
 
 // toDisplay: internal value -> the unit chosen in cboUnit(kind); else the reverse. The list position is
 // read at every call. A position outside the list gives 0 (flow, pressure, flux, to display) or leaves

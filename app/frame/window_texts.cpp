@@ -55,7 +55,7 @@ private:
 } // namespace
 
 void mApplyMainLanguage() {
-    const std::string file = gstrLangFolder + gstrLanguage + ".ini";
+    const std::string file = languageFilePath();
     gstrLangFile = file;
     Applier lang(file);
 
@@ -133,7 +133,7 @@ void mApplyMainLanguage() {
 void mApplyResultLanguage() {
     app::frmResult& result = app::appWindow<app::frmResult>();
     result.hide();
-    Applier lang(gstrLangFolder + gstrLanguage + ".ini");
+    Applier lang(languageFilePath());
     const char* section = "RESULT SCAN";
 
     for (int tab = 0; tab < result.sstResult.tabCount(); ++tab)

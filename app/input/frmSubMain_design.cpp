@@ -2,6 +2,8 @@
 // layouts of its tables.
 #include "app/input/frmSubMain.h"
 
+#include "app/frame/unit_lists.h"
+
 #include "app/tables/design_tables.h"
 #include "app/tables/table_layouts.h"
 
@@ -93,11 +95,9 @@ void frmSubMain::designHeader() {
             .setCaption(kUnitLabels[kind + 1]);
         ComboBox& unit = place(cboUnit.add(kind), &framUnit, -1, 1200, 300 + 360 * kind, 1300, 315);
         unit.setStyle(ComboStyle::DropdownList);
+        for (std::string_view name : unitLists()[static_cast<std::size_t>(kind)])
+            unit.addItem(std::string(name));
     }
-    addItems(cboUnit[0], {"m3/hr", "GPM", "GPD"});
-    addItems(cboUnit[1], {"Kg/cm2", "Bar", "atm", "psig", "kPa"});
-    addItems(cboUnit[2], {"lmh", "gfd"});
-    addItems(cboUnit[3], {"C", "F"});
 
     place(sstIF, nullptr, -1, 0, 2100, 15200, 8070);
     sstIF.setTabCount(3);

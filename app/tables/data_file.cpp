@@ -156,7 +156,7 @@ void refuse(const std::string& path, const std::string& problem) {
 // fill runs before the project defaults pick the units) in the first unit of the list.
 double toDisplay(int kind, double value) {
     if (gUnit::displayUnitIndex(kind) < 0)
-        return kind == gUnit::kFlow ? value * 0.22712 : value / gUnit::kPsiPerKgCm2;
+        return kind == gUnit::kFlow ? value * gUnit::kM3hrPerGpm : value / gUnit::kPsiPerKgCm2;
     double shown = 0.0;
     gUnit::mConvertUnit(kind, value, shown, true);
     return shown;
@@ -231,9 +231,12 @@ void fillPickerGrid(platform::Grid& picker, const platform::Grid& data) {
 
 void mFillElementList() {
     auto& picker = app::appWindow<app::frmEleProp>();
-    picker.ensureLoaded();
     const platform::Grid& data = app::appWindow<app::frmSubMain>().grdSSData.grid();
-    fillPickerGrid(picker.grdssEleProp.grid(), data);
+    // Loading the picker fills its table from the data table; only a picker already loaded needs it again.
+    if (picker.isLoaded())
+        fillPickerGrid(picker.grdssEleProp.grid(), data);
+    else
+        picker.ensureLoaded();
     for (int i = DATA_ROW_FIRST_ELEMENT; i <= data.rowCount(); ++i)
         gstrModelList += data.text(DATA_COL_MODEL, i) + "\t";
 }

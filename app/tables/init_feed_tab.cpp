@@ -54,7 +54,7 @@ void setFeedDefaults(app::frmSubMain& w, int f) {
     w.txtTemp[f].setText("25.00");
     w.txtTDS[f].setText(formatNumber(0, "#.#0"));
     setInternal(w.txtGPM[f], 30, "GPM = ");
-    w.txtGPM[f].setText(formatNumber(30 * 0.22712, "###.00"));
+    w.txtGPM[f].setText(formatNumber(30 * gUnit::kM3hrPerGpm, "###.00"));
     w.txtPercent[f].setText(formatNumber(100, "###.#0"));
     w.txtPercent[f].setEnabled(false);
     w.txtTotCat[f].setText(formatNumber(0, "#.#0"));

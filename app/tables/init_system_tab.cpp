@@ -15,8 +15,8 @@ using platform::CellType;
 
 namespace {
 
-constexpr double kM3hrPerGpm = 0.22712; // the shared converter's factors, first unit of each list
-constexpr double kLmhPerGfd = 1.697674;
+using gUnit::kLmhPerGfd;
+using gUnit::kM3hrPerGpm;
 
 void resetPassTable(app::frmSubMain& w) {
     auto& t = w.grdSSPass.grid();

@@ -83,7 +83,7 @@ std::optional<std::string> readIniRaw(const fs::path& file, std::string_view sec
 
 std::string readIniNormalised(const fs::path& file, std::string_view section, std::string_view key,
                               const NumberLocale& locale) {
-    const std::optional<std::string> stored = readIniRaw(file, section, toUpper(key));
+    const std::optional<std::string> stored = readIniRaw(file, section, key);
     return stored ? normaliseIniValue(*stored, locale) : std::string();
 }
 

@@ -272,11 +272,10 @@ protected:
         return layout;
     }
 
-    int columnPixels(double characters) const {
-        // A width in characters counts the digit "0" of the table's font, as spreadsheet grids do; the
-        // average width of a proportional font is narrower than most heads and would cut them.
-        const QFontMetrics metrics(table_->font());
-        return static_cast<int>(std::lround(characters * metrics.horizontalAdvance(QLatin1Char('0')))) + 6;
+    // A width in characters counts the digit "0" of the table's font, as spreadsheet grids do; the
+    // average width of a proportional font is narrower than most heads and would cut them.
+    static int columnPixels(double characters, int digitPixels) {
+        return static_cast<int>(std::lround(characters * digitPixels)) + 6;
     }
 
     void refresh(bool force) {
@@ -289,8 +288,11 @@ protected:
                 emit model_->headerDataChanged(Qt::Horizontal, 0, std::max(0, layout.columns - 1));
                 emit model_->headerDataChanged(Qt::Vertical, 0, std::max(0, layout.rows - 1));
             }
+            const QFontMetrics metrics(table_->font());
+            const int digitPixels = metrics.horizontalAdvance(QLatin1Char('0'));
             for (int c = 1; c <= layout.columns; ++c) {
-                table_->setColumnWidth(c - 1, columnPixels(layout.widths[static_cast<std::size_t>(c)]));
+                table_->setColumnWidth(c - 1,
+                                       columnPixels(layout.widths[static_cast<std::size_t>(c)], digitPixels));
                 table_->setColumnHidden(c - 1, layout.hiddenColumns[static_cast<std::size_t>(c)] != 0);
             }
             for (int r = 1; r <= layout.rows; ++r)
@@ -298,9 +300,9 @@ protected:
             table_->verticalHeader()->setVisible(layout.hiddenColumns.empty() ||
                                                  layout.hiddenColumns[0] == 0);
             if (!layout.widths.empty() && layout.widths[0] > 0)
-                table_->verticalHeader()->setFixedWidth(columnPixels(layout.widths[0]));
+                table_->verticalHeader()->setFixedWidth(columnPixels(layout.widths[0], digitPixels));
             table_->horizontalHeader()->setVisible(layout.hiddenRows.empty() || layout.hiddenRows[0] == 0);
-            const int lineHeight = QFontMetrics(table_->font()).height();
+            const int lineHeight = metrics.height();
             table_->horizontalHeader()->setFixedHeight(lineHeight * layout.headRows + 8);
             table_->verticalHeader()->setMinimumSectionSize(lineHeight + 2);
             table_->verticalHeader()->setDefaultSectionSize(lineHeight + 6);
