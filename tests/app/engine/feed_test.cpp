@@ -130,17 +130,17 @@ TEST_F(ProjectionTest, SystemOptionsKeepEveryStreamSound) {
          [](ProjectionTest& t, DesignPlan& d) {
              d.passes[0].blendGpm = 5;
              d.passes[1].blendGpm = 3;
-             t.applyDesign(d);
+             applyDesign(d);
              setCheck(t.window().chkSystem[2], true);
          }},
         {"concentrate recycle",
          [](ProjectionTest& t, DesignPlan& d) {
-             t.applyDesign(d);
+             applyDesign(d);
              setCheck(t.window().chkSystem[9], true);
          }},
         {"post treatment",
          [](ProjectionTest& t, DesignPlan& d) {
-             t.applyDesign(d);
+             applyDesign(d);
              auto& w = t.window();
              setCheck(w.chkSystem[6], true);
              w.cboSysChem[1].setListIndex(0);
@@ -148,10 +148,10 @@ TEST_F(ProjectionTest, SystemOptionsKeepEveryStreamSound) {
              w.txtSysPostConc.setText("98");
          }},
         {"no arrays in pass 2",
-         [](ProjectionTest& t, DesignPlan& d) {
+         [](ProjectionTest&, DesignPlan& d) {
              d.passes[1].arrays.clear();
              d.passes[1].recycleGpm = 0;
-             t.applyDesign(d);
+             applyDesign(d);
          }},
     };
     for (const Option& o : options) {
