@@ -10,9 +10,5 @@ void frmSubMain::lblFeed_Click(int) {}
 void frmSubMain::cmdView_Click(int) {}
 void frmSubMain::ShowHiddenGrid(platform::forms::GridControl&) {}
 void frmSubMain::txtCaseInfo_KeyDown(int&, int) {}
-void frmSubMain::cmdPJT_Click(int) {}
-void frmSubMain::cboCase_Click() {}
-void frmSubMain::cboCase_DropDown() {}
-void frmSubMain::cboCase_LostFocus() {}
 
 } // namespace app
