@@ -5,6 +5,7 @@
 #include "app/frame/frmMain.h"
 #include "app/frame/gMain.h"
 #include "app/frame/program_end.h"
+#include "hoverbutton/forms_host/hover_button_view.h"
 #include "platform/qt/qt_services.h"
 
 #include <QApplication>
@@ -19,6 +20,8 @@ int main(int argc, char** argv) {
     // The program decides when it ends (a hidden main window during Live Update is not the end).
     QApplication::setQuitOnLastWindowClosed(false);
     platform::qt::QtServices services;
+    // The windows' hover buttons are the control library's; without it they are the desktop's buttons.
+    lumbra::installHoverButtons();
 
     // The desktop opens a project file by handing its path over as the only argument; a path typed
     // unquoted with blanks arrives in pieces, and the whole command line after the program is the path.

@@ -6,6 +6,7 @@
 #include "app/frame/frmMain.h"
 #include "app/frame/gIni.h"
 #include "app/frame/gMain.h"
+#include "app/frame/hover_buttons.h"
 #include "app/frame/program_end.h"
 #include "platform/base/paths.h"
 #include "platform/base/text.h"
@@ -33,10 +34,10 @@ void frmLanSel::design() {
     move(0, 0, 2970 + 2 * frame, 1365 + 2 * frame + captionTwips(FormBorderStyle::FixedSingle));
     cboLanguage.setStyle(ComboStyle::DropdownList);
     cboLanguage.move(150, 240, 1455, 360);
-    cmdSelect.setCaption("&Select");
+    designHoverButton(cmdSelect).setCaption("&Select");
     cmdSelect.setFont(Font{"Verdana", 9, true});
     cmdSelect.move(1710, 150, 1155, 555);
-    cmdExit.setCaption("Now E&xit Program");
+    designHoverButton(cmdExit).setCaption("Now E&xit Program");
     cmdExit.move(120, 840, 2745, 405);
     grdSSData.setVisible(false);
     grdSSData.move(2940, 150, 855, 585);

@@ -4,6 +4,7 @@
 #include "app/frame/frame_support.h"
 #include "app/frame/gIni.h"
 #include "app/frame/gLanguage.h"
+#include "app/frame/hover_buttons.h"
 
 #include <array>
 
@@ -72,11 +73,11 @@ void frmSetUpdatePrd::design() {
     lblDay.setVisible(false);
     const Font buttons{"Gulim", 9};
     cmdOK.setContainer(&framUpdate);
-    cmdOK.setCaption("OK");
+    designHoverButton(cmdOK, HoverEffects::Off).setCaption("OK");
     cmdOK.setFont(buttons);
     cmdOK.move(810, 1650, 1035, 345);
     cmdCancel.setContainer(&framUpdate);
-    cmdCancel.setCaption("CANCEL");
+    designHoverButton(cmdCancel, HoverEffects::Off).setCaption("CANCEL");
     cmdCancel.setFont(buttons);
     cmdCancel.move(2010, 1650, 1035, 345);
 }

@@ -6,6 +6,7 @@
 #include "app/frame/frmMain.h"
 #include "app/frame/gIni.h"
 #include "app/frame/gLanguage.h"
+#include "app/frame/hover_buttons.h"
 #include "app/frame/unit_lists.h"
 #include "platform/base/text.h"
 
@@ -78,7 +79,7 @@ void frmUserInfo::design() {
     const Twips buttonTops[] = {3480, 3480, 2880};
     const Twips buttonWidths[] = {855, 855, 1755};
     for (int i = 0; i <= 2; ++i) {
-        CommandButton& button = cmdUserInfo.add(i);
+        CommandButton& button = designHoverButton(cmdUserInfo.add(i), HoverEffects::Off);
         button.setCaption(buttons[i]);
         button.setFont(Font{"Gulim", 9});
         button.move(buttonLefts[i], buttonTops[i], buttonWidths[i], 315);

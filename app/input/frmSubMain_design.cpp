@@ -2,6 +2,7 @@
 // layouts of its tables.
 #include "app/input/frmSubMain.h"
 
+#include "app/frame/hover_buttons.h"
 #include "app/frame/unit_lists.h"
 
 #include "app/tables/design_tables.h"
@@ -73,7 +74,7 @@ void frmSubMain::designHeader() {
     txtFileName.setBackColor(Color::rgb(192, 192, 192));
     static const char* const kButtons[] = {"Save", "Result", "Exit", "Open", "+", "-"};
     for (int i = 0; i <= 5; ++i) {
-        CommandButton& button = cmdPJT.add(i);
+        CommandButton& button = designHoverButton(cmdPJT.add(i));
         button.setCaption(kButtons[i]);
         if (i == 1)
             place(button, nullptr, -1, 12600, 1830, 2625, 525);
@@ -172,8 +173,8 @@ void frmSubMain::designFeedTab() {
     static const char* const kFeedButtons[] = {"Scaling Calculations", "Adjust Na", "Adjust Cl",
                                                "Adjust NaCl", "Reset to Zero"};
     for (int k = 0; k <= 4; ++k) {
-        CommandButton& button =
-            place(cmdFeed.add(k), &framFeedMain, -1, 11900, line(2) + 400 * (k - 1), 1700, 345);
+        CommandButton& button = place(designHoverButton(cmdFeed.add(k)), &framFeedMain, -1, 11900,
+                                      line(2) + 400 * (k - 1), 1700, 345);
         button.setCaption(kFeedButtons[k]);
     }
     cmdFeed[0].setVisible(false);
@@ -232,7 +233,8 @@ void frmSubMain::designScaleTab() {
     addItems(cboDoChem, {"H2SO4", "HCl", "NaOH"});
     static const char* const kScaleButtons[] = {"Reset", "Calculation", "OK"};
     for (int k = 0; k <= 2; ++k)
-        place(cmdScale.add(k), &sstIF, 1, 7600 + 1800 * k, 5300, 1700, 400).setCaption(kScaleButtons[k]);
+        place(designHoverButton(cmdScale.add(k)), &sstIF, 1, 7600 + 1800 * k, 5300, 1700, 400)
+            .setCaption(kScaleButtons[k]);
     cmdScale[2].setVisible(false);
 }
 

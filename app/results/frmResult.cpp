@@ -3,6 +3,7 @@
 #include "app/results/frmResult.h"
 
 #include "app/frame/gLanguage.h"
+#include "app/frame/hover_buttons.h"
 #include "app/tables/design_tables.h"
 
 namespace app {
@@ -46,9 +47,9 @@ void frmResult::design() {
     setControlBox(false);
     setWindowState(WindowState::Maximized);
     move(0, 0, 14565, 10410);
-    cmdRES.add(0).move(12330, 60, 1425, 555);
+    designHoverButton(cmdRES.add(0)).move(12330, 60, 1425, 555);
     cmdRES[0].setCaption("Print");
-    cmdRES.add(1).move(13770, 60, 1425, 555);
+    designHoverButton(cmdRES.add(1)).move(13770, 60, 1425, 555);
     cmdRES[1].setCaption("Close");
     sstResult.move(30, 330, 15200, 9855);
     sstResult.setTabCount(2);
@@ -77,18 +78,20 @@ void frmResult::designTablesTab() {
     cmdErrWarn.move(12210, 330, 2535, 555);
     cmdErrWarn.setCaption("0 Errors  /  0 Warnings");
     cmdErrWarn.setBackColor(Color::rgb(255, 192, 192));
-    cmdPass1.setContainer(&sstResult, 0);
+    designHoverButton(cmdPass1).setContainer(&sstResult, 0);
     cmdPass1.move(180, 1650, 975, 345);
+    cmdPass1.setFont(Font{"Verdana", 9, true});
     cmdPass1.setCaption("Pass 1");
-    cmdPass2.setContainer(&sstResult, 0);
+    designHoverButton(cmdPass2).setContainer(&sstResult, 0);
     cmdPass2.move(180, 2010, 975, 345);
+    cmdPass2.setFont(Font{"Verdana", 9, true});
     cmdPass2.setCaption("Pass 2");
     for (int a = 1; a <= MAX_ARRAYS_PER_PASS; ++a) {
-        CommandButton& one = cmdArr1.add(ELEMTAB_INDEX(1, a));
+        CommandButton& one = designHoverButton(cmdArr1.add(ELEMTAB_INDEX(1, a)));
         one.setContainer(&sstResult, 0);
         one.move(1200 + 1020 * (a - 1), 1650, 975, 345);
         one.setCaption("Array " + std::to_string(a));
-        CommandButton& two = cmdArr2.add(ELEMTAB_INDEX(2, a));
+        CommandButton& two = designHoverButton(cmdArr2.add(ELEMTAB_INDEX(2, a)));
         two.setContainer(&sstResult, 0);
         two.move(1200 + 1020 * (a - 1), 2010, 975, 345);
         two.setCaption("Array " + std::to_string(a));

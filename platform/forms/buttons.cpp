@@ -66,6 +66,28 @@ void CommandButton::press() {
     if (onClick) onClick();
 }
 
+const std::string& CommandButton::progId() const {
+    touch();
+    return state_.progId;
+}
+
+void CommandButton::setProgId(std::string progId) {
+    touch();
+    if (state_.progId == progId) return;
+    state_.progId = std::move(progId);
+    changed(Property::Appearance);
+}
+
+const PropertyBag& CommandButton::savedProperties() const {
+    touch();
+    return state_.saved;
+}
+
+void CommandButton::setSavedProperty(std::string_view key, PropertyValue value) {
+    touch();
+    state_.saved.set(key, std::move(value));
+}
+
 void CommandButton::resetState() {
     CaptionedControl::resetState();
     state_ = State{};

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/forms/captioned_control.h"
+#include "platform/forms/property_bag.h"
 
 #include <string>
 
@@ -30,6 +31,15 @@ public:
     // Presses the button from code: onClick runs whether or not the user could reach the button.
     void press();
 
+    // A button that a control library draws (the hover button "Lumbra.MyButton"): the host asks the
+    // library registered under this ProgID for the control and hands it the saved properties. Set in
+    // design(), before the window is shown. Empty: the desktop's own push button. Caption, visibility,
+    // enabled state, font, place and click stay this model's, as for any button.
+    const std::string& progId() const;
+    void setProgId(std::string progId);
+    const PropertyBag& savedProperties() const;
+    void setSavedProperty(std::string_view key, PropertyValue value);
+
 protected:
     CommandButton(Form* form, ControlKind kind, std::string name, int index);
     void resetState() override;
@@ -40,6 +50,8 @@ private:
         ButtonStyle style = ButtonStyle::Standard;
         bool isDefault = false;
         bool isCancel = false;
+        std::string progId;
+        PropertyBag saved;
     };
     State state_;
 };

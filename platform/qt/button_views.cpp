@@ -1,5 +1,6 @@
 // Views of the push button, the check box and the option button.
 #include "platform/forms/buttons.h"
+#include "platform/qt/control_classes.h"
 #include "platform/qt/convert.h"
 #include "platform/qt/form_window.h"
 #include "platform/qt/qt_host.h"
@@ -131,6 +132,13 @@ private:
 } // namespace
 
 std::unique_ptr<ControlView> makeCommandButtonView(forms::Control& control, FormWindow& window) {
+    const std::string& progId = static_cast<forms::CommandButton&>(control).progId();
+    if (!progId.empty()) {
+        // A library that cannot make the control after all leaves the desktop's own button.
+        if (const ControlViewMaker* maker = controlClass(progId); maker != nullptr) {
+            if (std::unique_ptr<ControlView> view = (*maker)(control, window)) return view;
+        }
+    }
     return std::make_unique<CommandButtonView>(control, window);
 }
 
