@@ -138,6 +138,7 @@ private:
     void drawWindows16(std::uint8_t appearance);
     void drawWindows32(std::uint8_t appearance);
     void drawXP(std::uint8_t appearance);
+    void xpOutline(bool edges);
     void drawXPNormal();
     void drawXPHover();
     void drawXPPressed();

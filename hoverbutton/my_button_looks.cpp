@@ -55,6 +55,22 @@ void MyButton::drawXP(std::uint8_t appearance) {
     }
 }
 
+// The blue edges that stop short of the corners, and the dark dot inside each corner.
+void MyButton::xpOutline(bool edges) {
+    const int W = mlngWidth;
+    const int H = mlngHeight;
+    if (edges) {
+        DrawLine(2, 0, W - 2, 0, kXPFrame);
+        DrawLine(2, H - 1, W - 2, H - 1, kXPFrame);
+        DrawLine(0, 2, 0, H - 2, kXPFrame);
+        DrawLine(W - 1, 2, W - 1, H - 2, kXPFrame);
+    }
+    DrawPixel(1, 1, kXPCorner);
+    DrawPixel(1, H - 2, kXPCorner);
+    DrawPixel(W - 2, 1, kXPCorner);
+    DrawPixel(W - 2, H - 2, kXPCorner);
+}
+
 void MyButton::drawXPNormal() {
     const int W = mlngWidth;
     const int H = mlngHeight;
@@ -64,14 +80,7 @@ void MyButton::drawXPNormal() {
         DrawLine(0, i, W, i, X(mlngXPBase, -steps(step, i)));
     textColour_ = mlngText;
     caption(mrctCaption);
-    DrawLine(2, 0, W - 2, 0, kXPFrame);
-    DrawLine(2, H - 1, W - 2, H - 1, kXPFrame);
-    DrawLine(0, 2, 0, H - 2, kXPFrame);
-    DrawLine(W - 1, 2, W - 1, H - 2, kXPFrame);
-    DrawPixel(1, 1, kXPCorner);
-    DrawPixel(1, H - 2, kXPCorner);
-    DrawPixel(W - 2, 1, kXPCorner);
-    DrawPixel(W - 2, H - 2, kXPCorner);
+    xpOutline(true);
     if ((ShowFocusRect_ && host_.displayAsDefault()) || drawFocus_) {
         DrawRect(1, 2, W - 2, H - 4, rgb(140, 174, 231), true);
         DrawLine(2, H - 2, W - 2, H - 2, rgb(107, 130, 239));
@@ -123,10 +132,7 @@ void MyButton::drawXPPressed() {
     DrawLine(2, H - 3, W - 2, H - 3, rgb(239, 235, 231));
     DrawLine(1, H - 4, W - 1, H - 4, rgb(231, 227, 221));
     caption(mrctCaption);
-    DrawPixel(1, 1, kXPCorner);
-    DrawPixel(1, H - 2, kXPCorner);
-    DrawPixel(W - 2, 1, kXPCorner);
-    DrawPixel(W - 2, H - 2, kXPCorner);
+    xpOutline(false);
 }
 
 void MyButton::drawXPDisabled() {
@@ -140,14 +146,7 @@ void MyButton::drawXPDisabled() {
         DrawLine(0, i, W, i, rgb(255 - p, 255 - p, 255 - q));
     }
     embossedCaption();
-    DrawLine(2, 0, W - 2, 0, kXPFrame);
-    DrawLine(2, H - 1, W - 2, H - 1, kXPFrame);
-    DrawLine(0, 2, 0, H - 2, kXPFrame);
-    DrawLine(W - 1, 2, W - 1, H - 2, kXPFrame);
-    DrawPixel(1, 1, kXPCorner);
-    DrawPixel(1, H - 2, kXPCorner);
-    DrawPixel(W - 2, 1, kXPCorner);
-    DrawPixel(W - 2, H - 2, kXPCorner);
+    xpOutline(true);
     DrawRect(1, 2, W - 2, H - 4, rgb(153, 186, 253), true);
     DrawLine(2, H - 2, W - 2, H - 2, rgb(113, 138, 254));
     DrawLine(2, 1, W - 2, 1, rgb(208, 234, 255));
