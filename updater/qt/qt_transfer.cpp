@@ -68,6 +68,7 @@ TransferStatus QtTransfer::start(const std::string& url, HttpHead& head) {
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
     headReceived_ = false;
+    length_.reset();
     reply_ = manager_->get(request);
     reply_->setReadBufferSize(kReadAhead);
     QObject::connect(reply_, &QNetworkReply::metaDataChanged, reply_, [this] { headReceived_ = true; });
@@ -99,16 +100,25 @@ std::int64_t QtTransfer::read(char* buffer, std::int64_t max) {
         error_ = reply_->errorString().toStdString();
         return -1;
     }
+    bytesRead_ += got;
     return got;
 }
 
 void QtTransfer::cancel() {
-    if (reply_ != nullptr) {
-        QNetworkReply* reply = reply_;
-        reply_ = nullptr;
-        reply->disconnect();
-        reply->abort();
-        reply->deleteLater();
+    if (reply_ == nullptr) return;
+    QNetworkReply* reply = reply_;
+    reply_ = nullptr;
+    const bool unfinished = !reply->isFinished() && !(length_ && bytesRead_ == *length_);
+    reply->disconnect();
+    reply->abort();
+    // At once, not deleteLater(): the run never returns to an event loop that would delete it.
+    delete reply;
+    // A connection given up half-way may stay open in the manager's cache; a new manager drops it, so a
+    // server that stalls cannot hold connections that later requests would queue behind.
+    if (unfinished) {
+        manager_ = std::make_unique<QNetworkAccessManager>();
+        manager_->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
+        manager_->setAutoDeleteReplies(false);
     }
 }
 

@@ -36,6 +36,8 @@ private:
     QElapsedTimer total_;
     QElapsedTimer quiet_;
     bool headReceived_ = false;
+    std::optional<std::int64_t> length_; // announced
+    std::int64_t bytesRead_ = 0;
     std::string error_;
 };
 
