@@ -14,9 +14,6 @@ namespace updater::qt {
 
 namespace {
 
-// How far the reply may read ahead of the reader.
-constexpr qint64 kReadAhead = 64 * 1024;
-
 std::optional<std::int64_t> contentLength(const QByteArray& header) {
     const QByteArray trimmed = header.trimmed();
     if (trimmed.isEmpty() || trimmed.size() > 18) return std::nullopt;
@@ -70,7 +67,6 @@ TransferStatus QtTransfer::start(const std::string& url, HttpHead& head) {
     headReceived_ = false;
     length_.reset();
     reply_ = manager_->get(request);
-    reply_->setReadBufferSize(kReadAhead);
     QObject::connect(reply_, &QNetworkReply::metaDataChanged, reply_, [this] { headReceived_ = true; });
     QObject::connect(reply_, &QNetworkReply::downloadProgress, reply_, [this] { quiet_.restart(); });
     total_.start();

@@ -1,6 +1,6 @@
 // The HTTP transfer on Qt Network: HTTPS with the system's certificate checks, plain HTTP only to the
-// machine itself, no redirects, a limit on silence and on the whole transfer. The body is buffered only a
-// little ahead of the reader, so a server that sends more than it announced cannot fill the memory.
+// machine itself, no redirects, a limit on silence and on the whole transfer. The body is read no further
+// than its announced length, which the download has checked against the publisher's size before reading.
 #pragma once
 
 #include "updater/http_transfer.h"
