@@ -71,7 +71,7 @@ private:
     bool fetchSignedManifest();
     bool selfReplace();
     bool installOne(const std::string& name);
-    bool isLanguageFile(const std::string& name) const;
+    bool isLanguageFile(const std::string& name);
     RunEnding oldInstallation();
     RunEnding fullUpdate();
     RunEnding noUpdateEnding();
@@ -83,6 +83,7 @@ private:
     Manifest manifest_;
     std::string M_;
     std::string F_;
+    std::set<std::string> languageFiles_; // upper case
 };
 
 RunEnding UpdateRun::run() {
@@ -307,15 +308,16 @@ bool UpdateRun::selfReplace() {
     return true;
 }
 
-bool UpdateRun::isLanguageFile(const std::string& name) const {
-    static const std::set<std::string> fixed = {"KOREAN.INI", "ENGLISH.INI", "JAPANESE.INI",
-                                                "CHINESE(SIMPLIFIED).INI", "SPANISH.INI"};
-    const std::string upper = platform::toUpper(platform::trimBlanks(name));
-    if (fixed.contains(upper)) return true;
-    for (const std::string& language : app::readLanguageList(mAppPath() + std::string(kDataFileName)).names) {
-        if (upper == platform::toUpper(platform::trimBlanks(language)) + ".INI") return true;
+bool UpdateRun::isLanguageFile(const std::string& name) {
+    if (languageFiles_.empty()) {
+        // The five the program always knew, and every language the installed data file lists.
+        languageFiles_ = {"KOREAN.INI", "ENGLISH.INI", "JAPANESE.INI", "CHINESE(SIMPLIFIED).INI",
+                          "SPANISH.INI"};
+        for (const std::string& language :
+             app::readLanguageList(mAppPath() + std::string(kDataFileName)).names)
+            languageFiles_.insert(platform::toUpper(platform::trimBlanks(language)) + ".INI");
     }
-    return false;
+    return languageFiles_.contains(platform::toUpper(platform::trimBlanks(name)));
 }
 
 RunEnding UpdateRun::oldInstallation() {

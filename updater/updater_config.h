@@ -12,9 +12,11 @@ namespace updater {
 // The update server (scheme and host, an optional port); the base address adds "/zok_up/VELDRA/".
 inline constexpr std::string_view kServerSetting = "UpdateServer";
 inline constexpr std::string_view kDefaultServer = "https://update.torvak.example";
-// The publisher's Ed25519 public key, base64 of its 32 bytes.
+// The publisher's Ed25519 public key, base64 of its 32 bytes. The built-in value is a stand-in whose
+// private key was never kept: until the publisher's own key is set here (or in the setting), no update
+// verifies and nothing is installed.
 inline constexpr std::string_view kPublicKeySetting = "UpdatePublicKey";
-inline constexpr std::string_view kDefaultPublicKey = "wJ2l0iW3W4OgNNqyttJgtmf0WA3y0KMLtFkpOI+CXfU=";
+inline constexpr std::string_view kDefaultPublicKey = "N4ta8rS6U4LTusO4N0pu+Ib8JcFHRlwQU9SLEtlDS8w=";
 
 struct UpdaterConfig {
     std::string baseAddress; // ends with "/"

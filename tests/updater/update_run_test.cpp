@@ -235,8 +235,11 @@ TEST_F(UpdateRunTest, OldInstallationGetsOnlyLanguageFilesThenAsks) {
         setReg("VMAINVERSION", "3.5");
         setReg("AUTOUPDATE", "1");
         gIni::mRegWrite(std::string(gIni::kRegKey) + "Settings\\Language", "2Spanish");
-        publish({"MainVersion=4.1\nSpanish.ini=1.1\nReadme.txt=1.0\nVeldra.dat=2.0\n",
+        // Chinese.ini: a language of the data file's list (here the built-in list, as no data file lies
+        // there).
+        publish({"MainVersion=4.1\nSpanish.ini=1.1\nChinese.ini=1.0\nReadme.txt=1.0\nVeldra.dat=2.0\n",
                  {{"Spanish.ini", "[UPDATE]\nUM01=Uno\nUM02=Dos\nUM03=Tres\n"},
+                  {"Chinese.ini", "[UPDATE]\n"},
                   {"Readme.txt", "readme"},
                   {"Veldra.dat", "data"}}});
         const std::size_t launches = launched().size();
@@ -247,6 +250,7 @@ TEST_F(UpdateRunTest, OldInstallationGetsOnlyLanguageFilesThenAsks) {
         EXPECT_EQ(launched().size(), launches + (yes ? 1 : 0));
         EXPECT_TRUE(fs::exists(program / "language" / "Spanish.ini"));
         EXPECT_EQ(reg("VSPANISH"), "1.1");
+        EXPECT_EQ(reg("VCHINESE"), "1.0");
         EXPECT_FALSE(requested("Readme.txt"));
         EXPECT_FALSE(requested("Veldra.dat"));
         EXPECT_EQ(reg("VMAINVERSION"), "3.5");
