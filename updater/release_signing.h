@@ -2,7 +2,6 @@
 // the release manifest. The updater only verifies; the release tool also makes keys and signs.
 #pragma once
 
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>

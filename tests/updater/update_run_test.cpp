@@ -170,6 +170,23 @@ TEST_F(UpdateRunTest, FileThatFailsIsSkippedAndKeepsItsVersionWhileTheOthersInst
     EXPECT_EQ(reg("VMAINVERSION"), "4.1");
 }
 
+TEST_F(UpdateRunTest, FileSignedForAnotherVersionIsNotInstalled) {
+    installedBefore();
+    setReg("AUTOUPDATE", "1");
+    setReg("VREADME", "0.9");
+    // An older signed file offered under a newer listed version: no rollback.
+    publish({"MainVersion=4.1\nReadme.txt=1.0\nHelp.hlp=1.0\n",
+             {{"Readme.txt", "old readme"}, {"Help.hlp", "help"}},
+             {{"Readme.txt", "0.8"}}});
+    EXPECT_EQ(runUpdater(), RunEnding::DesignProgram);
+    EXPECT_FALSE(requested("Readme.txt"));
+    EXPECT_FALSE(fs::exists(program / "Readme.txt"));
+    EXPECT_EQ(reg("VREADME"), "0.9");
+    EXPECT_EQ(programFile("Manual/Help.hlp"), "help");
+    ASSERT_EQ(messages().size(), 1u);
+    EXPECT_NE(messages()[0].find("signed version 0.8"), std::string::npos);
+}
+
 TEST_F(UpdateRunTest, NamesThatAreNoPlainFileNamesAreNeverRequested) {
     installedBefore();
     setReg("AUTOUPDATE", "1");

@@ -89,9 +89,10 @@ void UpdaterTest::publish(const Published& release, const std::string& privatePe
     for (const updater::ListEntry& entry : updater::parseVersionList(release.listText).entries) {
         const auto file = release.files.find(entry.name);
         if (file == release.files.end()) continue;
-        manifest.entries.push_back({updater::sha256Hex(file->second),
-                                    static_cast<std::int64_t>(file->second.size()), entry.name,
-                                    entry.version});
+        const auto version = release.signedVersions.find(entry.name);
+        manifest.entries.push_back(
+            {updater::sha256Hex(file->second), static_cast<std::int64_t>(file->second.size()), entry.name,
+             version == release.signedVersions.end() ? entry.version : version->second});
     }
     const std::string text = updater::manifestText(manifest);
     serve(std::string(updater::kManifestName), answer(200, text));

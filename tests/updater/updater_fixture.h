@@ -44,6 +44,8 @@ const std::string& otherPrivateKey();
 struct Published {
     std::string listText;
     std::map<std::string, std::string> files; // name -> content
+    std::map<std::string, std::string> signedVersions =
+        {}; // a version the manifest gives instead of the list's
 };
 
 class UpdaterTest : public ::testing::Test {
