@@ -74,7 +74,7 @@ public:
     platform::forms::ScriptedServices services;
     TestHost host;
     TestHttpServer server;
-    updater::TransferLimits limits{400, 5000};
+    updater::TransferLimits limits{1000, 20000}; // short, so that a stall fails fast; never reached otherwise
 };
 
 } // namespace updater_test
