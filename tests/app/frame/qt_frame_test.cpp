@@ -17,7 +17,9 @@
 
 #include <QAbstractButton>
 #include <QDir>
+#include <QFontInfo>
 #include <QMenuBar>
+#include <QRawFont>
 #include <QStackedWidget>
 #include <QTest>
 
@@ -72,7 +74,8 @@ TEST_F(QtFrameTest, FirstStartAsksForTheLanguageThenShowsTheMainWindowWithTheDes
     ASSERT_NE(select, nullptr);
     QTest::mouseClick(select, Qt::LeftButton);
     settle();
-    EXPECT_EQ(stored("Settings\\Language"), "0English");
+    // The shipped list is Korean, English, Chinese, Japanese, with English preselected.
+    EXPECT_EQ(stored("Settings\\Language"), "1English");
     app::frmMain& main = app::appWindow<app::frmMain>();
     app::frmSubMain& design = app::appWindow<app::frmSubMain>();
     platform::qt::FormWindow* frame = windowOf(main);
@@ -120,6 +123,29 @@ TEST_F(QtFrameTest, DialogsOpenWithTheirTexts) {
     notice.show(platform::forms::ShowMode::Modeless, &main);
     EXPECT_FALSE(notice.lblMsg.caption().empty());
     shoot(notice, "frame_calculation_notice.png");
+}
+
+// The localized report is set in the font that its language file names: for the double-width scripts a
+// font the system ships, with a glyph for every character of that language's texts.
+TEST(LanguageReportFont, IsInstalledAndDrawsEveryCharacterOfItsLanguage) {
+    const QString folder = QStringLiteral(VELDRA_SOURCE_DIR "/data/language/");
+    for (const char* language : {"Korean", "Chinese", "Japanese"}) {
+        const std::string file = (folder + language + ".ini").toStdString();
+        const QString family = QString::fromStdString(gIni::mReadIni("REPORT", "RL001", file));
+        QFont font(family, 9);
+        EXPECT_EQ(QFontInfo(font).family().toLower(), family.toLower())
+            << language << " names a missing font";
+        const QRawFont raw = QRawFont::fromFont(font);
+        ASSERT_TRUE(raw.isValid()) << language;
+        QFile text(QString::fromStdString(file));
+        ASSERT_TRUE(text.open(QIODevice::ReadOnly));
+        int missing = 0;
+        for (const char32_t character : QString::fromUtf8(text.readAll()).toUcs4())
+            if (character > U' ' && !raw.supportsCharacter(character) && ++missing <= 5)
+                ADD_FAILURE() << language << ": no glyph for U+" << std::hex
+                              << static_cast<unsigned>(character);
+        EXPECT_EQ(missing, 0) << language;
+    }
 }
 
 } // namespace
