@@ -48,6 +48,9 @@ private:
 } // namespace
 
 void frmSubMain::cmdPJT_Click(int index) {
+    // The event pump lets only painting through while a projection runs; this also refuses a header
+    // command that something else would start in the middle of one, on half-filled tables.
+    if (blnResultRunning) return;
     try {
         switch (index) {
         case 0: // Save
@@ -69,9 +72,6 @@ void frmSubMain::cmdPJT_Click(int index) {
 }
 
 void frmSubMain::runResult() {
-    // The event pump lets only painting through while a projection runs; this also refuses a Result
-    // that something else would start in the middle of one, on half-filled tables.
-    if (blnResultRunning) return;
     RunningFlag running(blnResultRunning);
     waitCursor().setWaiting(true);
     appWindow<frmCalcMsg>().show();
