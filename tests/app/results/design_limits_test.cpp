@@ -20,9 +20,13 @@ protected:
         design().cboUnit[2].setListIndex(1); // gfd
         design().cboFeed[1].setListIndex(2); // Surface Water SDI<5: limit columns 58, 68, 78
         press(engine_test::brackishDesign());
-        ASSERT_EQ(result().cmdErrWarn.caption(), "0 Errors  /  0 Warnings");
         first = static_cast<int>(elementTable(1, 1).numberOr(2, ELEMTAB_ROW_INDEX, 0));
         ASSERT_GT(first, 0);
+        // Every element well within its limits, so that only the element under test is judged.
+        for (int e = 1; e <= design().grdSSpElement.grid().columnCount() / 3; ++e)
+            setElement(e, 30, 3, 27, 200);
+        recheck();
+        ASSERT_EQ(result().cmdErrWarn.caption(), "0 Errors  /  0 Warnings");
     }
     // Element `record`'s feed, permeate, concentrate (gpm) and feed pressure (psi).
     void setElement(int record, double feed, double permeate, double conc, double pressure) {

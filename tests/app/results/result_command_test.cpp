@@ -121,7 +121,7 @@ TEST_F(ResultCommand, TwoPassDesignShowsBothPasses) {
 
 TEST_F(ResultCommand, ZeroTdsRefusesWithItsMessageAndRunsNothing) {
     engine_test::DesignPlan plan = brackishDesign();
-    engine_test::applyDesign(plan);
+    enter(plan);
     messages().setText(MSG_COL_FLAG, 5, "1");
     for (const char* tds : {"0", "not a number"}) {
         design().txtTDS[0].setText(tds);
@@ -158,7 +158,7 @@ public:
 };
 
 TEST_F(ResultCommand, ASecondResultCannotStartInsideARunningOne) {
-    engine_test::applyDesign(brackishDesign());
+    enter(brackishDesign());
     PressingPump pump;
     platform::forms::ScopedServices scope(
         platform::forms::ServiceSet{nullptr, nullptr, nullptr, nullptr, &pump});

@@ -47,9 +47,17 @@ public:
     platform::Grid& streams() { return design().grdSSpMain.grid(); }
     bool raised(int row) { return messages().text(MSG_COL_FLAG, row) == "1"; }
 
-    // The plan written as a user would have it, then "Result" pressed.
-    void press(const DesignPlan& plan) {
+    // The plan written as a user would have it (the whole feed as feed 1, from which the command builds
+    // the total), then "Result" pressed.
+    void enter(const DesignPlan& plan) {
         engine_test::applyDesign(plan);
+        engine_test::setBox(design().txtTDS[1], plan.feedTds);
+        design().txtTDS[2].setText("0");
+        design().txtPercent[1].setText("100");
+        design().txtPercent[2].setText("0");
+    }
+    void press(const DesignPlan& plan) {
+        enter(plan);
         design().cmdPJT_Click(1);
     }
     static std::string F(double v) { return gDisplay::mFormatNumber(v); }
