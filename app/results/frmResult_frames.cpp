@@ -18,6 +18,8 @@ constexpr Twips kPressLeft = 6000, kPressWidth = 1020, kPressUnit = 7080;
 constexpr Twips kBlockNameLeft = 7860, kBlockNameWidth = 2250;
 constexpr Twips kBlockValueLeft = 10170, kBlockValueWidth = 1020, kBlockUnit = 11250;
 constexpr Twips kLineHeight = 195;
+// Lines of the frames, one label high each: four in the system frame, eight in the pass frame.
+constexpr Twips kSysFirstLine = 240, kPassFirstLine = 180, kLinePitch = 195;
 
 void place(Label& label, Twips left, Twips top, Twips width, Alignment alignment) {
     label.move(left, top, width, kLineHeight);
@@ -36,12 +38,12 @@ void placeUnit(Label& label, Twips left, Twips top, const char* caption) {
 void frmResult::designDataFrames() {
     framSystemData.add(0).setCaption("System Data");
     framSystemData[0].setContainer(&sstResult, 0);
-    framSystemData[0].move(90, 390, 14925, 1185);
+    framSystemData[0].move(90, 360, 14925, 1080);
     framSystemData.add(1).setCaption("Pass1 Data");
     framSystemData[1].setContainer(&sstResult, 0);
-    framSystemData[1].move(90, 2400, 14925, 1965);
+    framSystemData[1].move(90, 2190, 14925, 1800);
     cmdErrWarn.setContainer(&framSystemData[0]);
-    cmdErrWarn.move(12210, 330, 2535, 555);
+    cmdErrWarn.move(12210, 300, 2535, 555);
     cmdErrWarn.setStyle(ButtonStyle::Graphical);
     cmdErrWarn.setCaption("0 Errors  /  0 Warnings");
     cmdErrWarn.setBackColor(Color::rgb(255, 192, 192));
@@ -70,7 +72,9 @@ void frmResult::designDataFrames() {
         lblResScanUnit.add(i).setContainer(&framSystemData[1]);
 
     // System data: four lines.
-    const Twips sysTop[] = {240, 450, 660, 870};
+    Twips sysTop[4];
+    for (int line = 0; line <= 3; ++line)
+        sysTop[line] = kSysFirstLine + kLinePitch * line;
     for (int line = 0; line <= 3; ++line)
         place(lblResScan[line], kNameLeft, sysTop[line], kNameWidth, Alignment::Right);
     for (int i = 0; i <= 10; ++i) {
@@ -87,10 +91,10 @@ void frmResult::designDataFrames() {
         place(lblSysRes[3 * line + 3], kPressLeft, top, kPressWidth, Alignment::Right);
         placeUnit(lblResPressUnit[line], kPressUnit, top, "");
     }
-    place(lblSysRes[0], kFlowLeft, 870, kFlowWidth, Alignment::Right);
-    place(lblResScan[4], kTdsLeft, 870, kTdsWidth + 420, Alignment::Right);
-    place(lblSysRes[10], kPressLeft, 870, kPressWidth, Alignment::Right);
-    placeUnit(lblResTempUnit[0], kPressUnit, 870, "C");
+    place(lblSysRes[0], kFlowLeft, sysTop[3], kFlowWidth, Alignment::Right);
+    place(lblResScan[4], kTdsLeft, sysTop[3], kTdsWidth + 420, Alignment::Right);
+    place(lblSysRes[10], kPressLeft, sysTop[3], kPressWidth, Alignment::Right);
+    placeUnit(lblResTempUnit[0], kPressUnit, sysTop[3], "C");
 
     // Pass data: eight stream lines, 210 apart.
     for (int i = 0; i <= 30; ++i) {
@@ -99,7 +103,7 @@ void frmResult::designDataFrames() {
         value.setCaption("00000.00");
     }
     for (int line = 0; line <= 7; ++line) {
-        const Twips top = 210 + 210 * line;
+        const Twips top = kPassFirstLine + kLinePitch * line;
         place(lblResScan[5 + line], kNameLeft, top, kNameWidth, Alignment::Right);
         if (line == 7) break;
         place(lblPassRes[3 * line + 1], kFlowLeft, top, kFlowWidth, Alignment::Right);
@@ -109,37 +113,38 @@ void frmResult::designDataFrames() {
         place(lblPassRes[3 * line + 3], kPressLeft, top, kPressWidth, Alignment::Right);
         placeUnit(lblResPressUnit[3 + line], kPressUnit, top, "");
     }
-    place(lblPassRes[0], kFlowLeft, 1680, kFlowWidth, Alignment::Right);
-    place(lblResScan[13], kTdsLeft, 1680, kTdsWidth + 420, Alignment::Right);
-    place(lblPassRes[22], kPressLeft, 1680, kPressWidth, Alignment::Right);
+    const Twips lastLine = kPassFirstLine + kLinePitch * 7;
+    place(lblPassRes[0], kFlowLeft, lastLine, kFlowWidth, Alignment::Right);
+    place(lblResScan[13], kTdsLeft, lastLine, kTdsWidth + 420, Alignment::Right);
+    place(lblPassRes[22], kPressLeft, lastLine, kPressWidth, Alignment::Right);
 
     // The right-hand block: ageing, flux, dose, softener, recycle, temperature.
+    auto at = [](int n) { return kPassFirstLine + kLinePitch * n; };
     const int blockNames[] = {14, 15, 16, 17, -1, 19, 21, 20};
-    for (int line = 0; line <= 7; ++line) {
-        const Twips top = 210 + 210 * line;
-        Label& name = blockNames[line] < 0 ? lblDoseIon : lblResScan[blockNames[line]];
-        place(name, kBlockNameLeft, top, kBlockNameWidth, Alignment::Right);
+    for (int n = 0; n <= 7; ++n) {
+        Label& name = blockNames[n] < 0 ? lblDoseIon : lblResScan[blockNames[n]];
+        place(name, kBlockNameLeft, at(n), kBlockNameWidth, Alignment::Right);
     }
     lblDoseIon.setContainer(&framSystemData[1]);
     lblDoseIon.setCaption("H2SO4(100%) Dose");
     for (int i = 23; i <= 27; ++i)
-        place(lblPassRes[i], kBlockValueLeft, 210 + 210 * (i - 23), kBlockValueWidth, Alignment::Right);
+        place(lblPassRes[i], kBlockValueLeft, at(i - 23), kBlockValueWidth, Alignment::Right);
     lblPassRes[25].setCaption("00");
-    placeUnit(lblResScanUnit[0], kBlockUnit, 210, "%/yr");
-    placeUnit(lblResScanUnit[1], kBlockUnit, 420, "%/yr");
-    placeUnit(lblResScanUnit[2], kBlockUnit, 630, "yr");
-    placeUnit(lblResFluxUnit[0], kBlockUnit, 840, "GFD");
-    placeUnit(lblResIonUnit[10], kBlockUnit, 1050, "mg/l");
+    placeUnit(lblResScanUnit[0], kBlockUnit, at(0), "%/yr");
+    placeUnit(lblResScanUnit[1], kBlockUnit, at(1), "%/yr");
+    placeUnit(lblResScanUnit[2], kBlockUnit, at(2), "yr");
+    placeUnit(lblResFluxUnit[0], kBlockUnit, at(3), "GFD");
+    placeUnit(lblResIonUnit[10], kBlockUnit, at(4), "mg/l");
     lblResSoft.setContainer(&framSystemData[1]);
     lblResSoft.setCaption("YES/NO");
-    place(lblResSoft, kBlockValueLeft, 1260, kBlockValueWidth, Alignment::Right);
+    place(lblResSoft, kBlockValueLeft, at(5), kBlockValueWidth, Alignment::Right);
     lblPassRes[29].setCaption("1 >> 1, ");
-    place(lblPassRes[29], kBlockValueLeft, 1470, kBlockValueWidth, Alignment::Right);
-    place(lblPassRes[30], kBlockUnit, 1470, kBlockValueWidth, Alignment::Right);
-    placeUnit(lblResFlowUnit[10], kBlockUnit + kBlockValueWidth + 60, 1470, "");
+    place(lblPassRes[29], kBlockValueLeft, at(6), kBlockValueWidth, Alignment::Right);
+    place(lblPassRes[30], kBlockUnit, at(6), kBlockValueWidth, Alignment::Right);
+    placeUnit(lblResFlowUnit[10], kBlockUnit + kBlockValueWidth + 60, at(6), "");
     lblPassRes[28].setCaption("000.00");
-    place(lblPassRes[28], kBlockValueLeft, 1680, kBlockValueWidth, Alignment::Right);
-    placeUnit(lblResTempUnit[1], kBlockUnit, 1680, "C");
+    place(lblPassRes[28], kBlockValueLeft, at(7), kBlockValueWidth, Alignment::Right);
+    placeUnit(lblResTempUnit[1], kBlockUnit, at(7), "C");
     // Part of the design, never shown.
     lblResScan[18].setVisible(false);
 }

@@ -15,6 +15,20 @@ using platform::CellType;
 
 namespace {
 
+// The result tables take a smaller face than the window, so that an element table (ten rows) and the
+// two ion tables stand complete under the data frames within the window's design size.
+const Font kTableFont{"Verdana", 8};
+// Where the tables lie on the tables tab (twips): the pass tables and their totals, or an element
+// table in their place; under them the two ion tables, beside those the scaling table.
+constexpr Twips kTablesTop = 4005;
+constexpr Twips kTablesLeft = 90, kTablesWidth = 15015;
+constexpr Twips kPassHeight = 2250, kTotalsHeight = 330;
+constexpr Twips kElementHeight = 3195;
+constexpr Twips kIonTop = kTablesTop + kElementHeight + 15, kIonHeight = 1200, kIonGap = 15,
+                kIonWidth = 11115;
+constexpr Twips kScaleLeft = 11325, kScaleWidth = 3780, kScaleHeadHeight = 315;
+constexpr Twips kPageBottom = 9840; // of the tab strip's page
+
 // The texts of the message table before the language file gives its own (column 1, the remark of the
 // saturation rows and the pass texts), so that a missing language file still leaves readable lines.
 void layOutMessageTable(platform::Grid& t) {
@@ -72,8 +86,8 @@ void layOutPassTable(platform::Grid& t, int rows) {
         t.setCellType(c, -1, number);
     }
     // Widths in digits: the model names and the grouped heads need the most.
-    static const double kWidths[PASSRES_COLS + 1] = {3.5, 6.5, 6.5, 10.5, 8.5, 7,   7,   6.5, 5.5,
-                                                     8.5, 7,   6,   6.5,  7.5, 6.5, 7.5, 6.5};
+    static const double kWidths[PASSRES_COLS + 1] = {3.5, 6.5, 7.5, 10.5, 8.5, 8.5, 8.5, 6.5, 5.5,
+                                                     7.5, 7.5, 6,   7,    8.5, 8,   8.5, 6.5};
     for (int c = 0; c <= PASSRES_COLS; ++c)
         t.setColumnWidth(c, kWidths[c]);
 }
@@ -83,21 +97,21 @@ void layOutPassTable(platform::Grid& t, int rows) {
 void frmResult::designTablesTab() {
     designDataFrames();
     cmdPass1.setContainer(&sstResult, 0);
-    cmdPass1.move(180, 1650, 975, 345);
+    cmdPass1.move(180, 1485, 975, 330);
     cmdPass1.setCaption("Pass 1");
     cmdPass1.setFont(Font{"Verdana", 9, true});
     cmdPass2.setContainer(&sstResult, 0);
-    cmdPass2.move(180, 2010, 975, 345);
+    cmdPass2.move(180, 1830, 975, 330);
     cmdPass2.setCaption("Pass 2");
     cmdPass2.setFont(Font{"Verdana", 9, true});
     for (int a = 1; a <= MAX_ARRAYS_PER_PASS; ++a) {
         CommandButton& one = cmdArr1.add(ELEMTAB_INDEX(1, a));
         one.setContainer(&sstResult, 0);
-        one.move(1200 + 1020 * (a - 1), 1650, 975, 345);
+        one.move(1200 + 1020 * (a - 1), 1485, 975, 330);
         one.setCaption("Array " + std::to_string(a));
         CommandButton& two = cmdArr2.add(ELEMTAB_INDEX(2, a));
         two.setContainer(&sstResult, 0);
-        two.move(1200 + 1020 * (a - 1), 2010, 975, 345);
+        two.move(1200 + 1020 * (a - 1), 1830, 975, 330);
         two.setCaption("Array " + std::to_string(a));
     }
     grdSSEWMsg.setContainer(&sstResult, 0);
@@ -116,9 +130,11 @@ void frmResult::designResultTables() {
     }
     // The totals row sits under its pass table's heads.
     grdSSPassRes[0].grid().setRowHidden(0, true);
-    grdSSPassRes[1].move(90, 4365, 15015, 2115);
+    grdSSPassRes[1].move(kTablesLeft, kTablesTop, kTablesWidth, kPassHeight);
     grdSSPassRes[2].move(0, 5040, 3645, 1545);
-    grdSSPassRes[0].move(90, 6600, 14775, 315);
+    grdSSPassRes[0].move(kTablesLeft, kTablesTop + kPassHeight + 15, kTablesWidth, kTotalsHeight);
+    for (int t = 0; t <= 2; ++t)
+        grdSSPassRes[t].setFont(kTableFont);
 
     for (int p = 1; p <= MAX_PASSES; ++p) {
         for (int a = 1; a <= MAX_ARRAYS_PER_PASS; ++a) {
@@ -126,9 +142,10 @@ void frmResult::designResultTables() {
             table.setContainer(&sstResult, 0);
             table.setVisible(false);
             if (p == 1 && a == 1)
-                table.move(90, 4860, 15015, 2700);
+                table.move(kTablesLeft, kTablesTop, kTablesWidth, kElementHeight);
             else
                 table.move(0, 0, 735, 645);
+            table.setFont(kTableFont);
             auto& g = table.grid();
             g.setColumnCount(11);
             g.setRowCount(ELEMTAB_ROWS);
@@ -146,7 +163,8 @@ void frmResult::designResultTables() {
     }
 
     lblElementPath.setContainer(&sstResult, 0);
-    lblElementPath.move(90, 7080, 780, 210);
+    // Beside the array buttons: the element table below takes the room under the data frames.
+    lblElementPath.move(7470, 1890, 780, 210);
     lblElementPath.setAutoSize(true);
     lblElementPath.setFont(Font{"Verdana", 9, true});
     lblElementPath.setForeColor(Color::rgb(128, 128, 255));
@@ -156,7 +174,8 @@ void frmResult::designResultTables() {
     for (int t = 0; t <= 1; ++t) {
         GridControl& ions = grdSSIonRes.add(t);
         ions.setContainer(&sstResult, 0);
-        ions.move(90, t == 0 ? 7350 : 8550, 11115, 1125);
+        ions.move(kTablesLeft, kIonTop + t * (kIonHeight + kIonGap), kIonWidth, kIonHeight);
+        ions.setFont(kTableFont);
         auto& g = ions.grid();
         g.setColumnCount(t == 0 ? 11 : 14);
         g.setRowCount(3);
@@ -164,8 +183,8 @@ void frmResult::designResultTables() {
         CellType number = CellType::number(-99999999.99, 99999999.99, 2, true);
         number.align = platform::HAlign::Right;
         g.setCellType(-1, -1, number);
-        g.setColumnWidth(0, 8);
-        g.setColumnWidth(-1, 8.5);
+        g.setColumnWidth(0, 6.5);
+        g.setColumnWidth(-1, 7.5);
         g.setText(0, 1, "Feed");
         g.setText(0, 2, "Perm.");
         g.setText(0, 3, "Conc.");
@@ -178,21 +197,25 @@ void frmResult::designResultTables() {
         grdSSIonRes[1].grid().setHeadText(i - 11, 0, kIonHeads[i - 1]);
     for (int hidden : {9, 10, 12})
         grdSSIonRes[1].grid().setColumnHidden(hidden, true);
+    grdSSIonRes[1].grid().setColumnWidth(14, 9); // conductivity of a seawater concentrate
     cmdResScanUnit.setContainer(&sstResult, 0);
-    cmdResScanUnit.move(120, 7380, 855, 345);
+    cmdResScanUnit.move(kTablesLeft + 30, kIonTop + 30, 855, 285);
     cmdResScanUnit.setStyle(ButtonStyle::Graphical);
     cmdResScanUnit.setCaption("mg/l");
     cmdResScanUnit.setTag("1");
     cmdResScanUnit.setBackColor(Color::rgb(255, 255, 192));
 
     vaSpread3.setContainer(&sstResult, 0);
-    vaSpread3.move(11460, 7350, 2775, 315);
+    vaSpread3.move(kScaleLeft, kIonTop, kScaleWidth, kScaleHeadHeight);
+    vaSpread3.setFont(kTableFont);
     vaSpread3.grid().setColumnCount(1);
     vaSpread3.grid().setRowCount(0);
-    vaSpread3.grid().setColumnWidth(0, 15);
-    vaSpread3.grid().setColumnWidth(1, 12);
+    vaSpread3.grid().setColumnWidth(0, 16);
+    vaSpread3.grid().setColumnWidth(1, 11);
     grdSSLESRes.setContainer(&sstResult, 0);
-    grdSSLESRes.move(11460, 7620, 2775, 2055);
+    grdSSLESRes.move(kScaleLeft, kIonTop + kScaleHeadHeight, kScaleWidth,
+                     kPageBottom - kIonTop - kScaleHeadHeight);
+    grdSSLESRes.setFont(kTableFont);
     auto& scale = grdSSLESRes.grid();
     scale.setColumnCount(1);
     scale.setRowCount(LESRES_ROWS);
@@ -200,9 +223,10 @@ void frmResult::designResultTables() {
     CellType three = CellType::number(-99999999.999, 99999999.999, 3, true);
     three.align = platform::HAlign::Right;
     scale.setCellType(-1, -1, three);
-    scale.setColumnWidth(0, 15);
-    scale.setColumnWidth(1, 12);
-    scale.setText(0, 0, "");
+    scale.setColumnWidth(0, 16);
+    scale.setColumnWidth(1, 11);
+    // Its heading is the strip above it.
+    scale.setRowHidden(0, true);
 }
 
 } // namespace app
