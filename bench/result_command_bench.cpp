@@ -5,6 +5,7 @@
 #include "platform/base/number_locale.h"
 #include "platform/forms/services/scripted_services.h"
 #include "tests/app/engine/design_plan.h"
+#include "tests/app/results/feed_entry.h"
 
 #include <benchmark/benchmark.h>
 
@@ -19,13 +20,8 @@ void run(benchmark::State& state, const DesignPlan& design) {
         state.SkipWithError("the data file does not load");
         return;
     }
-    applyDesign(design);
+    result_test::enterAsUser(design);
     app::frmSubMain& w = app::appWindow<app::frmSubMain>();
-    // The feed as the user enters it: all of it as feed 1; the command builds the total from it.
-    setBox(w.txtTDS[1], design.feedTds);
-    w.txtTDS[2].setText("0");
-    w.txtPercent[1].setText("100");
-    w.txtPercent[2].setText("0");
     w.cmdPJT_Click(1); // the result window loaded and shown once, as after the first press
     for (auto _ : state)
         w.cmdPJT_Click(1);

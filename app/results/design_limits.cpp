@@ -24,7 +24,6 @@ namespace engine = app::engine;
 
 namespace {
 
-constexpr double kMinutesPerDay = 60.0 * 24.0;
 constexpr int kChecks = 5; // feed flow, recovery, feed pressure, flux, concentrate flow
 
 // The limits of one model in display units (flows, pressure, flux; the recovery in %), none where the
@@ -145,7 +144,7 @@ void checkScaling(int passes) {
 void mCheckDesignLimits(int passes) {
     passes = std::clamp(passes, 1, MAX_PASSES);
     step([&] { checkElements(passes); });
-    resultWindow().grdSSLESRes.grid().setForeColor(1, -1, platform::Rgb{0, 0, 0});
+    resultWindow().grdSSLESRes.grid().setForeColor(1, -1, kBlack);
     if (engine::ionAnalysis()) step([&] { checkScaling(passes); });
     // The scaling table shows pass 1 now.
     step([] { markScaleRows(1); });

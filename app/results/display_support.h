@@ -3,6 +3,8 @@
 // a shown text stands for, and where an array's representative vessel and its elements live.
 #pragma once
 
+#include "platform/grid/cell_type.h"
+
 #include <functional>
 #include <string>
 #include <string_view>
@@ -15,6 +17,14 @@ class frmResult;
 }
 
 namespace gDisplay::detail {
+
+// Text colours of the result tables: red beyond a limit; and the back colour of a picked column.
+inline constexpr platform::Rgb kRed{255, 0, 0};
+inline constexpr platform::Rgb kBlack{0, 0, 0};
+inline constexpr platform::Rgb kWhite{255, 255, 255};
+inline constexpr platform::Rgb kPicked{200, 255, 200};
+// Flux in gfd from gpm over ft2.
+inline constexpr double kMinutesPerDay = 60.0 * 24.0;
 
 app::frmResult& resultWindow();
 

@@ -23,12 +23,6 @@ namespace engine = app::engine;
 
 namespace {
 
-constexpr platform::Rgb kRed{255, 0, 0};
-constexpr platform::Rgb kBlack{0, 0, 0};
-constexpr platform::Rgb kWhite{255, 255, 255};
-constexpr platform::Rgb kPicked{200, 255, 200};
-constexpr double kMinutesPerDay = 60.0 * 24.0;
-
 // A value beyond the limit stored in its column turns its cell red; a column without a limit (no model
 // known) marks nothing.
 void markBeyond(platform::Grid& table, int col, int row, int limitRow, double value, bool above) {

@@ -19,9 +19,6 @@ namespace engine = app::engine;
 
 namespace {
 
-constexpr platform::Rgb kRed{255, 0, 0};
-constexpr platform::Rgb kBlack{0, 0, 0};
-
 // Scaling-table row of each of a pass's seven scale-warning rows (base, base + 1, ...), and its note.
 struct ScaleMark {
     int tableRow;

@@ -10,6 +10,7 @@
 #include "platform/qt/form_window.h"
 #include "platform/qt/qt_services.h"
 #include "tests/app/engine/design_plan.h"
+#include "tests/app/results/feed_entry.h"
 #include "tests/platform/qt/qt_environment.h"
 
 #include <QDir>
@@ -41,14 +42,8 @@ protected:
     }
 
     void press(const engine_test::DesignPlan& plan) {
-        app::frmSubMain& w = window();
-        engine_test::ensure(w.grdSSArray, 1, 2);
-        engine_test::applyDesign(plan);
-        engine_test::setBox(w.txtTDS[1], plan.feedTds);
-        w.txtTDS[2].setText("0");
-        w.txtPercent[1].setText("100");
-        w.txtPercent[2].setText("0");
-        w.cmdPJT_Click(1);
+        result_test::enterAsUser(plan);
+        window().cmdPJT_Click(1);
         veldra_test::settle();
     }
     bool save(const platform::forms::Form& form, const char* name) {

@@ -15,6 +15,7 @@
 #include "platform/forms/services/scripted_services.h"
 #include "platform/grid/grid.h"
 #include "tests/app/engine/design_plan.h"
+#include "tests/app/results/feed_entry.h"
 
 #include <gtest/gtest.h>
 
@@ -49,13 +50,7 @@ public:
 
     // The plan written as a user would have it (the whole feed as feed 1, from which the command builds
     // the total), then "Result" pressed.
-    void enter(const DesignPlan& plan) {
-        engine_test::applyDesign(plan);
-        engine_test::setBox(design().txtTDS[1], plan.feedTds);
-        design().txtTDS[2].setText("0");
-        design().txtPercent[1].setText("100");
-        design().txtPercent[2].setText("0");
-    }
+    void enter(const DesignPlan& plan) { enterAsUser(plan); }
     void press(const DesignPlan& plan) {
         enter(plan);
         design().cmdPJT_Click(1);
