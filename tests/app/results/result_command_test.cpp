@@ -100,6 +100,11 @@ TEST_F(ResultCommand, TwoPassDesignShowsBothPasses) {
                   F(arrays.numberOr(STREAM_COL_FEED(a + 1), ROW_FLOW, -1)));
     EXPECT_EQ(passTable(0).displayText(PASSRES_COL_ELEMENTS, 1), "36/6");
     // The array recycle of pass 2 (from array 2 to 1, 10 gpm).
+    // Pass 2 is fed by permeate: its limits are those of the last water type (30 %, 32 gfd, 10 gpm).
+    const platform::Grid& second = elementTable(2, 1);
+    EXPECT_EQ(second.numberOr(2, ELEMTAB_ROW_MAX_REC, 0), 30);
+    EXPECT_NEAR(second.numberOr(2, ELEMTAB_ROW_MAX_FLUX, 0), 32 * 1.697674, 1e-9); // lmh
+    EXPECT_EQ(second.numberOr(2, ELEMTAB_ROW_MIN_CONC_FLOW, 0), 10);
     EXPECT_EQ(w.lblPassRes[29].caption(), "2 >> 1, ");
     EXPECT_EQ(w.lblPassRes[30].caption(), "10.00");
     EXPECT_EQ(w.lblResFlowUnit[10].caption(), "GPM");
@@ -117,6 +122,17 @@ TEST_F(ResultCommand, TwoPassDesignShowsBothPasses) {
                             s.numberOr(MAIN_COL_PASS_FEED(1), ROW_FLOW, 1);
     EXPECT_EQ(w.lblPassRes[0].caption(), F(expected));
     EXPECT_EQ(w.lblPassRes[29].caption(), "No");
+}
+
+TEST_F(ResultCommand, AFailedProjectionIsCountedAsAnError) {
+    engine_test::DesignPlan plan = brackishDesign();
+    plan.passes[0].arrays[1].model = "NO-SUCH-MODEL";
+    press(plan);
+    ASSERT_EQ(services.messageBoxes.shown().size(), 1u); // the engine's refusal
+    EXPECT_TRUE(raised(1));
+    EXPECT_EQ(result().cmdErrWarn.caption(), "1 Errors  /  0 Warnings");
+    EXPECT_EQ(result().lblSysRes[0].caption(), "0.00");
+    EXPECT_FALSE(app::appWindow<app::frmCalcMsg>().isLoaded());
 }
 
 TEST_F(ResultCommand, ZeroTdsRefusesWithItsMessageAndRunsNothing) {

@@ -164,6 +164,22 @@ TEST_F(ResultViews, UnreadableOrUndefinedValuesShowZero) {
     EXPECT_EQ(w.cmdErrWarn.caption(), "2 Errors  /  0 Warnings");
 }
 
+TEST_F(ResultViews, ScrollBarsMoveTheDiagramCanvas) {
+    app::frmResult& w = result();
+    const struct {
+        int h, v;
+        double left, top;
+    } cases[] = {{0, 0, 1, 1}, {26, 7, -15599, -2484}, {1, 1, -599, -354}};
+    for (const auto& c : cases) {
+        w.scrGH.setValue(c.h == 0 ? 1 : 0); // a change, so that the handler runs
+        w.scrGH.setValue(c.h);
+        w.scrGV.setValue(c.v == 0 ? 1 : 0);
+        w.scrGV.setValue(c.v);
+        EXPECT_EQ(w.picMain.left(), c.left) << c.h;
+        EXPECT_EQ(w.picMain.top(), c.top) << c.v;
+    }
+}
+
 TEST_F(ResultViews, TablesTabOpensTheWarningsOnlyForACalculationError) {
     press(brackishDesign());
     app::frmResult& w = result();
