@@ -129,6 +129,9 @@ public:
     // ---- Window state used by the tab switch --------------------------------------------------------
     int intTdsFocusIndex = 0;
     bool blnTdsValidated = false;
+    // ---- The Result command: the result window shown once by it; a projection running. --------------
+    bool blnResultShown = false;
+    bool blnResultRunning = false;
 
     // ---- Window ------------------------------------------------------------------------------------
     void sstIF_Click(int previousTab);
@@ -233,6 +236,7 @@ protected:
     void Form_Resize() override;
 
 private:
+    void runResult();
     void bindWindowEvents();
     void bindFeedEvents();
     void bindScaleEvents();
