@@ -51,4 +51,20 @@ TEST(EnglishLanguageFile, MessagesCarryTheirArgumentMarkers) {
     EXPECT_TRUE(platform::isValidUtf8(all));
 }
 
+// The message table joins its texts cell by cell ("... Exceeds " + "120.00" + "%" + " of Saturation"), so
+// the blanks at their ends are part of the texts and must come back from the file.
+TEST(EnglishLanguageFile, JoinedMessageTextsKeepTheirEndBlanks) {
+    const struct {
+        const char* key;
+        const char* text;
+    } cases[] = {
+        {"SS6R03", "Warning! Maximum Recommended Feed Flow has been Exceeded (Limit: "},
+        {"SS6R13", "Warning! Concentrate CaSO4 Exceeds "},
+        {"SS6C01", " of Saturation"},
+        {"SS6C04", " at Pass1"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(gIni::mReadIni("RESULT SCAN", c.key, kEnglish), c.text) << c.key;
+}
+
 } // namespace
