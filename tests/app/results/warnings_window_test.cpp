@@ -83,10 +83,10 @@ TEST_F(WarningsWindow, LinesJoinTheirRowsColumns) {
     ASSERT_EQ(layout.lines.size(), 3u);
     // Error lines: text and pass; scale lines: no pass text; projection lines: all of it.
     EXPECT_EQ(layout.lines[0], "Error! VELDRA Can't get the flow to Converge in Pass1");
-    EXPECT_EQ(layout.lines[1], "Warning! Concentrate CaSO4 Exceeds120.00%of Saturation");
+    EXPECT_EQ(layout.lines[1], "Warning! Concentrate CaSO4 Exceeds 120.00% of Saturation");
     EXPECT_EQ(
         layout.lines[2],
-        "Warning! Maximum Recommended Feed Flow has been Exceeded (Limit:75.00 GPM), QV8040-HA at Pass1");
+        "Warning! Maximum Recommended Feed Flow has been Exceeded (Limit: 75.00 GPM), QV8040-HA at Pass1");
 }
 
 TEST_F(WarningsWindow, DraggedByItsBodyAndItsLines) {
