@@ -3,6 +3,7 @@
 // page count, tables fitted to the text width and split across pages, and pictures.
 #include "platform/printdoc/document.h"
 #include "platform/printdoc/page_text.h"
+#include "tests/platform/ini/temp_folder.h"
 #include "tests/platform/printdoc/printdoc_fixture.h"
 
 #include <gtest/gtest.h>
@@ -263,9 +264,9 @@ TEST(PrintDocTables, SettingsWithoutAnOpenTableOrOutsideItAreLeftOut) {
 }
 
 TEST(PrintDocPictures, ScaledToTheTextWidthAndMovedToANewPageWhenTheyDoNotFit) {
-    const auto folder = scratchFolder("printdoc_pictures");
-    writeFile(folder / "wide.png", pngHeader(2000, 500)); // 80 %: 24000 x 6000 twips
-    writeFile(folder / "tall.png", pngHeader(400, 600));  // 80 %: 4800 x 7200 twips
+    const platform::testing::TempFolder folder;
+    platform::testing::writeBytes(folder / "wide.png", pngHeader(2000, 500)); // 80 %: 24000 x 6000 twips
+    platform::testing::writeBytes(folder / "tall.png", pngHeader(400, 600));  // 80 %: 4800 x 7200 twips
     Document doc;
     a4(doc);
     doc.startDoc();
@@ -283,7 +284,7 @@ TEST(PrintDocPictures, ScaledToTheTextWidthAndMovedToANewPageWhenTheyDoNotFit) {
     const DrawnPicture missing = doc.drawPicture((folder / "none.png").string(), 0, 0, "80%", "80%");
     EXPECT_FALSE(missing.drawn);
     EXPECT_TRUE(missing.missing);
-    writeFile(folder / "text.png", "not a picture");
+    platform::testing::writeBytes(folder / "text.png", "not a picture");
     const DrawnPicture broken = doc.drawPicture((folder / "text.png").string(), 0, 0, "80%", "80%");
     EXPECT_FALSE(broken.drawn);
     EXPECT_FALSE(broken.missing);

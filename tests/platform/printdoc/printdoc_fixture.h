@@ -1,11 +1,9 @@
 // Helpers of the print-document tests: a PNG header of a given size (all the headless backend reads of
-// a picture), texts of a page's drawing steps, and a scratch folder.
+// a picture) and the texts of a page's drawing steps.
 #pragma once
 
 #include "platform/printdoc/document.h"
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -23,10 +21,6 @@ inline std::string pngHeader(int width, int height) {
     return bytes;
 }
 
-inline void writeFile(const std::filesystem::path& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
-
 // The texts drawn on a page, in drawing order.
 inline std::vector<std::string> pageTexts(const Page& page) {
     std::vector<std::string> texts;
@@ -39,13 +33,6 @@ inline const DrawOp* findText(const Page& page, const std::string& text) {
     for (const DrawOp& op : page.ops)
         if (op.kind == DrawOp::Kind::Text && op.text == text) return &op;
     return nullptr;
-}
-
-inline std::filesystem::path scratchFolder(const std::string& name) {
-    const auto folder = std::filesystem::path(VELDRA_TEST_OUTPUT_DIR) / name;
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    return folder;
 }
 
 } // namespace printdoc_test

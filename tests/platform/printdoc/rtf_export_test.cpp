@@ -3,6 +3,7 @@
 // the raw text in order), written at the end of the document without leaving a half-written file.
 #include "platform/printdoc/document.h"
 #include "platform/printdoc/rtf.h"
+#include "tests/platform/ini/temp_folder.h"
 #include "tests/platform/printdoc/printdoc_fixture.h"
 #include "tests/platform/printdoc/rtf_reader.h"
 
@@ -44,7 +45,7 @@ TEST(RtfEscape, PageTextFields) {
 }
 
 TEST(RtfDocument, EveryPartInOrderWithTextsEscaped) {
-    const auto folder = scratchFolder("rtf_document");
+    const platform::testing::TempFolder folder;
     const std::string hostile = "Plant }{\\page\\par} \xC3\xA9\r\nnext";
     Document doc;
     doc.setPaperSize(9);
@@ -118,7 +119,7 @@ TEST(RtfDocument, EveryPartInOrderWithTextsEscaped) {
 }
 
 TEST(RtfDocument, AnExportFileThatCannotBeWrittenIsReportedAndNothingIsLeftBehind) {
-    const auto folder = scratchFolder("rtf_unwritable");
+    const platform::testing::TempFolder folder;
     Document doc;
     doc.setExportFile((folder / "missing-folder" / "out.rtf").string());
     doc.setExportFormat(4);
@@ -127,7 +128,7 @@ TEST(RtfDocument, AnExportFileThatCannotBeWrittenIsReportedAndNothingIsLeftBehin
     doc.endDoc();
     EXPECT_FALSE(doc.exportError().empty());
     EXPECT_FALSE(doc.exportText().empty()); // the export is still there for the caller
-    EXPECT_TRUE(std::filesystem::is_empty(folder));
+    EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
 }
 
 } // namespace
