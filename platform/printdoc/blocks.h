@@ -89,7 +89,7 @@ struct DrawOp {
 
 struct Page {
     std::vector<DrawOp> ops;
-    std::string header; // the header and footer texts as drawn (numbers put in)
+    std::string header; // the header and footer texts with the numbers put in ("|" still between parts)
     std::string footer;
     FontSpec headerFont;
 };

@@ -271,6 +271,7 @@ void Document::makeRoom(Twips height) {
 
 void Document::endDoc() {
     note("end document");
+    if (ended_) return; // a second end keeps the finished document
     ensureStarted();
     if (table_ != nullptr) endTable();
     ensurePage();
@@ -297,7 +298,8 @@ void Document::drawHeaderFooter(Page& page, int number) {
     FontMetrics& metrics = *metrics_;
     const Twips lineHeight = metrics.lineHeight(page.headerFont);
     const Twips ascent = metrics.ascent(page.headerFont);
-    // Each part's lines, bottom-aligned with the other parts of its band; returns the band's height.
+    // Each part's lines, bottom-aligned with the other parts of its band (the header above the text area,
+    // the footer below it), and a rule between the band and the text.
     auto band = [&](const std::string& text, bool isHeader) {
         std::vector<std::vector<std::string>> parts;
         std::size_t most = 0;
@@ -323,7 +325,6 @@ void Document::drawHeaderFooter(Page& page, int number) {
                 y += lineHeight;
             }
         }
-        // A rule between the band and the text area.
         const Twips ruleY = isHeader ? bodyTop() - kHeaderGap / 2 : bodyBottom() + kHeaderGap / 2;
         page.ops.push_back({DrawOp::Kind::Line, left, ruleY, right - left, 0, {}, kBlack, {}, -1});
     };

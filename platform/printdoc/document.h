@@ -164,7 +164,8 @@ public:
     // Starts a new document (its content goes; set-up, header, footer and fonts stay). Output before a
     // start starts the document.
     void startDoc();
-    // Places an open table, numbers the pages, writes the export.
+    // Places an open table, numbers the pages, writes the export. Ending an ended document changes
+    // nothing; output after the end starts a new document.
     void endDoc();
     bool building() const { return building_; }
     bool ended() const { return ended_; }

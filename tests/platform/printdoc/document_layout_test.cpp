@@ -149,6 +149,7 @@ TEST(PrintDocLayout, NewPageAndCurrentPosition) {
     doc.newPage();
     doc.paragraph("four");
     doc.endDoc();
+    doc.endDoc(); // changes nothing
     ASSERT_EQ(doc.pageCount(), 3);
     EXPECT_NE(findText(doc.pages()[1], "three"), nullptr);
     EXPECT_NE(findText(doc.pages()[2], "four"), nullptr);
