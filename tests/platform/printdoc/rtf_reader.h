@@ -28,6 +28,7 @@ struct RtfReading {
 inline RtfReading readRtf(std::string_view rtf) {
     RtfReading out;
     int depth = 0;
+    unsigned high = 0; // the first half of a surrogate pair
     std::size_t i = 0;
     while (i < rtf.size()) {
         const char c = rtf[i];
@@ -55,7 +56,6 @@ inline RtfReading readRtf(std::string_view rtf) {
                     (std::isdigit(static_cast<unsigned char>(word[1])) != 0 || word[1] == '-')) {
                     int unit = std::stoi(word.substr(1));
                     if (unit < 0) unit += 65536;
-                    static unsigned high = 0;
                     if (unit >= 0xD800 && unit < 0xDC00) {
                         high = static_cast<unsigned>(unit);
                     } else if (unit >= 0xDC00 && unit < 0xE000) {
