@@ -99,7 +99,7 @@ void frmResult::Form_Load() {
     gLanguage::mApplyResultLanguage(); // hides the window too
     cmdErrWarn.setBackColor(Color::rgb(255, 230, 230));
     cmdRES[0].setVisible(sstResult.tab() == 1);
-    // The report that Print opens is not part of the program yet.
+    // Nothing to print until a projection has been shown.
     cmdRES[0].setEnabled(false);
     scrGV.setMax(7);
     scrGH.setMax(26);

@@ -1,6 +1,7 @@
 // Handlers of the result window: tab change, Print and Close, the counter, the scroll bars of the
 // diagram, and the buttons and tables of the tables tab (their work is the result display's).
 #include "app/input/frmSubMain.h"
+#include "app/report/gReport.h"
 #include "app/results/frmResWarning.h"
 #include "app/results/frmResult.h"
 #include "app/results/gDisplay.h"
@@ -45,12 +46,13 @@ void frmResult::cmdRES_Click(int index) {
     lblProd.setCaption("P");
     lblConc.forEach([](Label& label) { label.setCaption("C"); });
     const bool saved = gDrow::mSaveDiagramBitmap();
-    // The report window opens here once it is part of the program; until then Print stays disabled.
     lblFeed.setCaption(feed);
     lblProd.setCaption(product);
     lblConc.forEach([&](Label& label) { label.setCaption(conc); });
+    // Without the bitmap the report still opens; it only leaves the picture out.
     if (!saved)
         msgBox("The flow diagram could not be saved for the report.", MsgButtons::OK, MsgIcon::Exclamation);
+    gReport::mShowReport();
 }
 
 void frmResult::cmdErrWarn_Click() {

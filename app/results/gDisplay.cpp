@@ -110,6 +110,8 @@ void mDisplayResult(bool isSubMain) {
     step([] { resultWindow().grdSSPassRes[0].zOrder(0); });
     // The counter always tells what the message table holds, also when a check above failed midway.
     step([] { mSetCounterCaption(); });
+    // A projection now exists for the report to print.
+    resultWindow().cmdRES[0].setEnabled(true);
 }
 
 } // namespace gDisplay

@@ -42,6 +42,8 @@ std::unique_ptr<ControlView> makeControlView(forms::Control& control, FormWindow
         return makeMenuItemView(control, window);
     case ControlKind::Grid:
         return makeGridView(control, window);
+    case ControlKind::PrintDocument:
+        return makePrintDocumentView(control, window);
     }
     return makeLabelView(control, window);
 }

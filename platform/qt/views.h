@@ -28,5 +28,6 @@ std::unique_ptr<ControlView> makeScrollBarView(forms::Control& control, FormWind
 std::unique_ptr<ControlView> makeTimerView(forms::Control& control, FormWindow& window);
 std::unique_ptr<ControlView> makeMenuItemView(forms::Control& control, FormWindow& window);
 std::unique_ptr<ControlView> makeGridView(forms::Control& control, FormWindow& window);
+std::unique_ptr<ControlView> makePrintDocumentView(forms::Control& control, FormWindow& window);
 
 } // namespace platform::qt
