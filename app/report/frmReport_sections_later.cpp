@@ -8,8 +8,6 @@ void frmReport::PrintProjectDescription(platform::printdoc::Document&, bool) {}
 void frmReport::PrintSystemConfiguration(platform::printdoc::Document&, bool, int) {}
 void frmReport::BuildProjectionResults(int) {}
 void frmReport::BuildProjectionResults2(int) {}
-void frmReport::BuildWaterQuality(int) {}
-void frmReport::BuildWaterQuality2(int) {}
 void frmReport::PrintScaleCalculation(platform::printdoc::Document&, bool, int) {}
 void frmReport::PrintScaleRecommendations(platform::printdoc::Document&, bool, int) {}
 
