@@ -3,6 +3,7 @@
 #include "app/results/frmResult.h"
 
 #include "app/frame/gLanguage.h"
+#include "app/results/gDrow.h"
 #include "app/tables/design_tables.h"
 
 namespace app {
@@ -215,6 +216,7 @@ void frmResult::designDiagramTab() {
         hide(shapes->add(0));
     lblFeed.setContainer(&picMain);
     lblProd.setContainer(&picMain);
+    gDrow::mDesignResultDiagram(*this);
 }
 
 void frmResult::Form_Load() {

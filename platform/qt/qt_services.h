@@ -8,6 +8,7 @@
 
 #include "platform/forms/services/services.h"
 #include "platform/qt/qt_host.h"
+#include "platform/qt/scene_painter.h"
 
 namespace platform::qt {
 
@@ -77,6 +78,8 @@ private:
     QtWaitCursor waitCursor_;
     QtFormHost host_;
     forms::ServiceSet previous_;
+    QtSceneRenderer sceneRenderer_;
+    diagram::ScopedSceneRenderer sceneRendererInForce_{&sceneRenderer_};
 };
 
 } // namespace platform::qt
