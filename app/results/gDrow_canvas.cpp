@@ -90,6 +90,8 @@ void designTipColumn(app::frmResult& w) {
         label.setAlignment(Alignment::Center);
         label.setBackColor(Color::system(SystemColor::ButtonFace));
         label.setForeColor(Color::system(SystemColor::ButtonText));
+        // A narrow face keeps "35,000.00" inside its box.
+        label.setFont(Font{"Arial Narrow", 9});
         label.setWidth(900);
         label.setHeight(240);
         Shape& box = (*boxes[line])[0];
