@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,22 @@ inline void drawDiagram(bool isSubMain) {
     if (isSubMain) return;
     gDrow::mSetPositionTips(passCount, arrays1, arrays2);
     gDrow::mSetArrayTips(passCount, arrays1, arrays2);
+}
+
+// A pass of equal arrays; boosters stand before every array but the first.
+inline PassPlan arraysOf(int count, double boostPsi = 0, double backPsi = 0) {
+    PassPlan p;
+    for (int a = 1; a <= count; ++a)
+        p.arrays.push_back(ArrayPlan{"QV8040-HA", 4, 6, a > 1 ? boostPsi : 0, backPsi});
+    return p;
+}
+
+// A readable test name from a case's description.
+inline std::string caseName(const char* description) {
+    std::string name;
+    for (const char* c = description; *c != '\0'; ++c)
+        name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+    return name;
 }
 
 class DiagramTest : public ProjectionTest {
