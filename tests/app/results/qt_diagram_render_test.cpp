@@ -36,6 +36,23 @@ TEST_F(QtDiagramRender, ReferenceDesignsAreSavedForReview) {
     save(result().picMain, "diagram_two_pass.png", 1000, 560);
     drawDiagram(true);
     save(window().PicBgrd, "sketch_two_pass.png", 429, 223);
+
+    // Every option at once on the largest plant: six arrays a pass with boosters and back pressure,
+    // both array recycles, blending, split, dosing and the concentration recycle.
+    DesignPlan all;
+    for (int p = 0; p < 2; ++p) {
+        PassPlan pass = arraysOf(6, 20, 5);
+        pass.recycleFrom = 4, pass.recycleTo = 2, pass.recycleGpm = 5, pass.blendGpm = 10;
+        all.passes.push_back(pass);
+    }
+    all.splitGpm = 20;
+    applyDesign(all);
+    for (int option : {2, 5, 6, 9})
+        setCheck(window().chkSystem[option], true);
+    setCheck(window().chkScale[1], true);
+    clearForRun();
+    drawDiagram(false);
+    save(result().picMain, "diagram_every_option.png", 1500, 720);
 }
 
 } // namespace
