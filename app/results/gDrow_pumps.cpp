@@ -5,7 +5,10 @@
 #include "app/results/gDrow.h"
 #include "app/results/gDrow_canvas.h"
 #include "app/results/gDrow_state.h"
+#include "app/tables/design_tables.h"
 #include "platform/diagram/scene.h"
+
+#include <algorithm>
 
 namespace gDrow {
 
@@ -27,6 +30,10 @@ void placeIcon(const DiagramCanvas& c, int index, double left, double top) {
 } // namespace
 
 void mDrawPumpArray(int passes, int arrays1, int arrays2, bool isSubMain) {
+    // The index ranges of the two passes (11.., 21..) stay apart with at most as many arrays a pass as
+    // the result window holds.
+    arrays1 = std::clamp(arrays1, 0, app::tables::MAX_ARRAYS_PER_PASS);
+    arrays2 = std::clamp(arrays2, 0, app::tables::MAX_ARRAYS_PER_PASS);
     mSetDrawMetrics(isSubMain);
     const DiagramCanvas c = canvasOf(isSubMain);
     const int rowTop1 = mintTopY + (passes - 1) * mintPassStepY;
