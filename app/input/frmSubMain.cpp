@@ -71,7 +71,7 @@ void frmSubMain::Form_Load() {
 
 void frmSubMain::Form_Resize() {
     sstIF.setWidth(15200);
-    sstIF.setHeight(8070);
+    sstIF.setHeight(11130); // with the sketch of the plant under the System tab's tables
     sstFeed.setLeft(framFeedMain.left());
     sstFeed.setWidth(framFeedMain.width() - 10);
 }

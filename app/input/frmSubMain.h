@@ -39,6 +39,26 @@ public:
     // ---- Main tab strip (0 Feed, 1 Scaling, 2 System) and the sketch area ---------------------------
     platform::forms::TabStrip sstIF{this, "sstIF"};
     platform::forms::PictureBox PicBgrd{this, "PicBgrd"};
+    platform::forms::Label lblMsg{this, "lblMsg"}; // the note under the sketch
+    // The sketch's templates (element 0 of each is invisible; copies are loaded per drawing) and labels.
+    platform::forms::ControlArray<platform::forms::Image> imgArray{this, "imgArray"};
+    platform::forms::ControlArray<platform::forms::Image> imgPump{this, "imgPump"};
+    platform::forms::ControlArray<platform::forms::Image> imgBoostPump{this, "imgBoostPump"};
+    platform::forms::ControlArray<platform::forms::Image> imgArrowRight{this, "imgArrowRight"};
+    platform::forms::ControlArray<platform::forms::Image> imgArrowLeft{this, "imgArrowLeft"};
+    platform::forms::ControlArray<platform::forms::Image> imgArrowRightTemp{this, "imgArrowRightTemp"};
+    platform::forms::ControlArray<platform::forms::Image> imgArrowUp{this, "imgArrowUp"};
+    platform::forms::ControlArray<platform::forms::Image> imgArrowDown{this, "imgArrowDown"};
+    platform::forms::ControlArray<platform::forms::Image> imgPermBackP{this, "imgPermBackP"};
+    platform::forms::ControlArray<platform::forms::Image> imgA{this, "imgA"};
+    platform::forms::ControlArray<platform::forms::Image> imgS{this, "imgS"};
+    platform::forms::ControlArray<platform::forms::Image> imgCham{this, "imgCham"};
+    platform::forms::ControlArray<platform::forms::Line> linFlow{this, "linFlow"};
+    platform::forms::ControlArray<platform::forms::Line> linTemp{this, "linTemp"};
+    platform::forms::ControlArray<platform::forms::Line> linCham{this, "linCham"};
+    platform::forms::ControlArray<platform::forms::Label> lblConc{this, "lblConc"};
+    platform::forms::Label lblFeedSubMain{this, "lblFeedSubMain"};
+    platform::forms::Label lblProd{this, "lblProd"};
 
     // ---- Developer viewer of the working tables (hidden) -------------------------------------------
     platform::forms::ControlArray<platform::forms::CommandButton> cmdView{this, "cmdView"}; // 0..12

@@ -4,6 +4,7 @@
 
 #include "app/frame/hover_buttons.h"
 #include "app/frame/unit_lists.h"
+#include "app/results/gDrow.h"
 
 #include "app/tables/design_tables.h"
 #include "app/tables/table_layouts.h"
@@ -35,7 +36,7 @@ void frmSubMain::design() {
     setCaption("DESIGN");
     setFont(Font{"Verdana", 9});
     setControlBox(false);
-    move(0, 0, 15360, 10560);
+    move(0, 0, 15360, 13620);
     designHeader();
     designFeedTab();
     designScaleTab();
@@ -100,7 +101,7 @@ void frmSubMain::designHeader() {
             unit.addItem(std::string(name));
     }
 
-    place(sstIF, nullptr, -1, 0, 2100, 15200, 8070);
+    place(sstIF, nullptr, -1, 0, 2100, 15200, 11130);
     sstIF.setTabCount(3);
     sstIF.setTabCaption(0, "Feed");
     sstIF.setTabCaption(1, "Scaling");
@@ -299,7 +300,7 @@ void frmSubMain::designSystemTab() {
     place(frmHybrid, &sstIF, 2, 4700, 6400, 5800, 300).setVisible(false);
     place(lblHybrid, &sstIF, 2, 4700, 6400, 1200, 240).setCaption("  Hybrid");
     lblHybrid.setVisible(false);
-    place(PicBgrd, &sstIF, 2, 240, 6900, 14700, 1000);
+    gDrow::mDesignSketch(*this);
 }
 
 void frmSubMain::designWorkTables() {

@@ -10,6 +10,7 @@
 #include "platform/forms/services/services.h"
 #include "platform/qt/printdoc_paint.h"
 #include "platform/qt/qt_host.h"
+#include "platform/qt/scene_painter.h"
 
 namespace platform::qt {
 
@@ -81,6 +82,8 @@ private:
     forms::ServiceSet previous_;
     QtPrintBackend printBackend_; // the print documents' fonts, pictures, PDF and page images
     printdoc::Backend* previousPrintBackend_;
+    QtSceneRenderer sceneRenderer_;
+    diagram::ScopedSceneRenderer sceneRendererInForce_{&sceneRenderer_};
 };
 
 } // namespace platform::qt
