@@ -44,7 +44,10 @@ void frmSubMain::grdSSPass_ComboSelChange(int col, int row) {
     gArray::mSetHybridCols(col, count, true);
     // More or fewer arrays change the membrane area of the pass.
     gArray::mCalcPassFlux(col);
+    // Moving on closes the list: the count cell is a list only while it is the active cell.
     t.setActiveCell(col, PASS_ROW_BLENDING);
+    bool cancel = false;
+    grdSSPass_LeaveCell(col, row, col, PASS_ROW_BLENDING, cancel);
     gDrow::mRefreshSketch();
 }
 

@@ -11,7 +11,9 @@ namespace {
 
 class ArrayDesign : public SystemTab {
 protected:
-    int arrayCount(int p) { return static_cast<int>(cell(pass(), PASS_COL_DISPLAY(p), PASS_ROW_ARRAY_COUNT)); }
+    int arrayCount(int p) {
+        return static_cast<int>(cell(pass(), PASS_COL_DISPLAY(p), PASS_ROW_ARRAY_COUNT));
+    }
     platform::Grid& data() { return w().grdSSData.grid(); }
     // Water type 1 made to the sizing example: design fluxes 14 and 18 gfd, its model 400 ft2.
     int exampleWaterType() {
@@ -110,8 +112,8 @@ TEST_F(ArrayDesign, SmallPermeatesKeepTheirVessels) {
 }
 
 // Pass flux: permeate over vessels x elements x area, rounded up to a tenth from a twentieth
-// (Whole(f x 10 + 0.5) / 10 with halves to even: 12.34 and 12.3 give 12.4, 12.2 stays); lmh shows that times 1.7 (21.08); a split counts on
-// pass 1's membranes; a flux far above 3276.7 gfd is still written.
+// (Whole(f x 10 + 0.5) / 10 with halves to even: 12.34 and 12.3 give 12.4, 12.2 stays); lmh shows that
+// times 1.7 (21.08); a split counts on pass 1's membranes; a flux far above 3276.7 gfd is still written.
 TEST_F(ArrayDesign, PassFluxRoundsUpToATenthInTheShownUnit) {
     w().cboUnit[0].setListIndex(2); // GPD: the flux is the flow per ft2 as it stands
     auto& t = arrays(1);

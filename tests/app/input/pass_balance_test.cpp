@@ -136,7 +136,9 @@ TEST_F(PassBalance, RandomEditsKeepBothPassesBalanced) {
     startPass1(100, 75);
     addPass2(85);
     std::mt19937 random(1234);
-    auto uniform = [&](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(random); };
+    auto uniform = [&](double lo, double hi) {
+        return std::uniform_real_distribution<double>(lo, hi)(random);
+    };
     auto rounded = [](double v) { return std::round(v * 100) / 100; };
     for (int step = 0; step < 150; ++step) {
         const double p1 = shown(1, PASS_ROW_PERMEATE);

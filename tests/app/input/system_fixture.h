@@ -31,7 +31,7 @@ protected:
     platform::Grid& arrays(int p) { return w().grdSSArray[p].grid(); }
     platform::Grid& hybrid(int p) { return w().grdSSHybrid[p].grid(); }
     platform::Grid& recycle() { return w().grdSSArrRec.grid(); }
-    double cell(platform::Grid& t, int col, int row) { return t.numberOr(col, row, -1e300); }
+    static double cell(const platform::Grid& t, int col, int row) { return t.numberOr(col, row, -1e300); }
 
     // The user types the text into a cell one key at a time (each key raises the edit event), then
     // leaves the editor with Enter.
