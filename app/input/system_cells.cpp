@@ -65,16 +65,8 @@ void writeModelData(frmSubMain& window, platform::Grid& table, int col, int cata
     const platform::Grid& data = window.grdSSData.grid();
     if (platform::trimBlanks(window.txtSysTemp.tag()).empty()) window.txtSysTemp.setTag("25");
     const double tempC = engine::textNumber(window.txtSysTemp.tag()).value_or(25.0);
-    const int copies[][2] = {{ARRAY_ROW_AREA, DATA_COL_AREA},
-                             {ARRAY_ROW_A, DATA_COL_A},
-                             {ARRAY_ROW_C, DATA_COL_C},
-                             {ARRAY_ROW_DP_COEF, DATA_COL_DP_COEF},
-                             {ARRAY_ROW_U, tempC < 25.0 ? DATA_COL_U1 : DATA_COL_U2},
-                             {ARRAY_ROW_REF_P, DATA_COL_REF_P},
-                             {ARRAY_ROW_DP_ALPHA, DATA_COL_DP_ALPHA}};
     table.setNumber(col, ARRAY_ROW_MODEL_SEQ, catalogueRow);
-    for (const auto& copy : copies)
-        table.setText(col, copy[0], data.text(copy[1], catalogueRow));
+    engine::copyModelRows(data, catalogueRow, table, col, tempC);
 }
 
 void makeModelCellsText(platform::Grid& table) {
