@@ -66,8 +66,8 @@ void mSetArrayCols(int pass, int count, bool setCount) {
         count = t.columnCount();
     recordCount(w, pass, count);
     const std::string prefix = headPrefix(t);
-    const bool sameModel = w.chkSystem[3].isChecked();
-    const bool sameLength = w.chkSystem[4].isChecked();
+    const bool sameModel = w.chkSystem[app::input::kSameElementType].isChecked();
+    const bool sameLength = w.chkSystem[app::input::kSameVesselLength].isChecked();
     for (int a = 1; a <= count; ++a) {
         markColumn(t, a, prefix + std::to_string(a));
         if (sameModel) {
@@ -107,8 +107,8 @@ void mSetHybridCols(int pass, int count, bool setCount) {
     }
     recordCount(w, pass, count);
     const std::string prefix = headPrefix(h);
-    const bool sameModel = w.chkSystem[3].isChecked();
-    const bool sameLength = w.chkSystem[4].isChecked();
+    const bool sameModel = w.chkSystem[app::input::kSameElementType].isChecked();
+    const bool sameLength = w.chkSystem[app::input::kSameVesselLength].isChecked();
     int c = 0;
     for (int a = 1; a <= count; ++a) {
         const int kinds = elementKinds(arrays, a);

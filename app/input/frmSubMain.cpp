@@ -1,6 +1,7 @@
 // The design window's loading and the handlers of its set-up: the unit choice, the feed tab switch and
 // the water-source choice.
 #include "app/input/frmSubMain.h"
+#include "app/input/system_cells.h"
 
 #include "app/chemistry/gCalcIon_feed.h"
 #include "app/frame/frame_globals.h"
@@ -112,7 +113,7 @@ void frmSubMain::cboFeed_Click(int index) {
         cboFeed[0].setListIndex(cboFeed[1].listIndex());
     }
     gInit::mSetFoulingByWaterType(index);
-    if (chkSystem[7].isChecked()) designForWaterSource(index);
+    if (chkSystem[input::kAutoDesign].isChecked()) designForWaterSource(index);
     for (int f = 0; f <= 2; ++f)
         cboFeed[f].setLocked(false);
 }

@@ -17,14 +17,9 @@
 namespace app {
 
 using namespace app::tables;
-using input::wholeOr;
+using namespace app::input;
 
 namespace {
-
-constexpr int kSameBackPressure = 0;
-constexpr int kSameElementType = 3;
-constexpr int kSameVesselLength = 4;
-constexpr int kAutoDesign = 7;
 
 // Picker row r shows catalogue row r + 10.
 constexpr int kPickerRowOffset = DATA_ROW_FIRST_ELEMENT - 1;

@@ -9,11 +9,7 @@
 namespace app {
 
 using namespace app::tables;
-
-namespace {
-constexpr int kSameVesselLength = 4;
-constexpr int kAutoDesign = 7;
-} // namespace
+using namespace app::input;
 
 void frmSubMain::grdSSHybrid_Change(int, int, int row) {
     if (row >= ARRAY_ROW_MODEL && row <= ARRAY_ROW_ELEMENTS) chkSystem[kAutoDesign].setChecked(false);

@@ -16,22 +16,9 @@ namespace app {
 
 using namespace app::tables;
 using gInit::detail::setOpen;
+using namespace app::input;
 
 namespace {
-
-enum Option : int {
-    kSameBackPressure = 0,
-    kNoPumpPass2 = 1,
-    kBlending = 2,
-    kSameElementType = 3,
-    kSameVesselLength = 4,
-    kPass2Ph = 5,
-    kPostTreatment = 6,
-    kAutoDesign = 7,
-    kSplit = 8,
-    kConcentrateRecycle = 9,
-    kHybrid = 10,
-};
 
 int arrayCount(frmSubMain& w, int pass) {
     return input::wholeOr(w.grdSSPass.grid(), PASS_COL_DISPLAY(pass), PASS_ROW_ARRAY_COUNT, 1);

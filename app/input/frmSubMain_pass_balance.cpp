@@ -23,10 +23,6 @@ using input::quotient;
 
 namespace {
 
-constexpr int kBlendingOption = 2;
-constexpr int kAutoDesignOption = 7;
-constexpr int kSplitOption = 8;
-
 // One run of the handler on pass column p. Every read is strict: a cell without a number ends the run
 // where it is (InputFault), keeping what it wrote so far.
 class PassBalance {
@@ -68,9 +64,9 @@ private:
     bool option(int index) const { return w_.chkSystem[index].isChecked(); }
     // The blending of a pass counts only while "Permeate Blending" is on.
     double countedBlending(int pass) const {
-        return option(kBlendingOption) ? cell(pass, PASS_ROW_BLENDING) : 0;
+        return option(input::kBlending) ? cell(pass, PASS_ROW_BLENDING) : 0;
     }
-    double countedSplit() const { return option(kSplitOption) ? cell(1, PASS_ROW_SPLIT) : 0; }
+    double countedSplit() const { return option(input::kSplit) ? cell(1, PASS_ROW_SPLIT) : 0; }
     double noteNumber(int col, int row) const { return needNumber(t_.note(col, row)); }
 
     // A nested run of the handler for a dependent cell, without coupling pass 1 to pass 2 again.
@@ -106,7 +102,7 @@ private:
             put(PASS_COL_INTERNAL(2), PASS_ROW_RECOVERY, recovery);
         }
 
-        if (option(kAutoDesignOption)) gArray::mAutoDesignArray();
+        if (option(input::kAutoDesign)) gArray::mAutoDesignArray();
         if (p_ == 1 && row == PASS_ROW_PERMEATE && w_.blnPassCoupling) {
             put(2, PASS_ROW_FEED, permeate);
             nested(2, PASS_ROW_FEED);
@@ -154,7 +150,7 @@ private:
             // Blended feed replaces membrane permeate; with blending switched off it goes back.
             const double permeate = cell(1, PASS_ROW_PERMEATE);
             const double moved =
-                option(kBlendingOption) ? permeate + old - blending : permeate + old + blending;
+                option(input::kBlending) ? permeate + old - blending : permeate + old + blending;
             put(1, PASS_ROW_PERMEATE, moved);
             put(2, PASS_ROW_FEED, moved);
             nested(1, PASS_ROW_PERMEATE);
@@ -165,7 +161,7 @@ private:
 
     void arrayCountTyped() {
         const int count = gInit::clampArrayCount(input::needWhole(t_, p_, PASS_ROW_ARRAY_COUNT));
-        w_.chkSystem[kAutoDesignOption].setChecked(false);
+        w_.chkSystem[input::kAutoDesign].setChecked(false);
         gArray::mSetArrayCols(p_, count, true);
         gArray::mSetHybridCols(p_, count, true);
         gArray::mCalcPassFlux(p_);
@@ -180,7 +176,7 @@ private:
         const double old = noteNumber(1, PASS_ROW_SPLIT);
         const double recovery = cell(1, PASS_ROW_RECOVERY);
         const double permeate = cell(1, PASS_ROW_PERMEATE);
-        if (option(kSplitOption)) {
+        if (option(input::kSplit)) {
             t_.setNote(1, PASS_ROW_SPLIT, platform::numberText(split));
             const double moved = permeate + old - split;
             put(1, PASS_ROW_PERMEATE, moved);

@@ -5,6 +5,7 @@
 #include "app/frame/gUnit.h"
 #include "app/input/frmSubMain.h"
 #include "app/input/gArray.h"
+#include "app/input/system_cells.h"
 #include "app/results/gDrow.h"
 #include "app/tables/design_tables.h"
 #include "app/tables/gInit.h"
@@ -39,7 +40,7 @@ void frmSubMain::grdSSPass_ComboSelChange(int col, int row) {
     if (row != PASS_ROW_ARRAY_COUNT || !isPassColumn(col)) return;
     auto& t = grdSSPass.grid();
     const int count = gInit::clampArrayCount(engine::cellInt(t, col, row).value_or(1));
-    chkSystem[7].setChecked(false);
+    chkSystem[input::kAutoDesign].setChecked(false);
     gArray::mSetArrayCols(col, count, true);
     gArray::mSetHybridCols(col, count, true);
     // More or fewer arrays change the membrane area of the pass.

@@ -2,6 +2,7 @@
 // own right of the pass table (which widens for a second pass); with Hybrid on, the pass's hybrid table
 // takes the lower part of the band and its array table scrolls above it.
 #include "app/input/frmSubMain.h"
+#include "app/input/system_cells.h"
 
 namespace app {
 
@@ -15,7 +16,7 @@ constexpr int kHybridArrayHeight = 1740;
 } // namespace
 
 void frmSubMain::layoutSystemTables() {
-    const bool hybrid = chkSystem[10].isChecked();
+    const bool hybrid = chkSystem[input::kHybrid].isChecked();
     for (int p = 1; p <= 2; ++p) {
         const int top = kBandTop + kBandHeight * (p - 1);
         const int arrayHeight = hybrid ? kHybridArrayHeight : kArrayHeight;

@@ -20,7 +20,7 @@ namespace {
 
 // The flux in gfd, or none when the pass's area or flows cannot be read.
 std::optional<double> passFluxGfd(app::frmSubMain& w, int pass) {
-    const bool hybrid = w.chkSystem[10].isChecked();
+    const bool hybrid = w.chkSystem[app::input::kHybrid].isChecked();
     const platform::Grid& table = hybrid ? w.grdSSHybrid[pass].grid() : w.grdSSArray[pass].grid();
     const platform::Grid& t = w.grdSSPass.grid();
     try {
@@ -32,9 +32,9 @@ std::optional<double> passFluxGfd(app::frmSubMain& w, int pass) {
         // pass 1 make the split too, those of pass 2 do not.
         const double split = needNumber(t, PASS_COL_DISPLAY(1), PASS_ROW_SPLIT);
         double flow = needNumber(t, PASS_COL_DISPLAY(pass), PASS_ROW_PERMEATE);
-        if (split != 0 && w.chkSystem[8].isChecked()) flow += pass == 1 ? split : -split;
+        if (split != 0 && w.chkSystem[app::input::kSplit].isChecked()) flow += pass == 1 ? split : -split;
         const double blending = needNumber(t, PASS_COL_DISPLAY(pass), PASS_ROW_BLENDING);
-        if (blending != 0 && w.chkSystem[2].isChecked()) flow -= blending;
+        if (blending != 0 && w.chkSystem[app::input::kBlending].isChecked()) flow -= blending;
         double flux = app::input::quotient(flow, areaFt2);
         switch (w.cboUnit[0].listIndex()) {
         case 0:

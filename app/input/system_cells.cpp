@@ -101,8 +101,8 @@ void updateHybridAvailability(frmSubMain& window) {
             mixed = kinds == 2 || kinds == 3;
         }
     }
-    window.chkSystem[10].setEnabled(false);
-    if (mixed) window.chkSystem[10].setEnabled(true);
+    window.chkSystem[kHybrid].setEnabled(false);
+    if (mixed) window.chkSystem[kHybrid].setEnabled(true);
 }
 
 } // namespace app::input

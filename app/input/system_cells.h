@@ -15,6 +15,21 @@ class frmSubMain;
 
 namespace app::input {
 
+// The indices of the system options chkSystem(0..10).
+enum SystemOption : int {
+    kSameBackPressure = 0,
+    kNoPumpPass2 = 1,
+    kBlending = 2,
+    kSameElementType = 3,
+    kSameVesselLength = 4,
+    kPass2Ph = 5,
+    kPostTreatment = 6,
+    kAutoDesign = 7,
+    kSplit = 8,
+    kConcentrateRecycle = 9,
+    kHybrid = 10,
+};
+
 // A step that cannot be done: a cell or value that is empty or not a number, a division by zero, an
 // overflow, a model the catalogue lacks. Thrown by the strict reads and the automatic design; the pass
 // table's handler catches it and ends its run quietly.
