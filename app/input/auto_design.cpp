@@ -101,9 +101,12 @@ void designPass(int pass, Layout layout, double flowGpm, double minFlowGpm, int 
     for (int col = 1; col <= arrays.columnCount(); ++col)
         arrays.setNumber(col, ARRAY_ROW_ELEMENTS, layout.elements);
     mSetHybridCols(pass, layout.arrays, true);
-    if (flowGpm <= minFlowGpm) return;
-    mDesignArrayVessels(pass, layout.arrays, layout.elements, typeColumn, flowGpm);
-    mDesignHybridVessels(pass, layout.arrays, layout.elements, typeColumn, flowGpm);
+    if (flowGpm > minFlowGpm) {
+        mDesignArrayVessels(pass, layout.arrays, layout.elements, typeColumn, flowGpm);
+        mDesignHybridVessels(pass, layout.arrays, layout.elements, typeColumn, flowGpm);
+    }
+    // The new layout changes the membrane area, whatever edit started the design.
+    mCalcPassFlux(pass);
 }
 
 } // namespace

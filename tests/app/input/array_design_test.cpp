@@ -48,6 +48,10 @@ TEST_F(ArrayDesign, RecoveryChoosesArraysAndElements) {
             EXPECT_EQ(cell(arrays(1), a, ARRAY_ROW_ELEMENTS), c.elements);
         EXPECT_EQ(hybrid(1).columnCount(), c.arrays);
         EXPECT_EQ(cell(hybrid(1), 1, ARRAY_ROW_ELEMENTS), c.elements);
+        // The flux already counts the new layout.
+        const double flux = cell(pass(), 1, PASS_ROW_AVG_FLUX);
+        gArray::mCalcPassFlux(1);
+        EXPECT_EQ(cell(pass(), 1, PASS_ROW_AVG_FLUX), flux);
     }
 }
 
