@@ -10,19 +10,18 @@ namespace {
 constexpr int kTablesLeft = 5600;  // clear of the two-pass pass table (240 + 5280)
 constexpr int kTablesWidth = 4900; // up to the options
 constexpr int kBandTop = 560;
-constexpr int kBandHeight = 3150;  // two bands above the sketch
-constexpr int kArrayHeight = 2400; // every shown row of an array table
-constexpr int kHybridArrayHeight = 1740;
+constexpr int kBandHeight = 3150;   // two bands above the sketch
+constexpr int kArrayHeight = 2400;  // every shown row of an array table
+constexpr int kHybridHeight = 1500; // head, the three shown rows and the scroll bar
 } // namespace
 
 void frmSubMain::layoutSystemTables() {
     const bool hybrid = chkSystem[input::kHybrid].isChecked();
     for (int p = 1; p <= 2; ++p) {
         const int top = kBandTop + kBandHeight * (p - 1);
-        const int arrayHeight = hybrid ? kHybridArrayHeight : kArrayHeight;
+        const int arrayHeight = hybrid ? kBandHeight - kHybridHeight - 30 : kArrayHeight;
         grdSSArray[p].move(kTablesLeft, top, kTablesWidth, arrayHeight);
-        grdSSHybrid[p].move(kTablesLeft, top + arrayHeight + 30, kTablesWidth,
-                            kBandHeight - arrayHeight - 60);
+        grdSSHybrid[p].move(kTablesLeft, top + arrayHeight + 15, kTablesWidth, kHybridHeight);
     }
 }
 
