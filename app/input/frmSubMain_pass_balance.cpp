@@ -160,7 +160,10 @@ private:
     }
 
     void arrayCountTyped() {
-        const int count = gInit::clampArrayCount(input::needWhole(t_, p_, PASS_ROW_ARRAY_COUNT));
+        const double typed = cell(p_, PASS_ROW_ARRAY_COUNT);
+        const int count = gInit::clampArrayCount(typed);
+        // A pass holds 1 to 6 arrays: the cell shows the count the tables were built for.
+        if (typed != count) put(p_, PASS_ROW_ARRAY_COUNT, count);
         w_.chkSystem[input::kAutoDesign].setChecked(false);
         gArray::mSetArrayCols(p_, count, true);
         gArray::mSetHybridCols(p_, count, true);

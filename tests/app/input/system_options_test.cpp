@@ -61,6 +61,14 @@ TEST_F(SystemOptions, ArrayCountListRebuildsThePass) {
     EXPECT_EQ(cell(t, PASS_COL_INTERNAL(2), PASS_ROW_ARRAY_COUNT), 3);
     EXPECT_EQ(t.activeRow(), PASS_ROW_BLENDING);
     EXPECT_EQ(t.cellType(2, PASS_ROW_ARRAY_COUNT).kind, platform::CellKind::Edit);
+
+    // A count typed into the edit cell: a pass holds at most six arrays.
+    w().chkSystem[7].setChecked(true);
+    type(t, 1, PASS_ROW_ARRAY_COUNT, "9");
+    EXPECT_FALSE(w().chkSystem[7].isChecked());
+    EXPECT_EQ(t.text(1, PASS_ROW_ARRAY_COUNT), "6");
+    EXPECT_EQ(arrays(1).columnCount(), 6);
+    EXPECT_EQ(cell(t, PASS_COL_INTERNAL(1), PASS_ROW_ARRAY_COUNT), 6);
 }
 
 // Tips show the internal value: flows in gpm whatever the display unit, the flux in gfd; the recovery
