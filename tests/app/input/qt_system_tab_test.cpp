@@ -1,45 +1,27 @@
 // The System tab on real widgets (offscreen) with two passes and a hybrid array: every array table keeps
 // its band, each hybrid table sits under its array table in full view; saved as a screenshot for review.
-#include "../tables/tables_fixture.h"
+#include "qt_design_fixture.h"
 
 #include "app/frame/frmMain.h"
 #include "app/input/gArray.h"
 #include "app/tables/design_tables.h"
-#include "platform/qt/form_window.h"
-#include "platform/qt/qt_services.h"
-#include "tests/platform/qt/qt_environment.h"
 
 #include <QDir>
 #include <QTableView>
 #include <QTest>
-
-#include <memory>
 
 namespace tables_test {
 namespace {
 
 using namespace app::tables;
 
-class QtSystemTab : public TablesTest {
+class QtSystemTab : public QtDesignWindow {
 protected:
-    void SetUp() override {
-        TablesTest::SetUp();
-        qt = std::make_unique<platform::qt::QtServices>();
-        platform::forms::installServices(platform::forms::ServiceSet{nullptr, nullptr, &services.launcher,
-                                                                     nullptr, nullptr, &services.clock});
-    }
-    void TearDown() override {
-        app::resetAppWindows();
-        veldra_test::settle();
-        qt.reset();
-        TablesTest::TearDown();
-    }
     QRect placeOf(const platform::forms::Control& control) {
         QWidget* widget = veldra_test::widgetOf<QTableView>(*qt, control);
         return widget == nullptr ? QRect()
                                  : QRect(widget->mapTo(widget->window(), QPoint(0, 0)), widget->size());
     }
-    std::unique_ptr<platform::qt::QtServices> qt;
 };
 
 TEST_F(QtSystemTab, HybridTablesSitUnderTheirArrays) {
