@@ -108,4 +108,24 @@ void frmSubMain::txtSysTemp_LostFocus() {
     txtSysTemp_Validate(cancel);
 }
 
+namespace input {
+
+void checkSystemRecovery(frmSubMain& window, bool& cancel) {
+    double value = 0;
+    if (!gUnit::mCheckNumText(window.txtSysRecv, 0, 100, value)) {
+        cancel = true;
+        return;
+    }
+    window.grdSSPass.grid().setNumber(PASS_COL_DISPLAY(1), PASS_ROW_RECOVERY, value);
+    window.grdSSPass_EditChange(PASS_COL_DISPLAY(1), PASS_ROW_RECOVERY);
+    // The balance writes the recovery back in its plain form; the box keeps its own format.
+    window.txtSysRecv.setText(platform::formatNumber(value, "###.00"));
+}
+
+void systemRecoveryChanged(frmSubMain& window) {
+    if (window.cboCalOpt.listIndex() != 1) window.cmdScale_Click(1);
+}
+
+} // namespace input
+
 } // namespace app

@@ -77,4 +77,11 @@ int headArrayNumber(const platform::Grid& table, int col);
 // "Hybrid" can be chosen only while some array of either pass holds more than one element kind.
 void updateHybridAvailability(frmSubMain& window);
 
+// The system recovery box of the Scaling tab (txtSysRecv), whose handlers live with that tab's: the
+// check of an entry (0 to 100 %; a refusal keeps the focus through cancel), which sets pass 1's recovery
+// and re-balances the pass table, and the change that starts the scaling calculation unless the
+// calculation option says otherwise.
+void checkSystemRecovery(frmSubMain& window, bool& cancel);
+void systemRecoveryChanged(frmSubMain& window);
+
 } // namespace app::input

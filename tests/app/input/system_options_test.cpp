@@ -2,6 +2,9 @@
 // system temperature box.
 #include "system_fixture.h"
 
+#include "app/frame/gLanguage.h"
+#include "app/input/system_cells.h"
+
 namespace system_test {
 namespace {
 
@@ -168,6 +171,28 @@ TEST_F(SystemOptions, SystemTemperatureSetsEveryTemperatureBox) {
     EXPECT_EQ(messages().size(), 1u);
     EXPECT_EQ(w().txtSysTemp.text(), "0");
     EXPECT_EQ(w().txtScTemp.tag(), "25");
+}
+
+// The system recovery box: 75 shows 75.00 and re-balances pass 1 (100 of permeate at 75 % need 133.33 of
+// feed); 120 is refused with GMSG002 naming 0 and 100, the box takes 0 and keeps the focus.
+TEST_F(SystemOptions, SystemRecoverySetsPass1sRecovery) {
+    startPass1(100, 50);
+    w().txtSysRecv.setText("75");
+    bool cancel = false;
+    app::input::checkSystemRecovery(w(), cancel);
+    EXPECT_FALSE(cancel);
+    EXPECT_EQ(w().txtSysRecv.text(), "75.00");
+    EXPECT_EQ(cell(pass(), 1, PASS_ROW_RECOVERY), 75);
+    EXPECT_DOUBLE_EQ(cell(pass(), 1, PASS_ROW_FEED), 133.33);
+
+    markMessages();
+    w().txtSysRecv.setText("120");
+    app::input::checkSystemRecovery(w(), cancel);
+    EXPECT_TRUE(cancel);
+    EXPECT_EQ(w().txtSysRecv.text(), "0");
+    EXPECT_EQ(messages(),
+              std::vector<std::string>{"Error: " + gLanguage::mGetMessageArgs("G", 2, "0", "100")});
+    EXPECT_EQ(cell(pass(), 1, PASS_ROW_RECOVERY), 75);
 }
 
 } // namespace
