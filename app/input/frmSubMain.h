@@ -153,6 +153,10 @@ public:
     bool blnResultShown = false;
     bool blnResultRunning = false;
 
+    // The pass table's coupling switch: while on, a pass-1 permeate edit carries on into pass 2. Off when
+    // the window loads; on after every run of grdSSPass_EditChange and after a change of the main tab.
+    bool blnPassCoupling = false;
+
     // ---- Window ------------------------------------------------------------------------------------
     void sstIF_Click(int previousTab);
     void cboUnit_Click(int index);
@@ -266,6 +270,13 @@ private:
     void designScaleTab();
     void designSystemTab();
     void designWorkTables();
+    // Places the array and hybrid tables of both passes: with Hybrid on, each pass's hybrid table sits
+    // under its array table.
+    void layoutSystemTables();
+    // The shared steps of the array and hybrid tables' cell events (hybrid: the hybrid table's rules).
+    void pickModel(int pass, int col, bool hybrid);
+    void chooseModel(int pass, int col, bool hybrid);
+    void leaveArrayCell(int pass, int col, int row, int newCol, int newRow, bool hybrid);
 };
 
 } // namespace app

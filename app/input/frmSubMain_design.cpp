@@ -293,12 +293,13 @@ void frmSubMain::designSystemTab() {
     place(grdSSArrRec, &sstIF, 2, 240, 5500, 4305, 1380);
     layoutRecycleTable(grdSSArrRec.grid());
     for (int p = 1; p <= 2; ++p) {
-        layoutArrayTable(place(grdSSArray.add(p), &sstIF, 2, 4700, 560 + 2900 * (p - 1), 5800, 2800).grid());
-        layoutHybridTable(
-            place(grdSSHybrid.add(p), &sstIF, 2, 4700, 560 + 2900 * (p - 1), 5800, 2800).grid());
+        layoutArrayTable(place(grdSSArray.add(p), &sstIF, 2, 0, 0, 0, 0).grid());
+        layoutHybridTable(place(grdSSHybrid.add(p), &sstIF, 2, 0, 0, 0, 0).grid());
     }
-    place(frmHybrid, &sstIF, 2, 4700, 6400, 5800, 300).setVisible(false);
-    place(lblHybrid, &sstIF, 2, 4700, 6400, 1200, 240).setCaption("  Hybrid");
+    layoutSystemTables();
+    // The Hybrid mark beside the pass count tells that the hybrid tables below the arrays count.
+    place(frmHybrid, &sstIF, 2, 3000, 480, 1300, 400).setVisible(false);
+    place(lblHybrid, &frmHybrid, -1, 60, 130, 1100, 240).setCaption("  Hybrid");
     lblHybrid.setVisible(false);
     gDrow::mDesignSketch(*this);
 }

@@ -332,7 +332,8 @@ void layoutRecycleTable(Grid& t) {
         t.setCellType(PASS_COL_DISPLAY(pass), RECYCLE_ROW_FROM, CellType::number(0, 100, 0));
         t.setCellType(PASS_COL_DISPLAY(pass), RECYCLE_ROW_TO, CellType::number(0, 100, 0));
         t.setCellType(PASS_COL_DISPLAY(pass), RECYCLE_ROW_FLOW, CellType::number(0, 100, 2));
-        t.setCellType(PASS_COL_INTERNAL(pass), -1, CellType::number(-99999999.99, 99999999.99, 2));
+        // The gpm twin keeps the flow as converted (1 m3/hr is 4.40296 gpm), not as shown.
+        t.setCellType(PASS_COL_INTERNAL(pass), -1, CellType::number(-99999999.99, 99999999.99, 5));
     }
     t.setLocked(PASS_COL_UNIT, -1, true);
     t.setText(PASS_COL_UNIT, RECYCLE_ROW_FLOW, "m3/hr");

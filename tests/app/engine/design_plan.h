@@ -98,6 +98,10 @@ inline bool setUpDesignWindow(const std::string& sourceDir) {
     ensure(w.cboSysChem, 0, 1);
     ensure(w.chkScale, 0, 2);
     if (!w.grdSSData.grid().loadSheet(gstrDataFile).ok) return false;
+    // A plan goes straight into the tables: the option handlers, which re-balance the pass table as a
+    // user's click does, would move the plan's flows.
+    for (int i = 0; i <= 10; ++i)
+        w.chkSystem[i].onClick = nullptr;
     w.cboUnit[0].setListIndex(1);
     w.cboUnit[1].setListIndex(3);
     return true;

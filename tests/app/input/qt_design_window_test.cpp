@@ -1,37 +1,15 @@
 // The design window on real widgets (offscreen): each main tab with its defaults, saved as screenshots in
 // the test output folder for review.
-#include "../tables/tables_fixture.h"
+#include "qt_design_fixture.h"
 
 #include "app/frame/frmMain.h"
 #include "app/input/frmEleProp.h"
-#include "platform/qt/form_window.h"
-#include "platform/qt/qt_services.h"
-#include "tests/platform/qt/qt_environment.h"
 
 #include <QDir>
 #include <QString>
 
-#include <memory>
-
 namespace tables_test {
 namespace {
-
-class QtDesignWindow : public TablesTest {
-protected:
-    void SetUp() override {
-        TablesTest::SetUp();
-        qt = std::make_unique<platform::qt::QtServices>();
-        platform::forms::installServices(platform::forms::ServiceSet{nullptr, nullptr, &services.launcher,
-                                                                     nullptr, nullptr, &services.clock});
-    }
-    void TearDown() override {
-        app::resetAppWindows();
-        veldra_test::settle();
-        qt.reset();
-        TablesTest::TearDown();
-    }
-    std::unique_ptr<platform::qt::QtServices> qt;
-};
 
 TEST_F(QtDesignWindow, ShowsEveryTabWithItsDefaults) {
     app::appWindow<app::frmMain>().show();
