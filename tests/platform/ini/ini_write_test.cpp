@@ -9,9 +9,11 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <optional>
 #include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -89,6 +91,43 @@ TEST(WriteIniKey, KeepsCrLfAndByteOrderMarkAndConvertsLegacyTextToUtf8) {
     writeBytes(folder / "legacy.ini", "[S]\nNAME=Caf\xE9\n");
     EXPECT_EQ(writeIniKey(folder / "legacy.ini", "S", "CITY", "K\xC3\xB6ln"), IniStatus::Ok);
     EXPECT_EQ(readBytes(folder / "legacy.ini"), "[S]\nNAME=Caf\xC3\xA9\nCITY=K\xC3\xB6ln\n");
+}
+
+// Every line end a file may hold: LF, CR LF, a CR alone, a stray CR at the very end, and mixtures. The
+// lookup and the rewrite must cut the file into the same lines, so a write of one key leaves every
+// other key reading as before.
+TEST(WriteIniKey, KeepsEveryOtherKeyWhateverTheLineEnds) {
+    struct LineEnds {
+        const char* what;
+        const char* bytes;
+    };
+    const LineEnds files[] = {
+        {"LF", "[S]\nA=1\nB=2\n[T]\nC=3\n"},       {"CR LF", "[S]\r\nA=1\r\nB=2\r\n[T]\r\nC=3\r\n"},
+        {"CR alone", "[S]\rA=1\rB=2\r[T]\rC=3\r"}, {"stray CR at the end", "[S]\r\nA=1\r\nB=2\r"},
+        {"stray CR, LF file", "[S]\nA=1\nB=2\r"},  {"mixed", "[S]\r\nA=1\rB=2\n[T]\r\r\nC=3"},
+    };
+    const std::pair<const char*, const char*> keys[] = {{"S", "A"}, {"S", "B"}, {"T", "C"}};
+    for (const LineEnds& f : files) {
+        SCOPED_TRACE(f.what);
+        TempFolder folder;
+        const auto file = folder / "f.ini";
+        writeBytes(file, f.bytes);
+        const IniDocument before = IniDocument::fromBytes(f.bytes);
+        std::vector<std::optional<std::string>> was;
+        for (const auto& [section, key] : keys) {
+            was.push_back(readIniRaw(file, section, key));
+            // The document finds what the lookup finds.
+            const auto inDocument = before.value(section, key);
+            EXPECT_EQ(was.back(), inDocument ? std::optional<std::string>(*inDocument) : std::nullopt) << key;
+        }
+        EXPECT_EQ(was[1], std::optional<std::string>("2"));
+        ASSERT_EQ(writeIniKey(file, "S", "A", "9"), IniStatus::Ok);
+        EXPECT_EQ(readIniRaw(file, "S", "A"), "9");
+        for (std::size_t i = 1; i < std::size(keys); ++i)
+            EXPECT_EQ(readIniRaw(file, keys[i].first, keys[i].second), was[i]) << keys[i].second;
+        EXPECT_EQ(readBytes(file).find_first_of('\r') == std::string::npos, !before.usesCrLf())
+            << "lines end as the first line ended";
+    }
 }
 
 struct RefusedCase {
