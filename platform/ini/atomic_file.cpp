@@ -1,4 +1,4 @@
-// POSIX implementation of whole-file reads and temp-file-and-rename replacement.
+// POSIX temp-file-and-rename replacement.
 #include "platform/ini/atomic_file.h"
 
 #include <atomic>
@@ -12,26 +12,6 @@ namespace platform {
 namespace fs = std::filesystem;
 
 namespace {
-
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    ~FileDescriptor() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    int get() const { return fd_; }
-    // Closing can report a delayed write error, so the writer checks it.
-    int close() {
-        const int rc = ::close(fd_);
-        fd_ = -1;
-        return rc;
-    }
-
-private:
-    int fd_;
-};
 
 std::error_code lastError() {
     return {errno, std::generic_category()};
@@ -57,30 +37,6 @@ fs::path followLink(const fs::path& file) {
 }
 
 } // namespace
-
-FileRead readWholeFile(const fs::path& file, std::string& bytes) {
-    bytes.clear();
-    FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
-    if (fd.get() < 0) return errno == ENOENT || errno == ENOTDIR ? FileRead::Missing : FileRead::Failed;
-    struct stat info {};
-    if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) return FileRead::Failed;
-    // The size is a hint only: another program may be growing the file while we read it.
-    std::size_t used = 0;
-    bytes.resize(static_cast<std::size_t>(info.st_size) + 1);
-    for (;;) {
-        if (used == bytes.size()) bytes.resize(bytes.size() * 2);
-        const ssize_t n = ::read(fd.get(), bytes.data() + used, bytes.size() - used);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            bytes.clear();
-            return FileRead::Failed;
-        }
-        if (n == 0) break;
-        used += static_cast<std::size_t>(n);
-    }
-    bytes.resize(used);
-    return FileRead::Ok;
-}
 
 std::error_code writeFileAtomically(const fs::path& requested, std::string_view bytes) {
     static std::atomic<unsigned> counter{0};

@@ -96,6 +96,7 @@ IniLoad loadIniDocument(const fs::path& file, IniDocument& document) {
     case FileRead::Missing:
         document = IniDocument();
         return IniLoad::Missing;
+    case FileRead::NotRegular:
     case FileRead::Failed:
         break;
     }
