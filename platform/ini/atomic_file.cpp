@@ -3,7 +3,11 @@
 
 #include <atomic>
 #include <cerrno>
+#include <charconv>
+#include <csignal>
 #include <fcntl.h>
+#include <optional>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -29,6 +33,36 @@ bool writeAll(int fd, std::string_view bytes) {
     return true;
 }
 
+// A temporary file of ours: ".<name>.tmp-<pid>-<n>".
+std::optional<pid_t> temporaryOwner(std::string_view name) {
+    const std::size_t mark = name.rfind(".tmp-");
+    if (!name.starts_with('.') || mark == std::string_view::npos || mark == 0) return std::nullopt;
+    const std::string_view rest = name.substr(mark + 5);
+    const std::size_t dash = rest.find('-');
+    const auto digits = [](std::string_view part) {
+        return !part.empty() && part.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    if (dash == std::string_view::npos || !digits(rest.substr(0, dash)) || !digits(rest.substr(dash + 1)))
+        return std::nullopt;
+    pid_t pid = 0;
+    if (std::from_chars(rest.data(), rest.data() + dash, pid).ec != std::errc() || pid <= 0)
+        return std::nullopt;
+    return pid;
+}
+
+// A write killed half-way leaves its temporary file behind; the next write to the folder removes those
+// whose process is gone. A temporary of a live process (or of one we may not signal) is left alone.
+void removeStaleTemporaries(const fs::path& folder) {
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::optional<pid_t> owner = temporaryOwner(it->path().filename().native());
+        if (!owner || *owner == ::getpid()) continue;
+        std::error_code typeError;
+        if (!it->is_regular_file(typeError) || it->is_symlink(typeError)) continue;
+        if (::kill(*owner, 0) != 0 && errno == ESRCH) ::unlink(it->path().c_str());
+    }
+}
+
 fs::path followLink(const fs::path& file) {
     std::error_code ec;
     if (!fs::is_symlink(file, ec)) return file;
@@ -45,6 +79,7 @@ std::error_code writeFileAtomically(const fs::path& requested, std::string_view 
 
     struct stat original {};
     const bool exists = ::stat(file.c_str(), &original) == 0;
+    removeStaleTemporaries(folder);
 
     fs::path temp;
     int raw = -1;

@@ -14,7 +14,8 @@ namespace platform {
 // Writes the bytes to a new file beside the target, flushes it to disk and renames it over the target.
 // An existing target keeps its permission bits; a symbolic link is followed, so the link stays and its
 // target is replaced. The target's folder must exist. On failure the target is untouched and the temporary
-// file is removed; the error is returned.
+// file is removed; the error is returned. Temporary files that earlier writes of processes now gone left
+// in the folder (".name.tmp-PID-N") are removed first.
 std::error_code writeFileAtomically(const std::filesystem::path& file, std::string_view bytes);
 
 } // namespace platform

@@ -13,6 +13,8 @@
 #include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace platform {
@@ -232,6 +234,59 @@ TEST(WriteIniKey, FailureIsReportedAndLeavesNothingBehind) {
     for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder.path()))
         ++entries;
     EXPECT_EQ(entries, 2); // "plain" and "f.ini"
+}
+
+// Two programs writing keys of one project file at once: each reads the file under the lock, so neither
+// loses a key the other wrote in between.
+TEST(WriteIniKey, TwoProcessesWritingOneFileLoseNothing) {
+    TempFolder folder;
+    const auto file = folder / "shared.ini";
+    constexpr int kWrites = 150;
+    const auto writeMany = [&](const char* section) {
+        int failures = 0;
+        for (int i = 0; i < kWrites; ++i)
+            failures +=
+                writeIniKey(file, section, "K" + std::to_string(i), std::to_string(i)) != IniStatus::Ok;
+        return failures;
+    };
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) ::_exit(writeMany("Child") == 0 ? 0 : 1);
+    EXPECT_EQ(writeMany("Parent"), 0);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    for (const char* section : {"Child", "Parent"})
+        for (int i = 0; i < kWrites; ++i)
+            ASSERT_EQ(readIniRaw(file, section, "K" + std::to_string(i)), std::to_string(i)) << section << i;
+    // The lock file goes with its last holder.
+    EXPECT_FALSE(std::filesystem::exists(folder / ".shared.ini.lock"));
+}
+
+// A write killed half-way leaves ".name.tmp-PID-N"; the next write to the folder removes the temporaries
+// of processes that are gone, and nothing else.
+TEST(WriteIniKey, RemovesTemporariesLeftByProcessesThatAreGone) {
+    TempFolder folder;
+    const pid_t gone = ::fork();
+    ASSERT_GE(gone, 0);
+    if (gone == 0) ::_exit(0);
+    ASSERT_EQ(::waitpid(gone, nullptr, 0), gone);
+    const std::string dead = std::to_string(gone);
+    const std::string alive = std::to_string(::getppid());
+    const char* const removed[] = {".f.ini.tmp-", ".other.ini.tmp-"};
+    for (const char* prefix : removed)
+        writeBytes(folder / (prefix + dead + "-3"), "[S]\nhalf");
+    const std::string kept[] = {".f.ini.tmp-" + alive + "-0", ".f.ini.tmp-" + dead,
+                                "f.ini.tmp-" + dead + "-1", ".f.ini.tmp-" + dead + "-x", "notes.txt"};
+    for (const std::string& name : kept)
+        writeBytes(folder / name, "x");
+    ASSERT_EQ(writeIniKey(folder / "f.ini", "S", "K", "v"), IniStatus::Ok);
+    for (const char* prefix : removed)
+        EXPECT_FALSE(std::filesystem::exists(folder / (prefix + dead + "-3"))) << prefix;
+    for (const std::string& name : kept)
+        EXPECT_TRUE(std::filesystem::exists(folder / name)) << name;
+    EXPECT_EQ(readIniRaw(folder / "f.ini", "S", "K"), "v");
 }
 
 } // namespace
