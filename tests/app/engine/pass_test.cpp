@@ -57,19 +57,52 @@ TEST_F(Refusals, TargetPermeateMustRemainAfterBlending) {
 }
 
 TEST_F(Refusals, SplitMustRemainBelowThePermeateLessBlending) {
-    // 345 gpm at 45 %: 155.25 gpm of permeate, of which blending supplies 100; a split of 80 is less
-    // than the permeate but more than the membranes make.
+    // 345 gpm at 45 % with 100 gpm blended: (345 - 100) x 0.45 + 100 = 210.25 gpm of permeate, of which
+    // the membranes make 110.25; a split of 120 is less than the permeate but more than they make.
     DesignPlan d = seawaterDesign();
     d.passes[0].blendGpm = 100;
-    d.splitGpm = 80;
+    d.splitGpm = 120;
     applyDesign(d);
-    setCheck(window().chkSystem[2], true);
     clearForRun();
     gResult::mFeedIonReSet(1, MAIN_COL_BASE_FEED);
     gResult::mResult();
     EXPECT_TRUE(flagged(1));
     ASSERT_FALSE(services.messageBoxes.shown().empty());
     EXPECT_EQ(services.messageBoxes.shown().back().text.rfind("The split flow", 0), 0u);
+}
+
+// The design plans write the pass table as the window's mass balance does, so a blended design is tested
+// as a user would set it: the product is the permeate the pass table shows.
+TEST_F(ProjectionTest, BlendedDesignsMakeThePermeateThePassTableShows) {
+    // One pass: feed 400 gpm at 75 % with 40 gpm blended: (400 - 40) x 0.75 + 40 = 310 gpm of product.
+    DesignPlan one = brackishDesign();
+    one.passes[0].blendGpm = 40;
+    // Two passes with a split: the pass-2 permeate shown holds the split.
+    DesignPlan two = twoPassDesign();
+    two.passes[0].blendGpm = 10;
+    two.passes[1].blendGpm = 5;
+    const struct {
+        const char* what;
+        DesignPlan plan;
+        int shownPass;
+        double productGpm;
+    } cases[] = {
+        {"one pass", one, 1, 310.0},
+        // (345 - 10) x 0.45 + 10 = 160.75 gpm of pass-1 permeate, 20 of them split off: a pass-2 feed of
+        // 140.75, (140.75 - 5) x 0.85 + 5 = 120.3875 gpm of pass-2 permeate, 140.3875 with the split.
+        {"two passes", two, 2, 140.3875},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        run(c.plan);
+        EXPECT_FALSE(flagged(1));
+        EXPECT_FALSE(flagged(2));
+        const platform::Grid& pass = window().grdSSPass.grid();
+        // Mass balance above, to the table's two decimals; the engine meets its targets within its flow
+        // tolerance (0.1 %).
+        EXPECT_NEAR(pass.numberOr(PASS_COL_DISPLAY(c.shownPass), PASS_ROW_PERMEATE, 0), c.productGpm, 0.005);
+        EXPECT_NEAR(S(MAIN_COL_SYS_PROD, ROW_FLOW), c.productGpm, c.productGpm * 0.002);
+    }
 }
 
 TEST_F(ProjectionTest, PressureBelowTheOsmoticAllowanceStillRises) {
