@@ -184,7 +184,7 @@ void frmSubMain::designFeedTab() {
 }
 
 void frmSubMain::designScaleTab() {
-    place(grdSSScale, &sstIF, 1, 7600, 560, 5000, 4600);
+    place(grdSSScale, &sstIF, 1, 7600, 560, 5500, 4600); // wide enough for its three heads whole
     layoutScaleTable(grdSSScale.grid());
     static const char* const kScaleLabels[] = {"Calculation Options",
                                                "System Recovery",
@@ -289,13 +289,14 @@ void frmSubMain::designSystemTab() {
     layoutPassTable(grdSSPass.grid());
     place(grdSSArrRec, &sstIF, 2, 240, 5500, 4305, 1380);
     layoutRecycleTable(grdSSArrRec.grid());
+    // The array tables begin right of the pass table with its second pass shown.
     for (int p = 1; p <= 2; ++p) {
-        layoutArrayTable(place(grdSSArray.add(p), &sstIF, 2, 4700, 560 + 2900 * (p - 1), 5800, 2800).grid());
+        layoutArrayTable(place(grdSSArray.add(p), &sstIF, 2, 4900, 560 + 2900 * (p - 1), 5600, 2800).grid());
         layoutHybridTable(
-            place(grdSSHybrid.add(p), &sstIF, 2, 4700, 560 + 2900 * (p - 1), 5800, 2800).grid());
+            place(grdSSHybrid.add(p), &sstIF, 2, 4900, 560 + 2900 * (p - 1), 5600, 2800).grid());
     }
-    place(frmHybrid, &sstIF, 2, 4700, 6400, 5800, 300).setVisible(false);
-    place(lblHybrid, &sstIF, 2, 4700, 6400, 1200, 240).setCaption("  Hybrid");
+    place(frmHybrid, &sstIF, 2, 4900, 6400, 5600, 300).setVisible(false);
+    place(lblHybrid, &sstIF, 2, 4900, 6400, 1200, 240).setCaption("  Hybrid");
     lblHybrid.setVisible(false);
     place(PicBgrd, &sstIF, 2, 240, 6900, 14700, 1000);
 }
