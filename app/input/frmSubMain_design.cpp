@@ -186,7 +186,7 @@ void frmSubMain::designFeedTab() {
 }
 
 void frmSubMain::designScaleTab() {
-    place(grdSSScale, &sstIF, 1, 7600, 560, 5000, 4600);
+    place(grdSSScale, &sstIF, 1, 7600, 560, 5500, 4600); // wide enough for its three heads whole
     layoutScaleTable(grdSSScale.grid());
     static const char* const kScaleLabels[] = {"Calculation Options",
                                                "System Recovery",
@@ -292,6 +292,7 @@ void frmSubMain::designSystemTab() {
     layoutPassTable(grdSSPass.grid());
     place(grdSSArrRec, &sstIF, 2, 240, 5500, 4305, 1380);
     layoutRecycleTable(grdSSArrRec.grid());
+    // The array tables begin right of the pass table with its second pass shown.
     for (int p = 1; p <= 2; ++p) {
         layoutArrayTable(place(grdSSArray.add(p), &sstIF, 2, 0, 0, 0, 0).grid());
         layoutHybridTable(place(grdSSHybrid.add(p), &sstIF, 2, 0, 0, 0, 0).grid());

@@ -4,6 +4,8 @@
 
 #include "app/frame/frmMain.h"
 #include "app/input/frmEleProp.h"
+#include "app/tables/gInit.h"
+#include "tests/platform/qt/readable_texts.h"
 
 #include <QDir>
 #include <QString>
@@ -24,7 +26,17 @@ TEST_F(QtDesignWindow, ShowsEveryTabWithItsDefaults) {
         platform::qt::FormWindow* view = qt->host().windowOf(w);
         ASSERT_NE(view, nullptr);
         EXPECT_TRUE(view->grab().save(folder + "/" + names[tab]));
+        EXPECT_EQ(veldra_test::describeCutTexts(veldra_test::cutTexts(*view)), "") << names[tab];
     }
+    // Two passes widen the pass table by the second pass's column: every head still reads whole.
+    gInit::mSetPassCount(2);
+    for (platform::forms::GridControl* table : {&w.grdSSPass, &w.grdSSArrRec})
+        table->refreshView(); // code writes raise nothing: the handlers that change the count say so
+    veldra_test::settle();
+    EXPECT_EQ(veldra_test::describeCutTexts(veldra_test::cutTexts(*qt->host().windowOf(w))), "")
+        << "two passes";
+    EXPECT_TRUE(qt->host().windowOf(w)->grab().save(folder + "/design_system_tab_two_passes.png"));
+
     // The element picker with the catalogue, shown modeless here so that the test can take its picture.
     app::frmEleProp& picker = app::appWindow<app::frmEleProp>();
     picker.show();
