@@ -338,6 +338,7 @@ bool Control::isFocusKind() const {
     case ControlKind::UpDown:
     case ControlKind::ScrollBar:
     case ControlKind::Grid:
+    case ControlKind::PrintDocument:
         return true;
     default:
         return false;

@@ -39,6 +39,7 @@ enum class ControlKind : std::uint8_t {
     Timer,
     MenuItem,
     Grid,
+    PrintDocument, // a print document with its page preview (platform/printdoc)
 };
 
 // What changed, as told to the observer (the host). One call per change; several properties of a kind

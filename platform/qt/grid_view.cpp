@@ -12,6 +12,8 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QPainter>
+#include <QStyleOptionHeader>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTimer>
@@ -91,6 +93,58 @@ public:
     void resetAll() {
         beginResetModel();
         endResetModel();
+    }
+
+private:
+    Grid* grid_;
+};
+
+// The column heads. With two head rows, a first-row head stands over its column and the columns after
+// it whose first-row head is empty, as a group title over their own heads (a table's "Flow Rate (GPM)"
+// over "Feed", "Conc." and "Perm."); the second row is drawn under it in each column.
+class GridHeader : public QHeaderView {
+public:
+    GridHeader(Grid& grid, QWidget* parent) : QHeaderView(Qt::Horizontal, parent), grid_(&grid) {}
+
+protected:
+    void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override {
+        if (grid_->headRowCount() < 2) {
+            QHeaderView::paintSection(painter, rect, logicalIndex);
+            return;
+        }
+        QStyleOptionHeader option;
+        initStyleOption(&option);
+        option.rect = rect;
+        option.section = logicalIndex;
+        option.text = toQString(grid_->headText(logicalIndex + 1, 1));
+        option.textAlignment = Qt::AlignHCenter | Qt::AlignBottom;
+        option.position = QStyleOptionHeader::Middle;
+        style()->drawControl(QStyle::CE_Header, &option, painter, this);
+    }
+
+    void paintEvent(QPaintEvent* event) override {
+        QHeaderView::paintEvent(event);
+        if (grid_->headRowCount() < 2) return;
+        QPainter painter(viewport());
+        const int upper = height() / 2;
+        for (int s = 0; s < count();) {
+            int width = isSectionHidden(s) ? 0 : sectionSize(s);
+            int next = s + 1;
+            while (next < count() && grid_->headText(next + 1, 0).empty()) {
+                if (!isSectionHidden(next)) width += sectionSize(next);
+                ++next;
+            }
+            if (width > 0) {
+                QStyleOptionHeader option;
+                initStyleOption(&option);
+                option.rect = QRect(sectionViewportPosition(s), 0, width, upper);
+                option.text = toQString(grid_->headText(s + 1, 0));
+                option.textAlignment = Qt::AlignCenter;
+                option.position = QStyleOptionHeader::Middle;
+                style()->drawControl(QStyle::CE_Header, &option, &painter, this);
+            }
+            s = next;
+        }
     }
 
 private:
@@ -188,6 +242,7 @@ protected:
     QWidget* makeWidget(QWidget* parent) override {
         Grid& grid = gridControl().grid();
         table_ = new GridTable(parent);
+        table_->setHorizontalHeader(new GridHeader(grid, table_));
         model_ = new GridTableModel(grid);
         model_->setParent(table_);
         table_->setModel(model_);

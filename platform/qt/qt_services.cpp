@@ -200,9 +200,11 @@ void QtWaitCursor::setWaiting(bool waiting) {
 QtServices::QtServices()
     : previous_(
           forms::installServices(forms::ServiceSet{&messageBoxes_, &fileDialogs_, &launcher_, &clipboard_,
-                                                   &eventPump_, &clock_, &waitCursor_, &host_})) {}
+                                                   &eventPump_, &clock_, &waitCursor_, &host_})),
+      previousPrintBackend_(printdoc::installBackend(&printBackend_)) {}
 
 QtServices::~QtServices() {
+    printdoc::installBackend(previousPrintBackend_);
     forms::restoreServices(previous_);
 }
 

@@ -1,5 +1,6 @@
 // The Qt implementations of the platform services, and QtServices, which installs all of them (and
-// the Qt form host) for its lifetime. The program creates one right after its QApplication:
+// the Qt form host and the print documents' backend) for its lifetime. The program creates one right after
+// its QApplication:
 //
 //   QApplication app(argc, argv);
 //   platform::qt::QtServices services;
@@ -7,7 +8,9 @@
 #pragma once
 
 #include "platform/forms/services/services.h"
+#include "platform/qt/printdoc_paint.h"
 #include "platform/qt/qt_host.h"
+#include "platform/qt/scene_painter.h"
 
 namespace platform::qt {
 
@@ -77,6 +80,10 @@ private:
     QtWaitCursor waitCursor_;
     QtFormHost host_;
     forms::ServiceSet previous_;
+    QtPrintBackend printBackend_; // the print documents' fonts, pictures, PDF and page images
+    printdoc::Backend* previousPrintBackend_;
+    QtSceneRenderer sceneRenderer_;
+    diagram::ScopedSceneRenderer sceneRendererInForce_{&sceneRenderer_};
 };
 
 } // namespace platform::qt

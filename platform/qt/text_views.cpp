@@ -41,6 +41,8 @@ protected:
         multiLine_ = box().multiLine();
         if (multiLine_) {
             edit_ = new QPlainTextEdit(parent);
+            // Tab and Shift+Tab move the focus, as in every box of a form; a note holds no tab characters.
+            edit_->setTabChangesFocus(true);
             QObject::connect(edit_, &QPlainTextEdit::textChanged, this, [this] {
                 if (syncing() || detached()) return;
                 box().userType(fromEditorText(edit_->toPlainText()));

@@ -85,6 +85,10 @@ std::vector<char> accessKeysOf(const std::string& text) {
     return keys;
 }
 
+std::pair<bool, bool> endBlanksOf(const std::string& text) {
+    return {!text.empty() && text.front() == ' ', !text.empty() && text.back() == ' '};
+}
+
 // The text in the code page, or nothing when the page cannot hold one of its characters.
 class Encoder {
 public:
@@ -149,7 +153,23 @@ TEST(EnglishLanguageFile, MessagesCarryTheirArgumentMarkers) {
     EXPECT_TRUE(platform::isValidUtf8(all));
 }
 
-TEST(LanguageFiles, EveryLanguageHasExactlyTheEnglishKeysWithTheirMarkersAndAccessKeys) {
+// The message lines join their cells directly ("... Exceeds " + "120.00" + "%" + " of Saturation"; a warning
+// adds one blank before its pass text), so the blanks at the ends of these texts must come back.
+TEST(EnglishLanguageFile, JoinedMessageTextsKeepTheirEndBlanks) {
+    const struct {
+        const char* key;
+        const char* text;
+    } cases[] = {
+        {"SS6R03", "Warning! Maximum Recommended Feed Flow has been Exceeded (Limit: "},
+        {"SS6R13", "Warning! Concentrate CaSO4 Exceeds "},
+        {"SS6C01", " of Saturation"},
+        {"SS6C04", "at Pass1"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(gIni::mReadIni("RESULT SCAN", c.key, kEnglish), c.text) << c.key;
+}
+
+TEST(LanguageFiles, EveryLanguageHasExactlyTheEnglishKeysWithTheirMarkersAccessKeysAndEndBlanks) {
     const Texts english = textsOf(kEnglish);
     for (const Language& language : kLanguages) {
         const fs::path file = kLanguageFolder / (language.name + ".ini");
@@ -168,6 +188,9 @@ TEST(LanguageFiles, EveryLanguageHasExactlyTheEnglishKeysWithTheirMarkersAndAcce
                 EXPECT_EQ(markersOf(found->second), markersOf(text))
                     << language.name << " " << section << " " << key;
                 EXPECT_EQ(accessKeysOf(found->second), accessKeysOf(text))
+                    << language.name << " " << section << " " << key;
+                // Texts joined to numbers and units keep the blanks at their ends.
+                EXPECT_EQ(endBlanksOf(found->second), endBlanksOf(text))
                     << language.name << " " << section << " " << key;
             }
         }
