@@ -108,7 +108,7 @@ void CheckBox::setAlignment(Alignment alignment) {
     changed(Property::Appearance);
 }
 
-void CheckBox::userClick() {
+void CheckBox::clickedByUser() {
     if (!userCanReach()) {
         changed(Property::Value);
         return;
@@ -168,7 +168,7 @@ void OptionButton::setAlignment(Alignment alignment) {
     changed(Property::Appearance);
 }
 
-void OptionButton::userClick() {
+void OptionButton::clickedByUser() {
     if (!userCanReach()) {
         changed(Property::Value);
         return;
