@@ -11,6 +11,7 @@
 #include "app/frame/frmUserInfo.h"
 #include "app/frame/gMain.h"
 #include "app/input/frmSubMain.h"
+#include "platform/base/text.h"
 #include "platform/qt/form_window.h"
 #include "platform/qt/qt_services.h"
 #include "tests/platform/qt/qt_environment.h"
@@ -106,6 +107,42 @@ TEST_F(QtFrameTest, FirstStartAsksForTheLanguageThenShowsTheMainWindowWithTheDes
         expectReadable(design);
     }
 }
+
+// A user who chose another language at the first start meets the main and design windows in it, with
+// every caption and head at its whole width. The heights are the layout's matter, not the texts': the
+// fallback font of these scripts has an 18 px line at 9 pt, more than a 240-twip label gives, though the
+// glyphs themselves fit.
+class QtLanguageTest : public QtFrameTest,
+                       public ::testing::WithParamInterface<std::pair<const char*, int>> {};
+
+TEST_P(QtLanguageTest, LabelsTheDesignWindowReadably) {
+    const auto [language, position] = GetParam();
+    const std::string file = std::string(language) + ".ini";
+    fs::copy_file(fs::path(VELDRA_STAGE_DIR) / "language" / file, root / "prog" / "language" / file,
+                  fs::copy_options::overwrite_existing);
+    store("Settings\\First", "Y");
+    store("Settings\\Language", std::to_string(position) + language);
+    gMain::Main();
+    settle();
+    ASSERT_EQ(gstrLanguage, language);
+    app::frmSubMain& design = app::appWindow<app::frmSubMain>();
+    const std::string name = gIni::mReadIni("PROJECT", "PL00", gstrLangFile);
+    EXPECT_GT(platform::countDoubleWidth(name), 0) << name;
+    EXPECT_EQ(design.lblPJT[0].caption(), name);
+    for (int tab = 0; tab < 3; ++tab) {
+        design.sstIF.setTab(tab);
+        shoot(app::appWindow<app::frmMain>(),
+              ("frame_main_window_" + std::string(language) + "_" + std::to_string(tab) + ".png").c_str());
+        std::vector<veldra_test::CutText> narrow = veldra_test::cutTexts(*windowOf(design));
+        std::erase_if(narrow, [](const veldra_test::CutText& cut) { return cut.heightOnly; });
+        EXPECT_EQ(veldra_test::describeCutTexts(narrow), "") << language << " tab " << tab;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ShippedLanguages, QtLanguageTest,
+                         ::testing::Values(std::pair{"Korean", 0}, std::pair{"Chinese", 2},
+                                           std::pair{"Japanese", 3}),
+                         [](const auto& param) { return std::string(param.param.first); });
 
 TEST_F(QtFrameTest, DialogsOpenWithTheirTexts) {
     store("Version\\VMAINVERSION", "3.0.0");
