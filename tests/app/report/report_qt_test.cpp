@@ -7,6 +7,7 @@
 #include "platform/qt/qt_services.h"
 #include "tests/app/report/report_fixture.h"
 #include "tests/platform/qt/qt_environment.h"
+#include "tests/platform/qt/readable_texts.h"
 
 #include <QDir>
 #include <QProcess>
@@ -112,6 +113,57 @@ TEST_F(QtReportTest, WordFileReadByAnOfficeSuite) {
     EXPECT_NE(text.find("Brackish Plant"), std::string::npos) << text;
     EXPECT_NE(text.find("Second line."), std::string::npos);
 }
+
+// The localized report in each shipped language other than English: the preview pages saved for review,
+// and the word-processor file, read back through an office suite where one is installed, holds the texts
+// of the language file in readable form (an escape the RTF got wrong would come back as "?"), in its
+// header, footer and project note.
+class QtReportLanguage : public QtReportTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(QtReportLanguage, PreviewAndWordFileCarryTheLanguagesTexts) {
+    const std::string language = GetParam();
+    gstrLanguage = language;
+    gstrLangFile = gstrLangFolder + language + ".ini";
+    gReport::mShowReport();
+    veldra_test::settle();
+    app::frmReport& window = report();
+    ASSERT_TRUE(window.visible());
+    const QString out = QStringLiteral(VELDRA_TEST_OUTPUT_DIR);
+    QDir().mkpath(out);
+    std::vector<veldra_test::CutText> narrow = veldra_test::cutTexts(*qt->host().windowOf(window));
+    std::erase_if(narrow, [](const veldra_test::CutText& c) { return c.heightOnly; });
+    EXPECT_EQ(veldra_test::describeCutTexts(narrow), "");
+    EXPECT_TRUE(qt->host().windowOf(window)->grab().save(
+        out + QString::fromStdString("/report_window_" + language + ".png")));
+    for (int page = 0; page < window.vp.pageCount(); ++page)
+        EXPECT_TRUE(platform::qt::pageImage(window.vp, page, 150)
+                        .save(out + QString::fromStdString("/report_" + language + "_page" +
+                                                           std::to_string(page + 1) + ".png")));
+
+    const QString office = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+    if (office.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "no office suite or pdftotext here: the word-processor file is not read back";
+    const auto rtf = folder / "report.rtf";
+    services.fileDialogs.queueSave(rtf.string());
+    window.cmdWord.userClick();
+    ASSERT_TRUE(std::filesystem::exists(rtf));
+    QProcess process;
+    process.start(office,
+                  {QStringLiteral("-env:UserInstallation=file://") +
+                       QString::fromStdString((folder / "office").string()),
+                   QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pdf"),
+                   QStringLiteral("--outdir"), QString::fromStdString(folder.path().string()),
+                   QString::fromStdString(rtf.string())});
+    ASSERT_TRUE(process.waitForFinished(120000));
+    const std::string text = pdfText(folder / "report.pdf");
+    for (const char* key : {"RH002", "RH005", "RH006", "RA018"})
+        EXPECT_NE(text.find(gIni::mReadIni("REPORT", key, gstrLangFile)), std::string::npos) << key << "\n"
+                                                                                             << text;
+}
+
+INSTANTIATE_TEST_SUITE_P(ShippedLanguages, QtReportLanguage,
+                         ::testing::Values("Korean", "Chinese", "Japanese"),
+                         [](const auto& param) { return std::string(param.param); });
 
 } // namespace
 } // namespace report_test
