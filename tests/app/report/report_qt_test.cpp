@@ -48,6 +48,18 @@ protected:
         qt.reset();
         ReportTest::TearDown();
     }
+    // The text of a word-processor file as the office suite lays it out (converted to PDF beside it).
+    std::string officeText(const QString& office, const std::filesystem::path& rtf) {
+        QProcess process;
+        process.start(office,
+                      {QStringLiteral("-env:UserInstallation=file://") +
+                           QString::fromStdString((folder / "office").string()),
+                       QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pdf"),
+                       QStringLiteral("--outdir"), QString::fromStdString(rtf.parent_path().string()),
+                       QString::fromStdString(rtf.string())});
+        if (!process.waitForFinished(120000)) return {};
+        return pdfText(std::filesystem::path(rtf).replace_extension(".pdf"));
+    }
     std::unique_ptr<platform::qt::QtServices> qt;
 };
 
@@ -101,15 +113,7 @@ TEST_F(QtReportTest, WordFileReadByAnOfficeSuite) {
     services.fileDialogs.queueSave(rtf.string());
     report().cmdWord.userClick();
     ASSERT_TRUE(std::filesystem::exists(rtf));
-    QProcess process;
-    process.start(office,
-                  {QStringLiteral("-env:UserInstallation=file://") +
-                       QString::fromStdString((folder / "office").string()),
-                   QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pdf"),
-                   QStringLiteral("--outdir"), QString::fromStdString(folder.path().string()),
-                   QString::fromStdString(rtf.string())});
-    ASSERT_TRUE(process.waitForFinished(120000));
-    const std::string text = pdfText(folder / "report.pdf");
+    const std::string text = officeText(office, rtf);
     EXPECT_NE(text.find("Brackish Plant"), std::string::npos) << text;
     EXPECT_NE(text.find("Second line."), std::string::npos);
 }
@@ -147,15 +151,7 @@ TEST_P(QtReportLanguage, PreviewAndWordFileCarryTheLanguagesTexts) {
     services.fileDialogs.queueSave(rtf.string());
     window.cmdWord.userClick();
     ASSERT_TRUE(std::filesystem::exists(rtf));
-    QProcess process;
-    process.start(office,
-                  {QStringLiteral("-env:UserInstallation=file://") +
-                       QString::fromStdString((folder / "office").string()),
-                   QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pdf"),
-                   QStringLiteral("--outdir"), QString::fromStdString(folder.path().string()),
-                   QString::fromStdString(rtf.string())});
-    ASSERT_TRUE(process.waitForFinished(120000));
-    const std::string text = pdfText(folder / "report.pdf");
+    const std::string text = officeText(office, rtf);
     for (const char* key : {"RH002", "RH005", "RH006", "RA018"})
         EXPECT_NE(text.find(gIni::mReadIni("REPORT", key, gstrLangFile)), std::string::npos) << key << "\n"
                                                                                              << text;
