@@ -5,6 +5,7 @@
 #include "app/engine/gResult.h"
 #include "app/report/water_quality.h"
 #include "platform/printdoc/rtf.h"
+#include "tests/app/report/quality_fixture.h"
 #include "tests/app/report/report_fixture.h"
 #include "tests/platform/printdoc/rtf_reader.h"
 
@@ -373,21 +374,6 @@ TEST_F(WaterQualityTest, WideTablesStayInsideTheMarginsOnThePageAndInTheRtf) {
     }
 }
 
-// A sea-water feed given ion by ion (mg/L), 35,000 mg/L in all.
-void putSeaWater(app::frmSubMain& w) {
-    platform::Grid& ions = w.grdSSIons[0].grid();
-    const double mg[ION_COUNT + 1] = {0, 10800, 390, 0,   410, 1290, 0.01, 0.02, 8, 19400,
-                                      1, 2700,  1.3, 140, 1,   2,    4.5,  0,    2};
-    for (int i = 1; i <= ION_COUNT; ++i)
-        ions.setNumber(IONS_COL_MGL, i, mg[i]);
-    ions.setText(IONS_COL_UNIT, ION_MG, "as CaCO3");
-    platform::Grid& scale = w.grdSSScale.grid();
-    scale.setNumber(SCALE_COL_RAW, 1, 8.1);
-    scale.setNumber(SCALE_COL_RAW, 6, 140);
-    scale.setNumber(SCALE_COL_RAW, 7, 1);
-    scale.setNumber(SCALE_COL_RAW, 8, 2);
-}
-
 TEST_F(WaterQualityTest, LocalizedAndEnglishDocumentsOfAProjectionCarryTheSameNumbers) {
     // The localized labels differ from the English ones, and so does the body size.
     const auto language = folder / "Local.ini";
@@ -397,16 +383,23 @@ TEST_F(WaterQualityTest, LocalizedAndEnglishDocumentsOfAProjectionCarryTheSameNu
     gIni::mWriteIni("REPORT", "RC002", "Paso", gstrLangFile);
     gIni::mWriteIni("REPORT", "RL010", "10", gstrLangFile);
 
-    // Two passes with a split first pass, then four stages without split.
-    engine_test::DesignPlan split = engine_test::twoPassDesign();
+    // Two passes of sea water with a split first pass, then a well water through four stages.
     engine_test::DesignPlan fourStages = engine_test::brackishDesign();
     fourStages.passes[0].arrays = {
         {"QV8040-HA", 6, 6}, {"QV8040-HA", 4, 6}, {"QV8040-HA", 3, 6}, {"QV8040-HA", 2, 6}};
     fourStages.feedGpm = 500;
-    for (engine_test::DesignPlan plan : {split, fourStages}) {
-        plan.ionAnalysis = true;
-        engine_test::applyDesign(plan);
-        putSeaWater(design());
+    struct Case {
+        engine_test::DesignPlan plan;
+        IonAnalysis ions;
+        const char* na; // the start of the raw water's Na and Mg rows: as entered, Mg as CaCO3
+        const char* mg;
+    };
+    const Case cases[] = {{engine_test::twoPassDesign(), kSeaWater, "Na|as Ion|10,800.0|",
+                           "Mg|as CaCO3|5,311.8|"}, // 1290 x 4.11767
+                          {fourStages, kWellWater, "Na|as Ion|420.0|", "Mg|as CaCO3|156.5|"}}; // 38 x 4.11767
+    for (const Case& c : cases) {
+        const engine_test::DesignPlan& plan = c.plan;
+        enterWithIons(plan, c.ions);
         engine_test::clearForRun();
         gResult::mFeedIonReSet(1, MAIN_COL_BASE_FEED);
         gResult::mResult();
@@ -415,18 +408,8 @@ TEST_F(WaterQualityTest, LocalizedAndEnglishDocumentsOfAProjectionCarryTheSameNu
         report().BuildReport2(passes);
         report().BuildReport(passes);
 
-        // The section's tables: those after its first title.
-        const auto section = [](const Document& doc, const std::string& title) {
-            std::vector<const TableBlock*> tables;
-            bool in = false;
-            for (const Block& block : doc.blocks()) {
-                if (const auto* p = std::get_if<ParagraphBlock>(&block); p && p->text == title) in = true;
-                if (const auto* t = std::get_if<TableBlock>(&block); t && in) tables.push_back(t);
-            }
-            return tables;
-        };
-        const auto english = section(report().vp2, "< Water Quality Details >");
-        const auto local = section(report().vp, "< Water Quality Details >");
+        const auto english = sectionTables(report().vp2, "< Water Quality Details >");
+        const auto local = sectionTables(report().vp, "< Water Quality Details >");
         ASSERT_EQ(english.size(), 2u); // one and one table, or the two tables of four stages
         ASSERT_EQ(local.size(), english.size());
         for (std::size_t t = 0; t < english.size(); ++t) {
@@ -440,8 +423,8 @@ TEST_F(WaterQualityTest, LocalizedAndEnglishDocumentsOfAProjectionCarryTheSameNu
         EXPECT_NE(rowText(*local[0], 2).find("Etapa 1"), std::string::npos);
         EXPECT_NE(rowText(*english[0], 2).find("Stage1"), std::string::npos);
         // The numbers are the projection's: the raw water's Na as entered, Mg shown as CaCO3.
-        EXPECT_EQ(labelled(*english[0], "Na").rfind("Na|as Ion|10,800.0|", 0), 0u);
-        EXPECT_EQ(labelled(*english[0], "Mg").rfind("Mg|as CaCO3|5,311.8|", 0), 0u); // 1290 x 4.11767
+        EXPECT_EQ(labelled(*english[0], "Na").rfind(c.na, 0), 0u) << labelled(*english[0], "Na");
+        EXPECT_EQ(labelled(*english[0], "Mg").rfind(c.mg, 0), 0u) << labelled(*english[0], "Mg");
     }
 }
 
