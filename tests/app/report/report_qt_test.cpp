@@ -4,17 +4,13 @@
 #include "app/engine/gResult.h"
 #include "platform/qt/form_window.h"
 #include "platform/qt/printdoc_paint.h"
-#include "platform/qt/qt_services.h"
-#include "tests/app/report/report_fixture.h"
-#include "tests/platform/qt/qt_environment.h"
+#include "tests/app/report/qt_report_fixture.h"
 #include "tests/platform/qt/readable_texts.h"
 
 #include <QDir>
 #include <QProcess>
 #include <QScrollArea>
 #include <QStandardPaths>
-
-#include <memory>
 
 namespace report_test {
 namespace {
@@ -28,25 +24,16 @@ std::string pdfText(const std::filesystem::path& pdf) {
     return process.readAllStandardOutput().toStdString();
 }
 
-class QtReportTest : public ReportTest {
+class QtReportTest : public QtDesktopTest {
 protected:
     void SetUp() override {
-        ReportTest::SetUp();
-        qt = std::make_unique<platform::qt::QtServices>();
-        platform::forms::installServices(platform::forms::ServiceSet{
-            &services.messageBoxes, &services.fileDialogs, nullptr, nullptr, nullptr, &services.clock});
+        QtDesktopTest::SetUp();
         // The two-pass reference design through the engine, as "Result" runs it.
         engine_test::applyDesign(engine_test::twoPassDesign());
         engine_test::clearForRun();
         gResult::mFeedIonReSet(1, app::tables::MAIN_COL_BASE_FEED);
         gResult::mResult();
         ASSERT_EQ(gReport::mProjectionPasses(), 2);
-    }
-    void TearDown() override {
-        app::resetAppWindows();
-        veldra_test::settle();
-        qt.reset();
-        ReportTest::TearDown();
     }
     // The text of a word-processor file as the office suite lays it out (converted to PDF beside it).
     std::string officeText(const QString& office, const std::filesystem::path& rtf) {
@@ -60,7 +47,6 @@ protected:
         if (!process.waitForFinished(120000)) return {};
         return pdfText(std::filesystem::path(rtf).replace_extension(".pdf"));
     }
-    std::unique_ptr<platform::qt::QtServices> qt;
 };
 
 TEST_F(QtReportTest, PreviewPageImageAndPdfOfTheReferenceProjection) {
