@@ -2,9 +2,11 @@
 // image, and the PDF file read back with pdftotext; the word-processor file converted by an office
 // suite where one is installed. The pages are saved as pictures in the test output folder for review.
 #include "app/engine/gResult.h"
+#include "app/results/frmResult.h"
 #include "platform/qt/form_window.h"
 #include "platform/qt/printdoc_paint.h"
 #include "tests/app/report/qt_report_fixture.h"
+#include "tests/app/report/quality_fixture.h"
 #include "tests/platform/qt/readable_texts.h"
 
 #include <QDir>
@@ -104,17 +106,19 @@ TEST_F(QtReportTest, WordFileReadByAnOfficeSuite) {
     EXPECT_NE(text.find("Second line."), std::string::npos);
 }
 
-// The localized report in each shipped language other than English: the preview pages saved for review,
-// and the word-processor file, read back through an office suite where one is installed, holds the texts
-// of the language file in readable form (an escape the RTF got wrong would come back as "?"), in its
-// header, footer and project note.
+// The localized report in each shipped language other than English, printed from the result window of a
+// design with an ion analysis: the preview pages saved for review, and the word-processor file, read back
+// through an office suite where one is installed, holds the texts of the language file in readable form
+// (an escape the RTF got wrong would come back as "?").
 class QtReportLanguage : public QtReportTest, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(QtReportLanguage, PreviewAndWordFileCarryTheLanguagesTexts) {
     const std::string language = GetParam();
     gstrLanguage = language;
     gstrLangFile = gstrLangFolder + language + ".ini";
-    gReport::mShowReport();
+    enterWithIons(engine_test::twoPassDesign(), kWellWater);
+    design().cmdPJT_Click(1);
+    app::appWindow<app::frmResult>().cmdRES[0].userClick();
     veldra_test::settle();
     app::frmReport& window = report();
     ASSERT_TRUE(window.visible());
@@ -138,7 +142,7 @@ TEST_P(QtReportLanguage, PreviewAndWordFileCarryTheLanguagesTexts) {
     window.cmdWord.userClick();
     ASSERT_TRUE(std::filesystem::exists(rtf));
     const std::string text = officeText(office, rtf);
-    for (const char* key : {"RH002", "RH005", "RH006", "RA018"})
+    for (const char* key : {"RH002", "RH005", "RH006", "RA018", "RC001"})
         EXPECT_NE(text.find(gIni::mReadIni("REPORT", key, gstrLangFile)), std::string::npos) << key << "\n"
                                                                                              << text;
 }
