@@ -39,6 +39,8 @@ protected:
     }
     // The text of a word-processor file as the office suite lays it out (converted to PDF beside it).
     std::string officeText(const QString& office, const std::filesystem::path& rtf) {
+        const auto pdf = std::filesystem::path(rtf).replace_extension(".pdf");
+        std::filesystem::remove(pdf); // a file of an earlier run proves nothing
         QProcess process;
         process.start(office,
                       {QStringLiteral("-env:UserInstallation=file://") +
@@ -47,7 +49,7 @@ protected:
                        QStringLiteral("--outdir"), QString::fromStdString(rtf.parent_path().string()),
                        QString::fromStdString(rtf.string())});
         if (!process.waitForFinished(120000)) return {};
-        return pdfText(std::filesystem::path(rtf).replace_extension(".pdf"));
+        return pdfText(pdf);
     }
 };
 
@@ -137,7 +139,8 @@ TEST_P(QtReportLanguage, PreviewAndWordFileCarryTheLanguagesTexts) {
     const QString office = QStandardPaths::findExecutable(QStringLiteral("soffice"));
     if (office.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
         GTEST_SKIP() << "no office suite or pdftotext here: the word-processor file is not read back";
-    const auto rtf = folder / "report.rtf";
+    // Kept beside the pictures, with the office suite's PDF of it, for review.
+    const auto rtf = std::filesystem::path(VELDRA_TEST_OUTPUT_DIR) / ("report_" + language + ".rtf");
     services.fileDialogs.queueSave(rtf.string());
     window.cmdWord.userClick();
     ASSERT_TRUE(std::filesystem::exists(rtf));
