@@ -175,7 +175,7 @@ TEST(LanguageFiles, EveryLanguageHasExactlyTheEnglishKeysWithTheirMarkersAccessK
         const fs::path file = kLanguageFolder / (language.name + ".ini");
         ASSERT_TRUE(fs::exists(file)) << file;
         EXPECT_TRUE(platform::isValidUtf8(readBytes(file))) << file;
-        const Texts texts = textsOf(file);
+        Texts texts = textsOf(file);
         for (const auto& [section, keys] : english) {
             const auto translated = texts.find(section);
             ASSERT_NE(translated, texts.end()) << language.name << " lacks section " << section;
@@ -200,6 +200,11 @@ TEST(LanguageFiles, EveryLanguageHasExactlyTheEnglishKeysWithTheirMarkersAccessK
                 EXPECT_TRUE(ours != english.end() && ours->second.count(entry.first))
                     << language.name << " has " << section << " " << entry.first << ", which English has not";
         }
+        // The array tables name their further columns by the head of the first up to its "1" ("Array 1"
+        // gives "Array 2"): a text that goes on after the number would lose its end there.
+        const std::string arrayHead = texts["SYSTEM"]["SS2C01"];
+        EXPECT_TRUE(arrayHead.ends_with('1') && arrayHead.find('1') == arrayHead.size() - 1)
+            << language.name << " " << arrayHead;
     }
 }
 
