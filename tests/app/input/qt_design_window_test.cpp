@@ -1,9 +1,10 @@
-// The design window on real widgets (offscreen): each main tab with its defaults, saved as screenshots in
-// the test output folder for review.
+// The design window on real widgets (offscreen): each main tab, with a feed analysis so that the Scaling
+// tab opens, saved as screenshots in the test output folder for review.
 #include "../tables/tables_fixture.h"
 
 #include "app/frame/frmMain.h"
 #include "app/input/frmEleProp.h"
+#include "app/tables/design_tables.h"
 #include "platform/qt/form_window.h"
 #include "platform/qt/qt_services.h"
 #include "tests/platform/qt/qt_environment.h"
@@ -33,12 +34,22 @@ protected:
     std::unique_ptr<platform::qt::QtServices> qt;
 };
 
-TEST_F(QtDesignWindow, ShowsEveryTabWithItsDefaults) {
+TEST_F(QtDesignWindow, ShowsEveryTab) {
     app::appWindow<app::frmMain>().show();
     app::frmSubMain& w = window();
     ASSERT_TRUE(w.visible());
     const QString folder = QStringLiteral(VELDRA_TEST_OUTPUT_DIR);
     QDir().mkpath(folder);
+    // The Scaling tab opens on an analysis with calcium and sulfate: a brackish well water in feed 1.
+    w.chkIonAnalysis.setChecked(true);
+    const std::pair<int, double> analysis[] = {{app::tables::ION_NA, 230},  {app::tables::ION_CA, 80},
+                                               {app::tables::ION_MG, 24},   {app::tables::ION_CL, 350},
+                                               {app::tables::ION_SO4, 190}, {app::tables::ION_HCO3, 240},
+                                               {app::tables::ION_SIO2, 20}};
+    for (const auto& [row, mgL] : analysis) {
+        w.grdSSIons[1].grid().setNumber(app::tables::IONS_COL_MGL, row, mgL);
+        w.grdSSIons_EditChange(1, app::tables::IONS_COL_MGL, row);
+    }
     const char* const names[] = {"design_feed_tab.png", "design_scaling_tab.png", "design_system_tab.png"};
     for (int tab = 0; tab <= 2; ++tab) {
         w.sstIF.setTab(tab);
