@@ -6,6 +6,7 @@
 #include "app/chemistry/gCalcIon_carbonate.h"
 #include "app/chemistry/gCalcIon_feed.h"
 #include "app/chemistry/gCalcIon_units.h"
+#include "app/chemistry/ion_column.h"
 #include "app/frame/frame_globals.h"
 #include "app/frame/gLanguage.h"
 #include "app/input/array_design.h"
@@ -145,11 +146,11 @@ void frmSubMain::grdSSIons_EditChange(int index, int col, int row) {
         const platform::Calc acid = gCalcIon::mCalcBoricAcid(feedvalues::boxNumber(txtFeedpH[index]), boron);
         if (acid) {
             const platform::Grid& data = grdSSData.grid();
-            g.setNumber(IONS_COL_MGL, ION_BOH3, acid.value);
-            g.setNumber(IONS_COL_CACO3, ION_BOH3,
-                        acid.value * data.numberOr(DATA_COL_ION(ION_BOH3), DATA_ROW_ION_CACO3, 0.0));
-            g.setNumber(IONS_COL_MEQ, ION_BOH3,
-                        acid.value * data.numberOr(DATA_COL_ION(ION_BOH3), DATA_ROW_ION_MEQ, 0.0));
+            chem::writeKept(g, IONS_COL_MGL, ION_BOH3, acid.value);
+            chem::writeKept(g, IONS_COL_CACO3, ION_BOH3,
+                            acid.value * data.numberOr(DATA_COL_ION(ION_BOH3), DATA_ROW_ION_CACO3, 0.0));
+            chem::writeKept(g, IONS_COL_MEQ, ION_BOH3,
+                            acid.value * data.numberOr(DATA_COL_ION(ION_BOH3), DATA_ROW_ION_MEQ, 0.0));
         }
     }
     feedtotals::refreshFeedChemistry(index);

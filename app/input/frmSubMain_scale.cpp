@@ -6,6 +6,7 @@
 #include "app/chemistry/dosing.h"
 #include "app/chemistry/gCalcIon_pretreat.h"
 #include "app/chemistry/gCalcIon_scale.h"
+#include "app/chemistry/ion_column.h"
 #include "app/frame/gUnit.h"
 #include "app/input/feed_totals.h"
 #include "app/input/feed_values.h"
@@ -38,9 +39,10 @@ private:
 constexpr int kDivisionByZero = 11;
 constexpr int kInvalidArgument = 5;
 
-// A cell the calculation reads: a cell that holds no number is a type mismatch.
+// A cell the calculation reads, with the full value kept behind its shown decimals: a cell that holds
+// no number is a type mismatch.
 double requireCell(const GridControl& table, int col, int row) {
-    const auto value = table.grid().number(col, row);
+    const auto value = chem::keptNumber(table.grid(), col, row);
     if (!value)
         throw feedvalues::TypeMismatch(table.displayName() + " (" + std::to_string(col) + ", " +
                                        std::to_string(row) + ")");

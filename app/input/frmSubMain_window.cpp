@@ -4,6 +4,7 @@
 
 #include "app/chemistry/gCalcIon_carbonate.h"
 #include "app/chemistry/gCalcIon_scale.h"
+#include "app/chemistry/ion_column.h"
 #include "app/frame/gLanguage.h"
 #include "app/input/feed_values.h"
 #include "app/results/gDrow.h"
@@ -26,8 +27,8 @@ constexpr int kTabSystem = 2;
 // The carbonate split divides by HCO3: a total feed without it gets a trace before the tabs that need it.
 void giveTotalFeedHco3(frmSubMain& w) {
     platform::Grid& total = w.grdSSIons[0].grid();
-    if (total.numberOr(IONS_COL_MGL, ION_HCO3, 0.0) != 0.0) return;
-    total.setNumber(IONS_COL_MGL, ION_HCO3, 0.001);
+    if (chem::keptNumber(total, IONS_COL_MGL, ION_HCO3).value_or(0.0) != 0.0) return;
+    chem::writeKept(total, IONS_COL_MGL, ION_HCO3, 0.001);
     gCalcIon::mRefreshFeedCarbonate(0);
 }
 
