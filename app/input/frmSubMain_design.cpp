@@ -184,7 +184,8 @@ void frmSubMain::designFeedTab() {
 }
 
 void frmSubMain::designScaleTab() {
-    place(grdSSScale, &sstIF, 1, 7600, 560, 5000, 4600);
+    // Wide enough for the three columns beside the row heads, so that the concentrate is in view.
+    place(grdSSScale, &sstIF, 1, 7600, 560, 5800, 4600);
     layoutScaleTable(grdSSScale.grid());
     static const char* const kScaleLabels[] = {"Calculation Options",
                                                "System Recovery",

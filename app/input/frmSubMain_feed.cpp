@@ -69,6 +69,13 @@ void openIonGrid(platform::Grid& g) {
             g.setLocked(col, row, true);
 }
 
+// The feeds' controls lie on one another; the ion tables differ in width (the total's grows with a second
+// feed), so the tables behind the front one are hidden rather than left to show an edge.
+void showFrontIonTable(frmSubMain& w, int front) {
+    for (int f = 0; f <= 2; ++f)
+        w.grdSSIons[f].setVisible(f == front);
+}
+
 } // namespace
 
 // ---- Water source -----------------------------------------------------------------------------------
@@ -220,6 +227,7 @@ void frmSubMain::cmdFeed_Click(int index) {
 void frmSubMain::sstFeed_Click(int) {
     const int front = sstFeed.tab();
     gInit::mShowFeedControls(front);
+    showFrontIonTable(*this, front);
     if (front == 0) gCalcIon::mRecalcFeedWater();
 }
 
@@ -237,6 +245,7 @@ void frmSubMain::udcFeed_UpClick() {
     grdSSIons[0].grid().setColumnHidden(IONS_COL_BLEND, false);
     grdSSIons[0].setWidth(6405);
     grdSSIons[0].refreshView();
+    showFrontIonTable(*this, sstFeed.tab());
     txtGPM[1].setEnabled(true);
     txtGPM[2].setEnabled(true);
     txtFeedpH[2].setText(txtFeedpH[1].text());

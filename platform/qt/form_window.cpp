@@ -450,6 +450,9 @@ void FormWindow::applyFocus() {
     if (active == nullptr) return;
     ControlView* view = viewOf(*active);
     if (view == nullptr || view->focusWidget() == nullptr) return;
+    // A widget inside the control's own (a table's cell editor) already holds the control's focus:
+    // taking it back would close the editor in the middle of the user's typing.
+    if (view->focusWidget()->isAncestorOf(QApplication::focusWidget())) return;
     QtFormHost::FocusGuard guard(*host_);
     view->focusWidget()->setFocus(Qt::OtherFocusReason);
 }

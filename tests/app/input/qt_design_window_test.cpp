@@ -9,8 +9,13 @@
 #include "platform/qt/qt_services.h"
 #include "tests/platform/qt/qt_environment.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
 #include <QDir>
+#include <QLineEdit>
 #include <QString>
+#include <QTableView>
+#include <QTest>
 
 #include <memory>
 
@@ -66,6 +71,51 @@ TEST_F(QtDesignWindow, ShowsEveryTab) {
     ASSERT_NE(pickerView, nullptr);
     EXPECT_TRUE(pickerView->grab().save(folder + "/element_picker.png"));
     picker.hide();
+}
+
+} // namespace
+} // namespace tables_test
+
+namespace tables_test {
+namespace {
+
+TEST_F(QtDesignWindow, TypingInAnIonCellKeepsEveryKeyAndListsOpenOnTheirCell) {
+    app::appWindow<app::frmMain>().show();
+    app::frmSubMain& w = window();
+    veldra_test::settle();
+    auto* check = veldra_test::widgetOf<QAbstractButton>(*qt, w.chkIonAnalysis);
+    ASSERT_NE(check, nullptr);
+    QTest::mouseClick(check, Qt::LeftButton);
+    auto* table = veldra_test::widgetOf<QTableView>(*qt, w.grdSSIons[1]);
+    ASSERT_NE(table, nullptr);
+    const QModelIndex na = table->model()->index(0, 0);
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(na).center());
+    QTest::qWait(50);
+    QTest::keyClicks(table, "4");
+    QTest::qWait(700);
+    ASSERT_TRUE(w.grdSSIons[1].grid().isEditing());
+    auto* editor = table->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->text(), "4");
+    QTest::keyClicks(editor, "60");
+    QTest::keyClick(editor, Qt::Key_Return);
+    veldra_test::settle();
+    EXPECT_EQ(w.grdSSIons[1].grid().text(1, 1), "460");
+
+    // The SDI interval is a list only on its own active cell; a click there opens the list.
+    auto* info = veldra_test::widgetOf<QTableView>(*qt, w.grdSSFeedInfo);
+    ASSERT_NE(info, nullptr);
+    const QModelIndex interval = info->model()->index(0, 0);
+    QTest::mouseClick(info->viewport(), Qt::LeftButton, {},
+                      info->visualRect(info->model()->index(1, 1)).center());
+    EXPECT_EQ(info->findChild<QComboBox*>(), nullptr);
+    QTest::mouseClick(info->viewport(), Qt::LeftButton, {}, info->visualRect(interval).center());
+    veldra_test::settle();
+    auto* list = info->findChild<QComboBox*>();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->count(), 2);
+    EXPECT_EQ(list->itemText(0), "5 min");
+    list->hidePopup();
 }
 
 } // namespace
