@@ -185,7 +185,7 @@ void frmSubMain::designFeedTab() {
 
 void frmSubMain::designScaleTab() {
     // Wide enough for the three columns beside the row heads, so that the concentrate is in view.
-    place(grdSSScale, &sstIF, 1, 7600, 560, 5800, 4600);
+    place(grdSSScale, &sstIF, 1, 7600, 560, 6400, 4600);
     layoutScaleTable(grdSSScale.grid());
     static const char* const kScaleLabels[] = {"Calculation Options",
                                                "System Recovery",

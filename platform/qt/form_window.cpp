@@ -468,7 +468,8 @@ bool FormWindow::pressDefaultButton(bool enter) {
             target = &button;
     });
     if (target == nullptr) return false;
-    if (target->setFocus()) target->userClick();
+    // The focus move and the click are the user's: each goes through the event dispatcher.
+    if (form_->userMoveFocus(target)) target->userClick();
     return true;
 }
 
