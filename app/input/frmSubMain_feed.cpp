@@ -100,7 +100,7 @@ void frmSubMain::cboFeed_Click(int index) {
     try {
         gArrayDesign::mAutoDesignArray();
         if (index > 0) gArrayDesign::mCalcPassFlux(index);
-    } catch (const std::exception&) {
+    } catch (...) {
         return;
     }
     if (!gblnFeedInit) gLanguage::mShowMessage("F", 5, "", "", "Infomation");
