@@ -62,7 +62,7 @@ TEST_F(ReportConfigurationTest, StandardTableOfOnePass) {
     // Only the last array's elements per vessel in the list; the total counts every array's.
     EXPECT_EQ(t.cell(3, 2).text, "2 Array, 4-2 ,  7 elements/pressure vessel");
     EXPECT_EQ(t.cell(3, 2).colSpan, 3);
-    EXPECT_EQ(rowOf(t, 4), (Row{"Recover Ratio", "75.00 %", "Average Permeate Flux", "12.35 gfd"}));
+    EXPECT_EQ(rowOf(t, 4), (Row{"Recover Ratio", "75.00 %", "Average Permeate Flux", "12.35 lmh"}));
 }
 
 TEST_F(ReportConfigurationTest, SplitLayoutRestsOnTheSplitFlowAndTheBoxOnlyOnTheProductFlow) {
@@ -123,7 +123,7 @@ TEST_F(ReportConfigurationTest, HybridUnitsLargeTotalsAndCellsWithoutNumbers) {
     EXPECT_EQ(t.cell(2, 2).text, "Hybrid");
     EXPECT_EQ(tables[1]->cell(2, 2).text, "Hybrid");
     EXPECT_EQ(t.cell(4, 2).text, " %");
-    EXPECT_EQ(t.cell(4, 4).text, "0.00 gfd");
+    EXPECT_EQ(t.cell(4, 4).text, "0.00 lmh");
     // The localized pass heading: the language's word and the number.
     EXPECT_NE(paragraphOf(doc, "<Pass 1>"), nullptr);
 

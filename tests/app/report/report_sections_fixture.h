@@ -56,10 +56,11 @@ public:
 
     void SetUp() override {
         ReportTest::SetUp();
-        gstrFlowUnit = "GPM";
-        gstrPresUnit = "psig";
-        gstrFluxUnit = "gfd";
-        gstrTempUnit = "C";
+        // As the builders set them: the design window's units (GPM, psig, lmh and C in the fixture).
+        gstrFlowUnit = design().cboUnit[0].text();
+        gstrPresUnit = design().cboUnit[1].text();
+        gstrFluxUnit = design().cboUnit[2].text();
+        gstrTempUnit = design().cboUnit[3].text();
         doc.startDoc();
     }
     app::frmResult& result() { return app::appWindow<app::frmResult>(); }
