@@ -8,6 +8,7 @@
 #include "app/frame/gLanguage.h"
 #include "app/input/frmSubMain.h"
 #include "app/report/frmReport.h"
+#include "app/results/gDrow.h"
 #include "platform/base/number_parse.h"
 #include "platform/base/paths.h"
 
@@ -53,7 +54,7 @@ void mShowReport() {
 
 std::string mDiagramBitmapPath() {
     if (!diagramOverride.empty()) return diagramOverride;
-    return platform::cacheHome() + "/veldra3/graph.bmp";
+    return gDrow::mDiagramBitmapPath(); // the one place that names the file the diagram writes
 }
 
 void setDiagramBitmapPathForTests(const std::string& path) {

@@ -4,6 +4,8 @@
 
 #include "app/frame/gLanguage.h"
 #include "app/frame/hover_buttons.h"
+#include "app/results/gDrow.h"
+#include "app/tables/design_tables.h"
 
 namespace app {
 
@@ -92,6 +94,7 @@ void frmResult::designDiagramTab() {
         hide(shapes->add(0));
     lblFeed.setContainer(&picMain);
     lblProd.setContainer(&picMain);
+    gDrow::mDesignResultDiagram(*this);
 }
 
 void frmResult::Form_Load() {

@@ -44,6 +44,7 @@ PictureLoad HeadlessBackend::loadPicture(const std::string& path) {
         load.missing = true;
         load.error = "The file does not exist.";
         return load;
+    case FileRead::NotRegular:
     case FileRead::Failed:
         load.error = "The file cannot be read.";
         return load;
