@@ -31,6 +31,7 @@ protected:
     void SetUp() override {
         ReportTest::SetUp();
         qt = std::make_unique<platform::qt::QtServices>();
+        gReport::setDiagramBitmapPathForTests(""); // the bitmap where Print writes it
         platform::forms::installServices(platform::forms::ServiceSet{
             &services.messageBoxes, &services.fileDialogs, nullptr, nullptr, nullptr, &services.clock});
     }
@@ -54,6 +55,25 @@ TEST_P(PdfSectionsTest, SummaryValuesOfTheResultWindowInThePdf) {
     app::appWindow<app::frmResult>().cmdRES_Click(0); // Print
     app::frmReport& window = report();
     ASSERT_TRUE(window.visible());
+    EXPECT_EQ(messages(), ""); // the diagram was saved
+    EXPECT_EQ(window.vp2.pictures().size(), 1u);
+    // Every numbered position of the drawn diagram once in the position tables, with its tip's flow.
+    const auto& positions = app::appWindow<app::frmResult>().lblPos;
+    ASSERT_GT(positions.ubound(), 5);
+    std::vector<std::string> numbers, flows;
+    for (const TableBlock* t : tablesOf(window.vp2))
+        if (t->rows == 4 && t->cell(1, 1).text == "Tag")
+            for (int c = 2; c <= t->cols; ++c) {
+                numbers.push_back(t->cell(1, c).text);
+                flows.push_back(t->cell(2, c).text);
+            }
+    ASSERT_EQ(numbers.size(), static_cast<std::size_t>(positions.ubound()));
+    for (int n = 1; n <= positions.ubound(); ++n) {
+        EXPECT_EQ(numbers[static_cast<std::size_t>(n - 1)], std::to_string(n));
+        const std::string tip = positions[n].tipText(); // "Flow : f,   \rTDS : ..."
+        const std::string flow = tip.substr(7, tip.find(',', tip.find('.')) - 7);
+        EXPECT_EQ(flows[static_cast<std::size_t>(n - 1)], app::frmReport::FormatNum(flow, 1)) << tip;
+    }
 
     // Every drawing step of every page inside the page's text area, both documents.
     const QString out = QStringLiteral(VELDRA_TEST_OUTPUT_DIR);

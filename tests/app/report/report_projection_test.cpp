@@ -322,7 +322,8 @@ TEST_F(ReportProjectionTest, LocalizedAndEnglishDocumentsDifferOnlyInLabels) {
     const auto english = tablesOf(report().vp2);
     const auto local = tablesOf(report().vp);
     ASSERT_EQ(english.size(), local.size());
-    ASSERT_EQ(english.size(), 9u); // configuration and scale tables, and three tables per pass
+    // Two position tables, two configuration tables, three tables per pass and the scale table.
+    ASSERT_EQ(english.size(), 11u);
     int numbers = 0, labels = 0;
     for (std::size_t t = 0; t < english.size(); ++t) {
         const TableBlock& e = *english[t];
