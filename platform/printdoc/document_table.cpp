@@ -1,12 +1,14 @@
 // Tables of the print document: defined cell by cell, then fitted to the text width, broken into rows
-// of text, and placed row by row, a row going to the next page when it does not fit (rows joined by a
-// row span move together).
+// of text, and placed whole on the next page when they fit a page but not the rest of this one; a table
+// longer than a page is placed row by row, a row going to the next page when it does not fit (rows
+// joined by a row span move together).
 #include "platform/printdoc/document.h"
 
 #include "platform/base/number_format.h"
 #include "platform/printdoc/text_lines.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 
 namespace platform::printdoc {
@@ -74,6 +76,16 @@ void markCovered(TableBlock& table) {
             }
         }
     }
+}
+
+// A word wider than its cell would be cut in two: the cell's text is set smaller instead, in half points
+// (the steps of the RTF export), down to two thirds of its size, until its widest word fits.
+void fitWidestWord(FontMetrics& metrics, TableCellData& cell, Twips width) {
+    const Twips widest = widestWord(metrics, cell.font, cell.text);
+    if (widest <= width || widest <= 0) return;
+    const double size = cell.font.sizePoints;
+    const double fitting = std::floor(2 * size * width / widest) / 2;
+    cell.font.sizePoints = std::max({fitting, std::ceil(2 * size * 2 / 3) / 2, 1.0});
 }
 
 int spanRows(const TableBlock& table, int r, int c) {
@@ -233,10 +245,12 @@ void Document::placeTable(TableBlock table) {
     };
     for (int r = 1; r <= table.rows; ++r) {
         for (int c = 1; c <= table.cols; ++c) {
-            const TableCellData& cell = table.cell(r, c);
+            TableCellData& cell = table.cell(r, c);
             if (cell.covered || cell.text.empty()) continue;
+            const Twips width = std::max(1.0, cellWidth(r, c) - 2 * kCellPadX);
+            fitWidestWord(metrics, cell, width);
             lines[static_cast<std::size_t>((r - 1) * table.cols + c - 1)] =
-                textLines(metrics, cell.font, cell.text, std::max(1.0, cellWidth(r, c) - 2 * kCellPadX));
+                textLines(metrics, cell.font, cell.text, width);
             if (spanRows(table, r, c) == 1)
                 rowHeight[static_cast<std::size_t>(r)] =
                     std::max(rowHeight[static_cast<std::size_t>(r)], cellHeight(r, c));
@@ -261,6 +275,11 @@ void Document::placeTable(TableBlock table) {
         }
     }
 
+    // A table that fits on a page is not broken: it starts on the next page when it does not fit below
+    // the current position, so that no part of it stands without its heads. A longer table is broken
+    // row by row.
+    const Twips tableHeight = std::accumulate(rowHeight.begin(), rowHeight.end(), 0.0);
+    if (tableHeight <= bodyBottom() - bodyTop()) makeRoom(tableHeight);
     ensurePage();
     table.firstPage = currentPage();
     std::vector<Twips> rowTop(static_cast<std::size_t>(table.rows) + 2, 0);

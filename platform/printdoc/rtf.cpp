@@ -191,11 +191,11 @@ std::string rtfDocument(const Document& document) {
     std::string body;
     bool afterTable = false;
     for (const Block& block : document.blocks()) {
-        // Readers join two tables that follow each other into one, and some drop a page break that follows
-        // a table directly: an empty paragraph keeps them apart.
-        if (afterTable &&
-            (std::holds_alternative<TableBlock>(block) || std::holds_alternative<PageBreakBlock>(block)))
-            body += "{\\pard\\plain\\par}\r\n";
+        // Readers join two tables that follow each other into one: an empty paragraph keeps them apart.
+        if (afterTable && std::holds_alternative<TableBlock>(block)) body += "{\\pard\\plain\\par}\r\n";
+        // Readers drop a page break that follows a table's last row: a tiny empty paragraph ends the table.
+        if (afterTable && std::holds_alternative<PageBreakBlock>(block))
+            body += "{\\pard\\plain\\fs2\\par}\r\n";
         afterTable = std::holds_alternative<TableBlock>(block);
         if (const auto* p = std::get_if<ParagraphBlock>(&block)) {
             writeParagraph(body, tables, *p);

@@ -3,6 +3,8 @@
 
 #include "platform/base/text.h"
 
+#include <algorithm>
+
 namespace platform::printdoc {
 
 namespace {
@@ -75,6 +77,17 @@ std::vector<std::string> textLines(FontMetrics& metrics, const FontSpec& font, s
         start = i + 1;
     }
     return lines;
+}
+
+Twips widestWord(FontMetrics& metrics, const FontSpec& font, std::string_view text) {
+    Twips widest = 0;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && text[i] != ' ' && text[i] != '\r' && text[i] != '\n') continue;
+        if (i > start) widest = std::max(widest, metrics.textWidth(font, text.substr(start, i - start)));
+        start = i + 1;
+    }
+    return widest;
 }
 
 } // namespace platform::printdoc

@@ -13,4 +13,7 @@ namespace platform::printdoc {
 std::vector<std::string> textLines(FontMetrics& metrics, const FontSpec& font, std::string_view text,
                                    Twips width);
 
+// The width of the text's widest word (words end at blanks and line breaks).
+Twips widestWord(FontMetrics& metrics, const FontSpec& font, std::string_view text);
+
 } // namespace platform::printdoc

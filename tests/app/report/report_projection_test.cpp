@@ -322,9 +322,10 @@ TEST_F(ReportProjectionTest, LocalizedAndEnglishDocumentsDifferOnlyInLabels) {
     const auto english = tablesOf(report().vp2);
     const auto local = tablesOf(report().vp);
     ASSERT_EQ(english.size(), local.size());
-    // Two position tables, two configuration tables, three tables per pass and the scale table.
-    ASSERT_EQ(english.size(), 11u);
-    int numbers = 0, labels = 0;
+    // Two position tables, two configuration tables, three tables per pass, the water quality of each pass
+    // and the scale table.
+    ASSERT_EQ(english.size(), 13u);
+    int numbers = 0, labels = 0, texts = 0, fullSize = 0;
     for (std::size_t t = 0; t < english.size(); ++t) {
         const TableBlock& e = *english[t];
         const TableBlock& l = *local[t];
@@ -346,14 +347,19 @@ TEST_F(ReportProjectionTest, LocalizedAndEnglishDocumentsDifferOnlyInLabels) {
                 EXPECT_EQ(numbersOf(ec.text), numbersOf(lc.text));
                 numbers += static_cast<int>(numbersOf(ec.text).size());
                 labels += lc.text.find("L-R") != std::string::npos ? 1 : 0;
+                // Each document's body size; a word too wide for its cell is set smaller, by at most a third.
                 if (!ec.text.empty()) {
-                    EXPECT_EQ(ec.font.sizePoints, 9);
-                    EXPECT_EQ(lc.font.sizePoints, 10);
+                    EXPECT_LE(ec.font.sizePoints, 9);
+                    EXPECT_LE(lc.font.sizePoints, 10);
+                    EXPECT_GE(lc.font.sizePoints, 10 * 2.0 / 3);
+                    ++texts;
+                    fullSize += ec.font.sizePoints == 9 && lc.font.sizePoints == 10 ? 1 : 0;
                 }
             }
     }
     EXPECT_GT(numbers, 300);
     EXPECT_GT(labels, 100);
+    EXPECT_GT(fullSize, texts * 9 / 10);
 }
 
 } // namespace

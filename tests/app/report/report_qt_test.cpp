@@ -4,16 +4,12 @@
 #include "app/engine/gResult.h"
 #include "platform/qt/form_window.h"
 #include "platform/qt/printdoc_paint.h"
-#include "platform/qt/qt_services.h"
-#include "tests/app/report/report_fixture.h"
-#include "tests/platform/qt/qt_environment.h"
+#include "tests/app/report/qt_report_fixture.h"
 
 #include <QDir>
 #include <QProcess>
 #include <QScrollArea>
 #include <QStandardPaths>
-
-#include <memory>
 
 namespace report_test {
 namespace {
@@ -27,13 +23,10 @@ std::string pdfText(const std::filesystem::path& pdf) {
     return process.readAllStandardOutput().toStdString();
 }
 
-class QtReportTest : public ReportTest {
+class QtReportTest : public QtDesktopTest {
 protected:
     void SetUp() override {
-        ReportTest::SetUp();
-        qt = std::make_unique<platform::qt::QtServices>();
-        platform::forms::installServices(platform::forms::ServiceSet{
-            &services.messageBoxes, &services.fileDialogs, nullptr, nullptr, nullptr, &services.clock});
+        QtDesktopTest::SetUp();
         // The two-pass reference design through the engine, as "Result" runs it.
         engine_test::applyDesign(engine_test::twoPassDesign());
         engine_test::clearForRun();
@@ -41,13 +34,6 @@ protected:
         gResult::mResult();
         ASSERT_EQ(gReport::mProjectionPasses(), 2);
     }
-    void TearDown() override {
-        app::resetAppWindows();
-        veldra_test::settle();
-        qt.reset();
-        ReportTest::TearDown();
-    }
-    std::unique_ptr<platform::qt::QtServices> qt;
 };
 
 TEST_F(QtReportTest, PreviewPageImageAndPdfOfTheReferenceProjection) {

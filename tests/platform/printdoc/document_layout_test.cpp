@@ -3,6 +3,7 @@
 // page count, tables fitted to the text width and split across pages, and pictures.
 #include "platform/printdoc/document.h"
 #include "platform/printdoc/page_text.h"
+#include "platform/printdoc/rtf.h"
 #include "tests/platform/ini/temp_folder.h"
 #include "tests/platform/printdoc/printdoc_fixture.h"
 
@@ -184,6 +185,59 @@ TEST(PrintDocTables, SplitAcrossPagesRowByRowKeepingRowSpansTogether) {
     EXPECT_EQ(table.firstPage, 1);
     EXPECT_EQ(table.lastPage, 3);
     EXPECT_DOUBLE_EQ(findText(doc.pages()[2], "after")->y, kTop + 13 * 300 + 180);
+}
+
+TEST(PrintDocTables, ATableThatFitsAPageIsNotBrokenAcrossTwo) {
+    // 30 lines of 240 twips leave 6236 twips of the page: room for 20 rows of 300, not for 30.
+    Document doc;
+    a4(doc);
+    doc.startDoc();
+    for (int i = 0; i < 30; ++i)
+        doc.paragraph("line");
+    numberedTable(doc, 20);
+    doc.endTable();
+    numberedTable(doc, 30);
+    doc.endTable();
+    doc.endDoc();
+    const auto& stays = std::get<TableBlock>(doc.blocks()[30]);
+    EXPECT_EQ(stays.firstPage, 1);
+    EXPECT_EQ(stays.lastPage, 1);
+    const auto& moves = std::get<TableBlock>(doc.blocks()[31]);
+    EXPECT_EQ(moves.firstPage, 2);
+    EXPECT_EQ(moves.lastPage, 2);
+    EXPECT_DOUBLE_EQ(findText(doc.pages()[1], "1")->y, kTop + 30 + 180);
+}
+
+TEST(PrintDocTables, AWordWiderThanItsCellIsSetSmallerRatherThanCut) {
+    // Columns of 2 cm leave 1014 twips inside the padding: 10 characters at 10 points (100 twips each).
+    struct Case {
+        const char* text;
+        double size;                    // the cell's text size as placed
+        std::vector<std::string> lines; // as drawn
+    };
+    const Case cases[] = {
+        {"Raw\r\nWater", 10, {"Raw", "Water"}},
+        {"Concentrate", 9, {"Concentrate"}},                       // 1100 twips: 9 points fit, in half points
+        {"1,234,567.89 x", 8, {"1,234,567.89", "x"}},              // the widest word decides
+        {"xxxxxxxxxxxxxxxxxxxx", 7, {"xxxxxxxxxxxxxx", "xxxxxx"}}, // not below two thirds: then cut
+    };
+    for (const Case& c : cases) {
+        Document doc;
+        a4(doc);
+        doc.startDoc();
+        doc.startTable();
+        doc.tableCell(TableSetting::Rows, 1);
+        doc.tableCell(TableSetting::Cols, 1);
+        doc.tableCell(TableSetting::ColWidth, 0, 1, "2cm");
+        doc.tableCell(TableSetting::Text, 1, 1, c.text);
+        doc.endTable();
+        doc.endDoc();
+        const auto& table = std::get<TableBlock>(doc.blocks()[0]);
+        EXPECT_EQ(table.cell(1, 1).font.sizePoints, c.size) << c.text;
+        EXPECT_EQ(pageTexts(doc.pages()[0]), c.lines) << c.text;
+        EXPECT_NE(rtfDocument(doc).find("\\fs" + std::to_string(static_cast<int>(c.size * 2))),
+                  std::string::npos);
+    }
 }
 
 TEST(PrintDocTables, WidthsFitTheTextAreaAndSpansCoverCells) {

@@ -108,9 +108,9 @@ TEST(RtfDocument, EveryPartInOrderWithTextsEscaped) {
     EXPECT_LT(at("< Title >"), at("\\ql\\f0\\fs18 Plant"));
     EXPECT_LT(at("Plant"), at("\\trowd"));
     EXPECT_LT(at("\\trowd"), at("\\page\r\n"));
+    // A page break right after a table follows a tiny paragraph, or readers drop it.
+    EXPECT_NE(written.find("\\row\r\n}\r\n{\\pard\\plain\\fs2\\par}\r\n\\page\r\n"), std::string::npos);
     EXPECT_LT(at("\\page\r\n"), at("\\f206\\fs18 last"));
-    // A page break right after a table stands after an empty paragraph, or readers lose it.
-    EXPECT_NE(written.find("\\row\r\n}\r\n{\\pard\\plain\\par}\r\n\\page\r\n"), std::string::npos);
     // Table: the row-spanned cell opens and continues a vertical merge, the column span is one cell.
     EXPECT_EQ(rtf.count("clvmgf"), 1);
     EXPECT_EQ(rtf.count("clvmrg"), 1);
