@@ -3,7 +3,6 @@
 // dose, blending, softening, split, water type and recycle) and the array table. One routine writes both
 // documents; only the label source and the body size differ.
 #include "app/frame/app_windows.h"
-#include "app/frame/gIni.h"
 #include "app/frame/gUnit.h"
 #include "app/input/frmSubMain.h"
 #include "app/report/frmReport.h"
