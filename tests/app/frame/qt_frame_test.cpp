@@ -11,6 +11,7 @@
 #include "app/frame/frmUserInfo.h"
 #include "app/frame/gMain.h"
 #include "app/input/frmSubMain.h"
+#include "app/tables/design_tables.h"
 #include "platform/base/text.h"
 #include "platform/qt/form_window.h"
 #include "platform/qt/qt_services.h"
@@ -66,6 +67,14 @@ protected:
         ASSERT_NE(window, nullptr) << form.name();
         EXPECT_EQ(veldra_test::describeCutTexts(veldra_test::cutTexts(*window)), "") << form.name();
     }
+    // The Scaling tab opens only on an analysis with calcium and sulfate.
+    static void enterCalciumAndSulfate(app::frmSubMain& design) {
+        design.chkIonAnalysis.setChecked(true);
+        for (int row : {app::tables::ION_CA, app::tables::ION_SO4}) {
+            design.grdSSIons[1].grid().setNumber(app::tables::IONS_COL_MGL, row, 100);
+            design.grdSSIons_EditChange(1, app::tables::IONS_COL_MGL, row);
+        }
+    }
     std::unique_ptr<platform::qt::QtServices> qt;
 };
 
@@ -101,6 +110,7 @@ TEST_F(QtFrameTest, FirstStartAsksForTheLanguageThenShowsTheMainWindowWithTheDes
     EXPECT_EQ(design.lblPJT[0].caption(), "Project Name");
     const char* shots[] = {"frame_main_window_feed.png", "frame_main_window_scaling.png",
                            "frame_main_window_system.png"};
+    enterCalciumAndSulfate(design);
     for (int tab = 0; tab < 3; ++tab) {
         design.sstIF.setTab(tab);
         shoot(main, shots[tab]);
@@ -129,6 +139,7 @@ TEST_P(QtLanguageTest, LabelsTheDesignWindowReadably) {
     const std::string name = gIni::mReadIni("PROJECT", "PL00", gstrLangFile);
     EXPECT_GT(platform::countDoubleWidth(name), 0) << name;
     EXPECT_EQ(design.lblPJT[0].caption(), name);
+    enterCalciumAndSulfate(design);
     for (int tab = 0; tab < 3; ++tab) {
         design.sstIF.setTab(tab);
         shoot(app::appWindow<app::frmMain>(),
