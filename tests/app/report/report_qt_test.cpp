@@ -2,6 +2,7 @@
 // image, and the PDF file read back with pdftotext; the word-processor file converted by an office
 // suite where one is installed. The pages are saved as pictures in the test output folder for review.
 #include "app/engine/gResult.h"
+#include "app/frame/gLanguage.h"
 #include "app/results/frmResult.h"
 #include "platform/qt/form_window.h"
 #include "platform/qt/printdoc_paint.h"
@@ -26,6 +27,22 @@ std::string pdfText(const std::filesystem::path& pdf) {
     return process.readAllStandardOutput().toStdString();
 }
 
+// The text of a word-processor file as the office suite lays it out (converted to PDF beside it), with the
+// suite's settings in a profile folder of the test's own.
+std::string officeText(const QString& office, const std::filesystem::path& rtf,
+                       const std::filesystem::path& profile) {
+    const auto pdf = std::filesystem::path(rtf).replace_extension(".pdf");
+    std::filesystem::remove(pdf); // a file of an earlier run proves nothing
+    QProcess process;
+    process.start(office,
+                  {QStringLiteral("-env:UserInstallation=file://") + QString::fromStdString(profile.string()),
+                   QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pdf"),
+                   QStringLiteral("--outdir"), QString::fromStdString(rtf.parent_path().string()),
+                   QString::fromStdString(rtf.string())});
+    if (!process.waitForFinished(120000)) return {};
+    return pdfText(pdf);
+}
+
 class QtReportTest : public QtDesktopTest {
 protected:
     void SetUp() override {
@@ -36,20 +53,6 @@ protected:
         gResult::mFeedIonReSet(1, app::tables::MAIN_COL_BASE_FEED);
         gResult::mResult();
         ASSERT_EQ(gReport::mProjectionPasses(), 2);
-    }
-    // The text of a word-processor file as the office suite lays it out (converted to PDF beside it).
-    std::string officeText(const QString& office, const std::filesystem::path& rtf) {
-        const auto pdf = std::filesystem::path(rtf).replace_extension(".pdf");
-        std::filesystem::remove(pdf); // a file of an earlier run proves nothing
-        QProcess process;
-        process.start(office,
-                      {QStringLiteral("-env:UserInstallation=file://") +
-                           QString::fromStdString((folder / "office").string()),
-                       QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pdf"),
-                       QStringLiteral("--outdir"), QString::fromStdString(rtf.parent_path().string()),
-                       QString::fromStdString(rtf.string())});
-        if (!process.waitForFinished(120000)) return {};
-        return pdfText(pdf);
     }
 };
 
@@ -103,7 +106,7 @@ TEST_F(QtReportTest, WordFileReadByAnOfficeSuite) {
     services.fileDialogs.queueSave(rtf.string());
     report().cmdWord.userClick();
     ASSERT_TRUE(std::filesystem::exists(rtf));
-    const std::string text = officeText(office, rtf);
+    const std::string text = officeText(office, rtf, folder / "office");
     EXPECT_NE(text.find("Brackish Plant"), std::string::npos) << text;
     EXPECT_NE(text.find("Second line."), std::string::npos);
 }
@@ -112,12 +115,14 @@ TEST_F(QtReportTest, WordFileReadByAnOfficeSuite) {
 // design with an ion analysis: the preview pages saved for review, and the word-processor file, read back
 // through an office suite where one is installed, holds the texts of the language file in readable form
 // (an escape the RTF got wrong would come back as "?").
-class QtReportLanguage : public QtReportTest, public ::testing::WithParamInterface<const char*> {};
+class QtReportLanguage : public QtDesktopTest, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(QtReportLanguage, PreviewAndWordFileCarryTheLanguagesTexts) {
     const std::string language = GetParam();
     gstrLanguage = language;
     gstrLangFile = gstrLangFolder + language + ".ini";
+    // The fixture loaded the result window in English; the program loads it once, in the chosen language.
+    gLanguage::mApplyResultLanguage();
     enterWithIons(engine_test::twoPassDesign(), kWellWater);
     design().cmdPJT_Click(1);
     app::appWindow<app::frmResult>().cmdRES[0].userClick();
@@ -144,10 +149,12 @@ TEST_P(QtReportLanguage, PreviewAndWordFileCarryTheLanguagesTexts) {
     services.fileDialogs.queueSave(rtf.string());
     window.cmdWord.userClick();
     ASSERT_TRUE(std::filesystem::exists(rtf));
-    const std::string text = officeText(office, rtf);
+    const std::string text = officeText(office, rtf, folder / "office");
     for (const char* key : {"RH002", "RH005", "RH006", "RA018", "RC001"})
         EXPECT_NE(text.find(gIni::mReadIni("REPORT", key, gstrLangFile)), std::string::npos) << key << "\n"
                                                                                              << text;
+    // The warnings come from the result window, labelled in the same language.
+    EXPECT_EQ(text.find("Warning!"), std::string::npos) << text;
 }
 
 INSTANTIATE_TEST_SUITE_P(ShippedLanguages, QtReportLanguage,
