@@ -6,6 +6,7 @@
 #include "app/frame/frame_globals.h"
 #include "app/frame/gLanguage.h"
 #include "app/frame/gMain.h"
+#include "app/projectfile/project_commands.h"
 #include "app/results/frmResult.h"
 #include "app/tables/gInit.h"
 #include "platform/base/number_format.h"
@@ -67,6 +68,8 @@ void frmSubMain::Form_Load() {
     setSeparators(result.grdSSLESRes);
 
     PicBgrd.setBackColor(Color::rgb(238, 248, 255));
+    // Last, so that a project named on the command line finds every table set up.
+    gFileHandle::mStartProject();
 }
 
 void frmSubMain::Form_Resize() {

@@ -141,4 +141,9 @@ void ComboBox::copyStateFrom(const Control& source) {
     state_ = static_cast<const ComboBox&>(source).state_;
 }
 
+void ComboBox::userDropDown() {
+    if (!userCanReach() || locked()) return;
+    if (onDropDown) onDropDown();
+}
+
 } // namespace platform::forms
