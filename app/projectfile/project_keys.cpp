@@ -3,14 +3,9 @@
 
 #include "platform/base/text.h"
 
+#include <algorithm>
+
 namespace gFileHandle {
-namespace {
-
-std::string twoDigits(int n) {
-    return n < 10 && n >= 0 ? "0" + std::to_string(n) : std::to_string(n);
-}
-
-} // namespace
 
 bool isCaseSection(std::string_view name, int& caseNo) {
     const std::size_t underscore = name.find('_');
@@ -33,16 +28,18 @@ bool isCaseSection(std::string_view name, int& caseNo) {
     return false;
 }
 
-std::string key(std::string_view prefix, int a) {
-    return std::string(prefix) + twoDigits(a);
+KeyName::KeyName(std::string_view prefix) {
+    size_ = std::min(prefix.size(), sizeof(text_) - 7);
+    prefix.copy(text_, size_);
 }
 
-std::string key(std::string_view prefix, int a, int b) {
-    return key(prefix, a) + twoDigits(b);
+KeyName& KeyName::digit(int n) {
+    if (size_ < sizeof(text_)) text_[size_++] = static_cast<char>('0' + n % 10);
+    return *this;
 }
 
-std::string key(std::string_view prefix, int a, int b, int c) {
-    return key(prefix, a, b) + twoDigits(c);
+KeyName& KeyName::two(int n) {
+    return digit(n / 10).digit(n);
 }
 
 } // namespace gFileHandle

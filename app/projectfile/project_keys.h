@@ -26,9 +26,30 @@ inline std::string caseSection(int caseNo, std::string_view suffix) {
 // Whether a section name is one of case n's five sections; n receives the case number.
 bool isCaseSection(std::string_view name, int& caseNo);
 
+// A key name built from its fields without allocating (the reader looks up some two thousand a case):
+// KeyName("FSS").digit(1).two(3).two(1) is "FSS10301".
+class KeyName {
+public:
+    explicit KeyName(std::string_view prefix);
+    KeyName& digit(int n); // one digit
+    KeyName& two(int n);   // two digits, "07"
+    operator std::string_view() const { return {text_, size_}; }
+    std::string str() const { return std::string(text_, size_); }
+
+private:
+    char text_[24] = {};
+    std::size_t size_ = 0;
+};
+
 // prefix followed by the numbers, each in two digits: key("MSS1", 1, 3) is "MSS10103".
-std::string key(std::string_view prefix, int a);
-std::string key(std::string_view prefix, int a, int b);
-std::string key(std::string_view prefix, int a, int b, int c);
+inline KeyName key(std::string_view prefix, int a) {
+    return KeyName(prefix).two(a);
+}
+inline KeyName key(std::string_view prefix, int a, int b) {
+    return KeyName(prefix).two(a).two(b);
+}
+inline KeyName key(std::string_view prefix, int a, int b, int c) {
+    return KeyName(prefix).two(a).two(b).two(c);
+}
 
 } // namespace gFileHandle

@@ -114,7 +114,7 @@ void readCase(const CaseReader& in, app::frmSubMain& w) {
                                    &w.txtMgLeakage, &w.txtChemConce, &w.txtChemDoRate,
                                    &w.txtManuF,     &w.txtModel,     &w.txtDoRate};
     for (int k = 0; k <= 8; ++k) {
-        const std::string keyName = key("STB000", k);
+        const KeyName keyName = key("STB000", k);
         // The antiscalant's maker and model are names: kept as typed, never read as numbers.
         scaleBoxes[k]->setText(k == 6 || k == 7 ? in.text(Scale, keyName) : in.number(Scale, keyName));
     }
@@ -161,6 +161,8 @@ void readCase(const CaseReader& in, app::frmSubMain& w) {
 
     for (int p = 1; p <= MAX_PASSES; ++p)
         w.grdSSPass_ComboSelChange(PASS_COL_DISPLAY(p), PASS_ROW_ARRAY_COUNT);
+    // As the array-count choice does: a loaded case never designs its arrays anew by itself.
+    w.chkSystem[7].setChecked(false);
     for (int p = 1; p <= MAX_PASSES; ++p) {
         const int arrays = arrayCountOf(pass, p);
         ensureArrayLayout(w, p, arrays);

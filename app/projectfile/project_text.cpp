@@ -20,6 +20,28 @@ bool isBlank(std::string_view line) {
     return platform::trimBlanks(line).empty();
 }
 
+// Section and key names are ASCII nearly always: upper-cased byte by byte then, else as UTF-8 text.
+std::string upperName(std::string_view name) {
+    std::string upper(name);
+    for (char& ch : upper) {
+        if (static_cast<unsigned char>(ch) >= 0x80) return platform::toUpper(name);
+        if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
+    }
+    return upper;
+}
+
+bool isUpperAscii(std::string_view name) {
+    for (const char ch : name)
+        if (static_cast<unsigned char>(ch) >= 0x80 || (ch >= 'a' && ch <= 'z')) return false;
+    return true;
+}
+
+// The index entry of a name: looked up as it is when it is upper-case ASCII already.
+template <class Index> auto findName(const Index& index, std::string_view name) {
+    name = platform::trimBlanks(name);
+    return isUpperAscii(name) ? index.find(name) : index.find(upperName(name));
+}
+
 } // namespace
 
 ProjectText::Load ProjectText::read(const fs::path& file, ProjectText& into) {
@@ -63,9 +85,9 @@ ProjectText ProjectText::fromBytes(std::string_view bytes) {
             doc.sections_.emplace_back();
             current = &doc.sections_.back();
             current->header_ = i;
-            doc.firstSection_.try_emplace(platform::toUpper(parsed.name), doc.sections_.size() - 1);
+            doc.firstSection_.try_emplace(upperName(parsed.name), doc.sections_.size() - 1);
         } else if (parsed.kind == platform::IniLine::Kind::Entry && current != nullptr) {
-            current->keys_.try_emplace(platform::toUpper(parsed.name), i);
+            current->keys_.try_emplace(upperName(parsed.name), i);
         }
     }
     if (current != nullptr) current->end_ = doc.lines_.size();
@@ -73,12 +95,12 @@ ProjectText ProjectText::fromBytes(std::string_view bytes) {
 }
 
 const ProjectText::Section* ProjectText::section(std::string_view name) const {
-    const auto found = firstSection_.find(platform::toUpper(platform::trimBlanks(name)));
+    const auto found = findName(firstSection_, name);
     return found == firstSection_.end() ? nullptr : &sections_[found->second];
 }
 
 std::optional<std::string_view> ProjectText::value(const Section& section, std::string_view key) const {
-    const auto found = section.keys_.find(platform::toUpper(platform::trimBlanks(key)));
+    const auto found = findName(section.keys_, key);
     if (found == section.keys_.end()) return std::nullopt;
     return platform::unquoteIniValue(platform::parseIniLine(line(found->second)).value);
 }
@@ -93,16 +115,18 @@ std::string ProjectText::merged(const std::vector<SectionWrite>& sections,
     const std::string_view eol = crLf_ ? "\r\n" : "\n";
     std::unordered_map<std::string, const SectionWrite*> ours;
     for (const SectionWrite& s : sections)
-        ours.try_emplace(platform::toUpper(s.name), &s);
+        ours.try_emplace(upperName(s.name), &s);
 
     std::string out;
     out.reserve(text_.size() + 64 * 1024);
     if (byteOrderMark_) out += kByteOrderMark;
     bool lastBlank = true; // nothing written yet: no separating blank line needed
+    std::size_t contentEnd = out.size();
     const auto putLine = [&](std::string_view text) {
         out.append(text);
         out.append(eol);
         lastBlank = isBlank(text);
+        if (!lastBlank) contentEnd = out.size();
     };
     const auto putEntries = [&](const SectionWrite& s) {
         for (const auto& [key, value] : s.entries) {
@@ -121,7 +145,7 @@ std::string ProjectText::merged(const std::vector<SectionWrite>& sections,
     for (const Section& s : sections_) {
         const std::string_view name = platform::parseIniLine(line(s.header_)).name;
         if (drop && drop(name)) continue;
-        const std::string upper = platform::toUpper(name);
+        const std::string upper = upperName(name);
         const auto mine = ours.find(upper);
         if (mine == ours.end() || written.count(upper) != 0) {
             for (std::size_t i = s.header_; i < s.end_; ++i)
@@ -136,18 +160,19 @@ std::string ProjectText::merged(const std::vector<SectionWrite>& sections,
             replaced.insert(entry.first);
         for (std::size_t i = s.header_ + 1; i < s.end_; ++i) {
             const platform::IniLine parsed = platform::parseIniLine(line(i));
-            if (parsed.kind == platform::IniLine::Kind::Entry &&
-                replaced.count(platform::toUpper(parsed.name)) != 0)
+            if (parsed.kind == platform::IniLine::Kind::Entry && replaced.count(upperName(parsed.name)) != 0)
                 continue;
             putLine(line(i));
         }
     }
     for (const SectionWrite& s : sections) {
-        if (!written.insert(platform::toUpper(s.name)).second) continue;
+        if (!written.insert(upperName(s.name)).second) continue;
         if (!lastBlank) putLine("");
         putLine("[" + s.name + "]");
         putEntries(s);
     }
+    // Blank lines that separated a dropped section from the one before it would pile up at the end.
+    out.resize(contentEnd);
     return out;
 }
 

@@ -16,6 +16,13 @@
 
 namespace gFileHandle {
 
+// Names are kept upper-cased; a lookup with a name that is upper case already costs no copy.
+struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>()(name); }
+};
+using NameIndex = std::unordered_map<std::string, std::size_t, NameHash, std::equal_to<>>;
+
 class ProjectText {
 public:
     enum class Load { Loaded, Missing, Failed };
@@ -26,9 +33,9 @@ public:
     class Section {
     private:
         friend class ProjectText;
-        std::size_t header_ = 0;                            // line of "[name]"
-        std::size_t end_ = 0;                               // first line after the section
-        std::unordered_map<std::string, std::size_t> keys_; // upper-case key -> its first line
+        std::size_t header_ = 0; // line of "[name]"
+        std::size_t end_ = 0;    // first line after the section
+        NameIndex keys_;         // upper-case key -> its first line
     };
 
     // The first section of that name; null when there is none. Valid while this object lives unmoved.
@@ -55,9 +62,9 @@ private:
     }
 
     std::string text_;
-    std::vector<std::pair<std::size_t, std::size_t>> lines_;    // offset and length in text_
-    std::vector<Section> sections_;                             // in file order
-    std::unordered_map<std::string, std::size_t> firstSection_; // upper-case name -> index
+    std::vector<std::pair<std::size_t, std::size_t>> lines_; // offset and length in text_
+    std::vector<Section> sections_;                          // in file order
+    NameIndex firstSection_;                                 // upper-case name -> index
     bool crLf_ = false;
     bool byteOrderMark_ = false;
 };

@@ -45,14 +45,13 @@ class CaseWriter {
 public:
     CaseWriter(const platform::Grid& store, int caseNo) : store_(store), c_(caseNo) {}
 
-    void put(std::string keyName, int row) { put(std::move(keyName), row, false); }
-    void put(std::string keyName, int row, bool numberForm) {
+    void put(std::string_view keyName, int row, bool numberForm = false) {
         const std::string text = store_.text(c_, row);
-        current_->entries.emplace_back(std::move(keyName),
+        current_->entries.emplace_back(std::string(keyName),
                                        numberForm ? numberFormValue(text) : fileValue(text));
     }
-    void putValue(std::string keyName, std::string value) {
-        current_->entries.emplace_back(std::move(keyName), std::move(value));
+    void putValue(std::string_view keyName, std::string value) {
+        current_->entries.emplace_back(std::string(keyName), std::move(value));
     }
     void begin(std::string_view suffix) {
         sections_.push_back(Section{caseSection(c_, suffix), {}});
