@@ -32,13 +32,31 @@ double concentrationDivisor(double recovery) {
     return recovery == 1.0 ? 1.0 - 0.99 : 1.0 - recovery;
 }
 
-void writeIfOk(platform::Grid& grid, int col, int row, Calc value, double scale = 1.0) {
-    if (value) chem::writeKept(grid, col, row, value.value * scale);
+// A figure that cannot be computed is cleared: the cell must not show the last calculation's value.
+void writeOrClear(platform::Grid& grid, int col, int row, Calc value, double scale = 1.0) {
+    if (!value || !chem::writeKept(grid, col, row, value.value * scale)) chem::clearKept(grid, col, row);
 }
+
+void clearRows(platform::Grid& scale, int col, std::initializer_list<int> rows) {
+    for (int row : rows)
+        chem::clearKept(scale, col, row);
+}
+
+void writeIndices(platform::Grid& scale, int col, bool ok, const chem::CalciumIndices& idx) {
+    if (!ok) return clearRows(scale, col, {SCALE_ROW_LSI, SCALE_ROW_SDSI});
+    writeOrClear(scale, col, SCALE_ROW_LSI, idx.lsi);
+    writeOrClear(scale, col, SCALE_ROW_SDSI, idx.sdsi);
+}
+
+// Every row of a column of the table, for a column that cannot be computed at all.
+constexpr std::initializer_list<int> kColumnRows = {
+    SCALE_ROW_PH,    SCALE_ROW_LSI,  SCALE_ROW_SDSI, SCALE_ROW_IONIC, SCALE_ROW_TDS,
+    SCALE_ROW_HCO3,  SCALE_ROW_CO3,  SCALE_ROW_CO2,  SCALE_ROW_CASO4, SCALE_ROW_BASO4,
+    SCALE_ROW_SRSO4, SCALE_ROW_CAF2, SCALE_ROW_SIO2};
 
 void writeSaturations(platform::Grid& scale, int col, const chem::Saturations& s) {
     for (int k = 0; k < 5; ++k)
-        writeIfOk(scale, col, SCALE_ROW_CASO4 + k, s.ratio[at(k)], 100.0);
+        writeOrClear(scale, col, SCALE_ROW_CASO4 + k, s.ratio[at(k)], 100.0);
 }
 
 chem::IonColumn rawFeed() {
@@ -73,7 +91,7 @@ ConcInputs concInputs(double recovery, bool softened, double na, double ca, doub
 }
 
 // The concentrate ion column, written to column 6 of the total-feed grid as it is built. A feed cell
-// that does not read leaves its concentrate cell as it was and counts 0 in the chemistry.
+// that does not read empties its concentrate cell and counts 0 in the chemistry.
 chem::IonColumn buildConcentrate(const ConcInputs& in) {
     chem::IonColumn ions = rawFeed();
     if (in.dosed) {
@@ -89,7 +107,10 @@ chem::IonColumn buildConcentrate(const ConcInputs& in) {
     const double divisor = concentrationDivisor(in.recovery);
     for (int i = 1; i <= ION_COUNT; ++i) {
         ions[i] /= divisor;
-        if (ions.readable[at(i)]) chem::writeKept(total, IONS_COL_CONC, i, ions[i]);
+        if (ions.readable[at(i)])
+            chem::writeKept(total, IONS_COL_CONC, i, ions[i]);
+        else
+            chem::clearKept(total, IONS_COL_CONC, i);
     }
     return ions;
 }
@@ -125,7 +146,8 @@ ConcFigures concentrateFigures(const chem::IonColumn& conc, const chem::IonTable
     const Calc h = chem::pow10(-f.pH);
     const Calc a2 = Calc(1.0) / (h / f.k.k2 + h * h / (f.k.k1 * f.k.k2) + 1.0);
     f.co3Eq = a2 * ct * chem::kMwCo3 * 1000.0;
-    if (f.pH && f.co3Eq)
+    // Like the feed columns, no indices without a calcium figure.
+    if (f.pH && f.co3Eq && conc.readable[at(ION_CA)])
         f.indicesOk = chem::calciumIndicesOf(conc[ION_HCO3], conc[ION_CA], table, f.ionic.value, f.pH.value,
                                              tK, f.co3Eq.value, f.indices);
     return f;
@@ -144,15 +166,12 @@ bool fillConcentrateColumn(const ConcInputs& in, double feedCo2, double tC, doub
     const Calc silicaPh = f.pH;
     chem::Saturations sat = chem::saturationsOf(conc, table, f.ionic.value, 0.0, silicaPh.valueOr(0.0), tC);
     if (!silicaPh) sat.ratio[4] = silicaPh;
-    writeIfOk(scale, col, SCALE_ROW_PH, f.pH);
-    if (f.indicesOk) {
-        chem::writeKept(scale, col, SCALE_ROW_LSI, f.indices.lsi);
-        chem::writeKept(scale, col, SCALE_ROW_SDSI, f.indices.sdsi);
-    }
+    writeOrClear(scale, col, SCALE_ROW_PH, f.pH);
+    writeIndices(scale, col, f.indicesOk, f.indices);
     chem::writeKept(scale, col, SCALE_ROW_IONIC, f.ionic.value);
     chem::writeKept(scale, col, SCALE_ROW_TDS, chem::ionSumTds(conc));
     chem::writeKept(scale, col, SCALE_ROW_HCO3, f.hco3);
-    writeIfOk(scale, col, SCALE_ROW_CO3, f.co3Eq);
+    writeOrClear(scale, col, SCALE_ROW_CO3, f.co3Eq);
     chem::writeKept(scale, col, SCALE_ROW_CO2, f.co2);
     writeSaturations(scale, col, sat);
     return f.pH.ok() && f.indicesOk;
@@ -164,17 +183,21 @@ bool mCalcScaleRawFeed(double tC, double tK, double pH) {
     platform::Grid& scale = chem::scaleTable();
     const auto ionic = chem::keptNumber(scale, SCALE_COL_RAW, SCALE_ROW_IONIC);
     const auto co3 = chem::keptNumber(scale, SCALE_COL_RAW, SCALE_ROW_CO3);
-    if (!ionic || !co3) return false;
+    if (!ionic || !co3) {
+        clearRows(scale, SCALE_COL_RAW,
+                  {SCALE_ROW_LSI, SCALE_ROW_SDSI, SCALE_ROW_CASO4, SCALE_ROW_BASO4, SCALE_ROW_SRSO4,
+                   SCALE_ROW_CAF2, SCALE_ROW_SIO2});
+        return false;
+    }
     const chem::IonColumn feed = rawFeed();
     const chem::IonTable table = chem::ionTable();
     writeSaturations(scale, SCALE_COL_RAW, chem::saturationsOf(feed, table, *ionic, 0.0, pH, tC));
     chem::CalciumIndices idx;
-    if (!feed.readable[at(ION_HCO3)] || !feed.readable[at(ION_CA)] ||
-        !chem::calciumIndicesOf(feed[ION_HCO3], feed[ION_CA], table, *ionic, pH, tK, *co3, idx))
-        return false;
-    chem::writeKept(scale, SCALE_COL_RAW, SCALE_ROW_LSI, idx.lsi);
-    chem::writeKept(scale, SCALE_COL_RAW, SCALE_ROW_SDSI, idx.sdsi);
-    return true;
+    const bool indicesOk =
+        feed.readable[at(ION_HCO3)] && feed.readable[at(ION_CA)] &&
+        chem::calciumIndicesOf(feed[ION_HCO3], feed[ION_CA], table, *ionic, pH, tK, *co3, idx);
+    writeIndices(scale, SCALE_COL_RAW, indicesOk, idx);
+    return indicesOk;
 }
 
 bool mCalcScaleAdjFeed(double tC, double tK, double recovery, double pH, double naMgL, double caMgL,
@@ -196,8 +219,10 @@ bool mCalcScaleAdjFeed(double tC, double tK, double recovery, double pH, double 
     const auto feedPh = chem::boxNumber(chem::designWindow().txtFeedpH[0].text());
     const auto rawHco3 = chem::keptNumber(scale, SCALE_COL_RAW, SCALE_ROW_HCO3);
     chem::CarbonateSpecies shifted;
-    if (!ionic0 || !feedPh || !rawHco3 || !chem::carbonateAtPh(*ionic0, *feedPh, pH, tC, *rawHco3, shifted))
+    if (!ionic0 || !feedPh || !rawHco3 || !chem::carbonateAtPh(*ionic0, *feedPh, pH, tC, *rawHco3, shifted)) {
+        clearRows(scale, col, kColumnRows);
         return false;
+    }
     chem::writeKept(scale, col, SCALE_ROW_HCO3, shifted.hco3);
     chem::writeKept(scale, col, SCALE_ROW_CO3, shifted.co3);
     chem::writeKept(scale, col, SCALE_ROW_CO2, shifted.co2);
@@ -246,10 +271,7 @@ bool mCalcScaleAdjFeed(double tC, double tK, double recovery, double pH, double 
     }
 
     chem::writeKept(scale, col, SCALE_ROW_PH, pH);
-    if (indicesOk) {
-        chem::writeKept(scale, col, SCALE_ROW_LSI, idx.lsi);
-        chem::writeKept(scale, col, SCALE_ROW_SDSI, idx.sdsi);
-    }
+    writeIndices(scale, col, indicesOk, idx);
     chem::writeKept(scale, col, SCALE_ROW_IONIC, ionic);
     chem::writeKept(scale, col, SCALE_ROW_TDS, tds);
     writeSaturations(scale, col, sat);
@@ -265,7 +287,10 @@ bool mCalcScaleConc(double tC, double tK, double recovery, double naMgL, double 
 bool mCalcScaleConcDosed(double tC, double tK, double recovery, double hco3MgL, double co3MgL, double dose,
                          double doseRow, double naMgL, double caMgL, double mgMgL, bool softened) {
     const auto adjustedCo2 = chem::keptNumber(chem::scaleTable(), SCALE_COL_ADJUSTED, SCALE_ROW_CO2);
-    if (!adjustedCo2) return false;
+    if (!adjustedCo2) {
+        clearRows(chem::scaleTable(), SCALE_COL_CONC, kColumnRows);
+        return false;
+    }
     ConcInputs in = concInputs(recovery, softened, naMgL, caMgL, mgMgL);
     in.dosed = true;
     in.hco3 = hco3MgL;

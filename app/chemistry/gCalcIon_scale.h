@@ -6,7 +6,7 @@
 // Temperatures t in deg C and T in kelvin, recovery R as a fraction. `dose` is the mg/L of the ion
 // that the dose puts into the water (chem::doseIonIncrement of the product's dose) and `doseRow` that
 // ion's row (11 SO4, 9 Cl, 1 Na; anything outside 1..18 means no dose). Softened Na, Ca and Mg are read
-// only when `softened` is set. A figure that cannot be computed leaves its cell as it was.
+// only when `softened` is set. A figure that cannot be computed leaves its cell empty, never stale.
 #pragma once
 
 #include <functional>

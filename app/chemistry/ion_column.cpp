@@ -1,6 +1,8 @@
 // Ion table, ion columns and full-precision cells.
 #include "app/chemistry/ion_column.h"
 
+#include "app/tables/unknown_value.h"
+
 #include "platform/base/number_format.h"
 #include "platform/base/number_parse.h"
 
@@ -110,6 +112,11 @@ bool writeKept(platform::Grid& grid, int col, int row, double value) {
     const bool rounded = shown && *shown != value;
     grid.setNote(col, row, rounded ? platform::fileNumberText(value) : std::string());
     return true;
+}
+
+void clearKept(platform::Grid& grid, int col, int row) {
+    app::tables::markUnknown(grid, col, row);
+    grid.setNote(col, row, {});
 }
 
 std::optional<double> keptNumber(const platform::Grid& grid, int col, int row) {

@@ -51,6 +51,9 @@ IonColumn readGridIons(const platform::Grid& grid, int column, IonRead mode = Io
 // note keeps the full value, which keptNumber returns as long as the cell still holds that value
 // rounded. False (nothing written) for inf, NaN or an address outside the table.
 bool writeKept(platform::Grid& grid, int col, int row, double value);
+// Empties a cell whose figure cannot be computed, and the full value kept behind it: a cleared cell is
+// never stale (app/tables/unknown_value.h).
+void clearKept(platform::Grid& grid, int col, int row);
 // The cell's number, or the full value kept behind it; none when the cell does not read as a number.
 std::optional<double> keptNumber(const platform::Grid& grid, int col, int row);
 

@@ -23,6 +23,19 @@ int findModelRow(const platform::Grid& data, std::string_view model, bool trimme
     return 0;
 }
 
+void copyModelRows(const platform::Grid& data, int row, platform::Grid& target, int col, double tempC) {
+    using namespace tables;
+    const int copies[][2] = {{ARRAY_ROW_AREA, DATA_COL_AREA},
+                             {ARRAY_ROW_A, DATA_COL_A},
+                             {ARRAY_ROW_C, DATA_COL_C},
+                             {ARRAY_ROW_DP_COEF, DATA_COL_DP_COEF},
+                             {ARRAY_ROW_U, tempC < 25.0 ? DATA_COL_U1 : DATA_COL_U2},
+                             {ARRAY_ROW_REF_P, DATA_COL_REF_P},
+                             {ARRAY_ROW_DP_ALPHA, DATA_COL_DP_ALPHA}};
+    for (const auto& c : copies)
+        target.setText(col, c[0], data.text(c[1], row));
+}
+
 ElementData elementDataFromRow(const platform::Grid& data, int row) {
     using namespace tables;
     auto cell = [&](int col) { return data.numberOr(col, row, 0.0); };

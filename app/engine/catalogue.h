@@ -18,6 +18,11 @@ std::string_view trimSpaces(std::string_view s);
 // when trimmed is set); 0 when there is none.
 int findModelRow(const platform::Grid& data, std::string_view model, bool trimmed);
 
+// Rows 7-13 of a model column of an array or hybrid table (area, A, C, pressure-drop coefficient,
+// temperature coefficient, reference pressure, pressure-drop exponent) from a catalogue row, as text. The
+// temperature coefficient is the one below 25 C or the one from 25 C on.
+void copyModelRows(const platform::Grid& data, int row, platform::Grid& target, int col, double tempC);
+
 // A catalogue row; a cell that does not read as a number gives 0.
 ElementData elementDataFromRow(const platform::Grid& data, int row);
 

@@ -9,8 +9,8 @@ namespace gResult {
 // One whole projection from the design window's inputs, in the fixed order of its steps.
 void mResult();
 
-// Checks, before anything is computed, what the projection needs; shows the first refusal and flags its
-// pass in the result window's message table. False when the projection must not run.
+// Checks, before anything is computed, what the projection needs; shows the first refusal and records it
+// (recordRefusal). False when the projection must not run.
 bool mCheckDesign(int passes, int arrays1, int arrays2);
 
 // Element data lookup: rows 7-13 of every array (or hybrid kind) column from the catalogue. False when
@@ -47,5 +47,10 @@ void mScaleSummary(int passes);
 
 // Appends a calculation error code to the error table and raises the pass's flag in the message table.
 void recordCalcError(std::string_view codeStem, int passId);
+
+// A projection refused before anything was computed: the pass's code "CALC_NOT_CONVERGE_ERROR_PASSn"
+// (the code of a pass without elements) in column 1 of a new error-table row and the key of the message
+// shown ("RMSG310"; empty when the step showed its own) in column 2; the pass's flag is raised.
+void recordRefusal(int passId, std::string_view messageKey);
 
 } // namespace gResult

@@ -14,11 +14,13 @@
 #include "app/engine/ph_adjust.h"
 #include "app/input/frmSubMain.h"
 #include "app/tables/design_tables.h"
+#include "app/tables/unknown_value.h"
 #include "platform/base/number_format.h"
 #include "platform/grid/grid.h"
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
 namespace gResult {
@@ -31,6 +33,25 @@ struct ColumnChemistry {
     platform::Calc pH;
 };
 
+struct CalciumIndices {
+    std::optional<double> lsi, sdsi;
+};
+
+ColumnChemistry chemistryOf(const platform::Grid& t, int col, double tempC);
+
+// LSI and S&DSI of a column of the stream table at its pH; none when the pH or the indices cannot be
+// formed.
+CalciumIndices indicesOf(const ColumnChemistry& c, double tempC, int col, const platform::Grid& s) {
+    CalciumIndices out;
+    double lsi = 0, sdsi = 0;
+    if (c.pH.ok() && gCalcIon::mCalcLsiSdsi(c.strength, c.pH.value, tempC + 273.15,
+                                            s.numberOr(col, ION_CO3, 0.0), col, false, true, &s, lsi, sdsi)) {
+        out.lsi = lsi;
+        out.sdsi = sdsi;
+    }
+    return out;
+}
+
 ColumnChemistry chemistryOf(const platform::Grid& t, int col, double tempC) {
     ColumnChemistry c;
     double hco3 = 0, mw = 0;
@@ -38,6 +59,22 @@ ColumnChemistry chemistryOf(const platform::Grid& t, int col, double tempC) {
     c.pH = chem::streamPh(t.numberOr(col, ION_HCO3, 0.0), t.numberOr(col, ION_CO3, 0.0),
                           t.numberOr(col, ION_CO2, 0.0), c.k1, c.k2);
     return c;
+}
+
+// A figure that cannot be formed is left empty (unknown_value.h), never at the 0 the tables were
+// cleared to.
+void setOrUnknown(platform::Grid& t, int col, int row, platform::Calc value, double scale = 1.0) {
+    if (value.ok())
+        t.setNumber(col, row, value.value * scale);
+    else
+        markUnknown(t, col, row);
+}
+
+void setOrUnknown(platform::Grid& t, int col, int row, std::optional<double> value) {
+    if (value)
+        t.setNumber(col, row, *value);
+    else
+        markUnknown(t, col, row);
 }
 
 // pH, total alkalinity, conductivity and (where the table's TDS is recomputed) TDS of one column. The
@@ -53,15 +90,14 @@ void streamChemistry(platform::Grid& t, int col, bool recomputeTds) {
     const IonConstants& ions = ionConstants();
     const double strength = ionicStrength(streamOf(c).ion, ions);
     const chem::CarbonicConstants k = chem::carbonicConstants(c[ROW_TEMP] + 273.15, strength);
-    if (k.ok()) {
-        const auto pH = chem::streamPh(c[ION_HCO3], c[ION_CO3], c[ION_CO2], k.k1.value, k.k2.value);
-        if (pH.ok()) {
-            t.setNumber(col, ROW_PH, pH.value);
-            const auto alk = chem::totalAlkalinity(pH.value, k.k1.value, k.k2.value, c[ION_HCO3],
-                                                   ions.molarMass[ION_HCO3], strength);
-            if (alk.ok()) t.setNumber(col, ROW_TOT_ALK, alk.value);
-        }
-    }
+    platform::Calc pH = k.k1;
+    if (k.ok()) pH = chem::streamPh(c[ION_HCO3], c[ION_CO3], c[ION_CO2], k.k1.value, k.k2.value);
+    platform::Calc alk = pH;
+    if (pH.ok())
+        alk = chem::totalAlkalinity(pH.value, k.k1.value, k.k2.value, c[ION_HCO3], ions.molarMass[ION_HCO3],
+                                    strength);
+    setOrUnknown(t, col, ROW_PH, pH);
+    setOrUnknown(t, col, ROW_TOT_ALK, alk);
     t.setNumber(col, ROW_ECOND, c[ROW_TDS] > 0.0 ? chem::conductivityFromTds(c[ROW_TDS]) : 0.0);
 }
 
@@ -151,30 +187,24 @@ void passResults(int passes, int arrays1, int arrays2) {
         platform::Grid& sum = scaleSumTable();
         const int sc = SCALE_SUM_COL(p, SCALE_SOURCE_CONC);
         const double co3 = s.numberOr(c, ION_CO3, 0.0);
-        if (cc.pH.ok()) {
-            sum.setNumber(sc, SCALE_ROW_PH, cc.pH.value);
-            double lsi = 0, sdsi = 0;
-            if (gCalcIon::mCalcLsiSdsi(cc.strength, cc.pH.value, t + 273.15, co3, c, false, true, &s, lsi,
-                                       sdsi)) {
-                sum.setNumber(sc, SCALE_ROW_LSI, lsi);
-                sum.setNumber(sc, SCALE_ROW_SDSI, sdsi);
-                res.setNumber(resCol, RES_ROW_LSI, lsi);
-                res.setNumber(resCol, RES_ROW_SDSI, sdsi);
-            }
-        }
+        const CalciumIndices indices = indicesOf(cc, t, c, s);
+        setOrUnknown(sum, sc, SCALE_ROW_PH, cc.pH);
+        setOrUnknown(sum, sc, SCALE_ROW_LSI, indices.lsi);
+        setOrUnknown(sum, sc, SCALE_ROW_SDSI, indices.sdsi);
+        setOrUnknown(res, resCol, RES_ROW_LSI, indices.lsi);
+        setOrUnknown(res, resCol, RES_ROW_SDSI, indices.sdsi);
         sum.setNumber(sc, SCALE_ROW_IONIC, cc.strength);
         sum.setNumber(sc, SCALE_ROW_HCO3, s.numberOr(c, ION_HCO3, 0.0));
         sum.setNumber(sc, SCALE_ROW_CO3, co3);
         sum.setNumber(sc, SCALE_ROW_CO2, s.numberOr(c, ION_CO2, 0.0));
         sum.setNumber(sc, SCALE_ROW_TDS, s.numberOr(c, ROW_TDS, 0.0));
         auto store = [&](platform::Calc ratio, int resRow, int sumRow) {
-            if (!ratio.ok()) return;
-            res.setNumber(resCol, resRow, 100.0 * ratio.value);
-            sum.setNumber(sc, sumRow, 100.0 * ratio.value);
+            setOrUnknown(res, resCol, resRow, ratio, 100.0);
+            setOrUnknown(sum, sc, sumRow, ratio, 100.0);
         };
         store(gCalcIon::mSatCaSO4(cc.strength, c, 0, true, &s), RES_ROW_SAT_CASO4, SCALE_ROW_CASO4);
-        if (cc.pH.ok())
-            store(gCalcIon::mSatSiO2(cc.pH.value, t, c, true, &s), RES_ROW_SAT_SIO2, SCALE_ROW_SIO2);
+        store(cc.pH.ok() ? gCalcIon::mSatSiO2(cc.pH.value, t, c, true, &s) : cc.pH, RES_ROW_SAT_SIO2,
+              SCALE_ROW_SIO2);
         store(gCalcIon::mSatCaF2(cc.strength, c, true, &s), RES_ROW_SAT_CAF2, SCALE_ROW_CAF2);
         store(gCalcIon::mSatBaSO4(cc.strength, c, 0, true, &s), RES_ROW_SAT_BASO4, SCALE_ROW_BASO4);
         store(gCalcIon::mSatSrSO4(cc.strength, c, 0, true, &s), RES_ROW_SAT_SRSO4, SCALE_ROW_SRSO4);
@@ -184,6 +214,10 @@ void passResults(int passes, int arrays1, int arrays2) {
         readColumn(s, c, conc, STREAM_ROWS);
         writeColumn(s, MAIN_COL_RESULT_FI, feed, STREAM_ROWS);
         writeColumn(s, MAIN_COL_RESULT_CI, conc, STREAM_ROWS);
+        for (const auto& [from, to] :
+             {std::pair{MAIN_COL_PASS_FEED(p), MAIN_COL_RESULT_FI}, std::pair{c, MAIN_COL_RESULT_CI}})
+            for (int row : {ROW_PH, ROW_TOT_ALK})
+                if (isUnknown(s, from, row)) markUnknown(s, to, row);
         res.setNumber(resCol, RES_ROW_UP_FEED_PRESS,
                       res.numberOr(resCol, RES_ROW_UP_FEED_PRESS, 0.0) + feed[ROW_PRESSURE]);
         for (const auto& [col, row] : {std::pair{MAIN_COL_RESULT_FI, RES_ROW_FEED_OSMO},
@@ -365,30 +399,22 @@ void mScaleSummary(int passes) {
             const int col = SCALE_SUM_COL(p, source);
             const double t = s.numberOr(m, ROW_TEMP, 0.0);
             const ColumnChemistry c = chemistryOf(s, m, t);
-            if (!c.pH.ok()) continue;
             const double co3 = s.numberOr(m, ION_CO3, 0.0);
-            double lsi = 0, sdsi = 0;
-            if (!gCalcIon::mCalcLsiSdsi(c.strength, c.pH.value, t + 273.15, co3, m, false, true, &s, lsi,
-                                        sdsi))
-                continue;
-            const double values[] = {c.pH.value,
-                                     lsi,
-                                     sdsi,
-                                     c.strength,
-                                     s.numberOr(m, ROW_TDS, 0.0),
-                                     s.numberOr(m, ION_HCO3, 0.0),
-                                     co3,
-                                     s.numberOr(m, ION_CO2, 0.0)};
-            for (int r = 0; r < 8; ++r)
-                sum.setNumber(col, r + 1, values[r]);
-            auto store = [&](platform::Calc ratio, int row) {
-                if (ratio.ok()) sum.setNumber(col, row, 100.0 * ratio.value);
-            };
-            store(gCalcIon::mSatCaSO4(c.strength, m, 0, true, &s), SCALE_ROW_CASO4);
-            store(gCalcIon::mSatSiO2(c.pH.value, t, m, true, &s), SCALE_ROW_SIO2);
-            store(gCalcIon::mSatCaF2(c.strength, m, true, &s), SCALE_ROW_CAF2);
-            store(gCalcIon::mSatBaSO4(c.strength, m, 0, true, &s), SCALE_ROW_BASO4);
-            store(gCalcIon::mSatSrSO4(c.strength, m, 0, true, &s), SCALE_ROW_SRSO4);
+            const CalciumIndices indices = indicesOf(c, t, m, s);
+            // What does not hang on the pH is written whatever becomes of it.
+            setOrUnknown(sum, col, SCALE_ROW_PH, c.pH);
+            setOrUnknown(sum, col, SCALE_ROW_LSI, indices.lsi);
+            setOrUnknown(sum, col, SCALE_ROW_SDSI, indices.sdsi);
+            const double values[] = {c.strength, s.numberOr(m, ROW_TDS, 0.0), s.numberOr(m, ION_HCO3, 0.0),
+                                     co3, s.numberOr(m, ION_CO2, 0.0)};
+            for (int r = 0; r < 5; ++r)
+                sum.setNumber(col, SCALE_ROW_IONIC + r, values[r]);
+            setOrUnknown(sum, col, SCALE_ROW_CASO4, gCalcIon::mSatCaSO4(c.strength, m, 0, true, &s), 100.0);
+            setOrUnknown(sum, col, SCALE_ROW_SIO2,
+                         c.pH.ok() ? gCalcIon::mSatSiO2(c.pH.value, t, m, true, &s) : c.pH, 100.0);
+            setOrUnknown(sum, col, SCALE_ROW_CAF2, gCalcIon::mSatCaF2(c.strength, m, true, &s), 100.0);
+            setOrUnknown(sum, col, SCALE_ROW_BASO4, gCalcIon::mSatBaSO4(c.strength, m, 0, true, &s), 100.0);
+            setOrUnknown(sum, col, SCALE_ROW_SRSO4, gCalcIon::mSatSrSO4(c.strength, m, 0, true, &s), 100.0);
         }
     }
 }

@@ -31,19 +31,35 @@ double systemFeedTemp() {
     return mainTable().numberOr(MAIN_COL_SYS_FEED, ROW_TEMP, 0.0);
 }
 
-void appendError(const std::string& text) {
+// Appends a row to the error table (codes and the iteration's trace rows); the new row's number.
+int appendError(const std::string& text) {
     platform::Grid& errors = errorTable();
     if (errors.columnCount() < 1) errors.setColumnCount(1);
     const int row = errors.rowCount() + 1;
     errors.setRowCount(row);
     errors.setText(1, row, text);
+    return row;
+}
+
+// Appends the code of a pass to the error table and raises the pass's flag; the new row's number.
+int recordCode(std::string_view codeStem, int passId) {
+    const int row = appendError(std::string(codeStem) + (passId == 1 ? "PASS1" : "PASS2"));
+    messageTable().setNumber(MSG_COL_FLAG, MSG_ROW_ERROR(passId == 1 ? 1 : 2), 1);
+    return row;
 }
 
 } // namespace
 
 void recordCalcError(std::string_view codeStem, int passId) {
-    appendError(std::string(codeStem) + (passId == 1 ? "PASS1" : "PASS2"));
-    messageTable().setNumber(MSG_COL_FLAG, MSG_ROW_ERROR(passId == 1 ? 1 : 2), 1);
+    recordCode(codeStem, passId);
+}
+
+void recordRefusal(int passId, std::string_view messageKey) {
+    const int row = recordCode("CALC_NOT_CONVERGE_ERROR_", passId);
+    if (messageKey.empty()) return;
+    platform::Grid& errors = errorTable();
+    if (errors.columnCount() < 2) errors.setColumnCount(2);
+    errors.setText(2, row, messageKey);
 }
 
 void mElementCalc(int element) {

@@ -27,14 +27,17 @@ void letPaintThrough() {
     platform::forms::eventPump().letPaintThrough();
 }
 
-void flagPass(int pass) {
-    messageTable().setNumber(MSG_COL_FLAG, MSG_ROW_ERROR(pass == 2 ? 2 : 1), 1);
+// A refusal shows its message, flags its pass and leaves the pass's code in the error table, so that
+// the working tables tell a refused run from one that never started.
+bool refuse(int pass, std::string_view group, int number, std::string_view arg1 = "",
+            std::string_view arg2 = "") {
+    gLanguage::mShowMessage(group, number, arg1, arg2, kDataError);
+    recordRefusal(pass, gLanguage::messageKey(group, number));
+    return false;
 }
 
 bool refuse(int pass, int number, std::string_view arg1 = "", std::string_view arg2 = "") {
-    gLanguage::mShowMessage("R", number, arg1, arg2, kDataError);
-    flagPass(pass);
-    return false;
+    return refuse(pass, "R", number, arg1, arg2);
 }
 
 std::string where(int pass, int array) {
@@ -57,11 +60,12 @@ std::vector<std::pair<std::string, int>> passModels(int pass, int arrays) {
     return models;
 }
 
-// The first array of a pass that holds no membrane element while the pass has some (0 when none): its
-// feed would end nowhere. A pass without any element is left to the first estimate's own refusal.
-int emptyArray(int pass, int arrays) {
-    int kindCol = 0, firstEmpty = 0;
+// The membrane elements of a pass (vessels times elements per vessel over its arrays, or over the kinds
+// of its hybrid vessels) and the first of its arrays that holds none (0 when every array holds some).
+double passElements(int pass, int arrays, int& firstEmpty) {
+    int kindCol = 0;
     double total = 0.0;
+    firstEmpty = 0;
     for (int a = 1; a <= arrays; ++a) {
         const platform::Grid& t = hybridOption() ? designHybrid(pass) : designArrays(pass);
         int first = a, count = 1;
@@ -77,7 +81,26 @@ int emptyArray(int pass, int arrays) {
         if (elements < 1.0 && firstEmpty == 0) firstEmpty = a;
         total += std::max(elements, 0.0);
     }
-    return total >= 1.0 ? firstEmpty : 0;
+    return total;
+}
+
+// A pH adjustment that is switched on needs a target pH the scale holds and a chemical that is there.
+bool adjustmentReadable(const platform::forms::TextBox& target, const platform::forms::TextBox& strength) {
+    const auto pH = boxText(target);
+    const auto pct = boxText(strength);
+    return pH && *pH >= 0.0 && *pH <= 14.0 && pct && *pct > 0.0;
+}
+
+double shownFlow(const platform::Grid& pass, int col, int row) {
+    return toInternal(gUnit::kFlow, pass.numberOr(col, row, 0.0));
+}
+
+bool splitFits(const platform::Grid& pass) {
+    if (!systemOption(8) || pass.numberOr(PASS_COL_DISPLAY(1), PASS_ROW_SPLIT, 0.0) == 0.0) return true;
+    const double split = shownFlow(pass, PASS_COL_DISPLAY(1), PASS_ROW_SPLIT);
+    // The split comes from the membranes' permeate: the pass-1 permeate less its blending flow.
+    const double blend = systemOption(2) ? shownFlow(pass, PASS_COL_DISPLAY(1), PASS_ROW_BLENDING) : 0.0;
+    return split < pass.numberOr(PASS_COL_INTERNAL(1), PASS_ROW_PERMEATE, 0.0) - blend;
 }
 
 } // namespace
@@ -94,12 +117,15 @@ bool mCheckDesign(int passes, int arrays1, int arrays2) {
             if (!(d->a > 0.0 && d->areaFt2 > 0.0 && d->refPressPsi > 0.0 && d->b >= 0.0))
                 return refuse(p, 303, model, where(p, a));
         }
-        if (const int a = emptyArray(p, arrays); a != 0) return refuse(p, 309, where(p, a));
+        // A pass 1 without any element is left to the first estimate's own refusal; a later pass without
+        // one would hand its feed on untouched as if it were its permeate.
+        int emptyArray = 0;
+        const double elements = passElements(p, arrays, emptyArray);
+        if (p > 1 && elements < 1.0) return refuse(p, 310, std::to_string(p));
+        if (elements >= 1.0 && emptyArray != 0) return refuse(p, 309, where(p, emptyArray));
         const double recovery = pass.numberOr(PASS_COL_DISPLAY(p), PASS_ROW_RECOVERY, 0.0);
         if (!(recovery > 0.0 && recovery < 100.0)) return refuse(p, 304, std::to_string(p));
-        double blend = 0.0;
-        if (systemOption(2))
-            blend = toInternal(gUnit::kFlow, pass.numberOr(PASS_COL_DISPLAY(p), PASS_ROW_BLENDING, 0.0));
+        const double blend = systemOption(2) ? shownFlow(pass, PASS_COL_DISPLAY(p), PASS_ROW_BLENDING) : 0.0;
         if (!(pass.numberOr(PASS_COL_INTERNAL(p), PASS_ROW_PERMEATE, 0.0) - blend > 0.0))
             return refuse(p, 305, std::to_string(p));
         if (!(pass.numberOr(PASS_COL_DISPLAY(p), PASS_ROW_FLUX_DECLINE, 0.0) < 100.0))
@@ -108,25 +134,16 @@ bool mCheckDesign(int passes, int arrays1, int arrays2) {
             const int from = cellInt(recycle, p, RECYCLE_ROW_FROM).value_or(0);
             const int to = cellInt(recycle, p, RECYCLE_ROW_TO).value_or(0);
             const int number = to <= 0 || to > from ? 2 : from > arrays ? 1 : 0;
-            if (number != 0) {
-                gLanguage::mShowMessage("S", number, "", "", kDataError);
-                flagPass(p);
-                return false;
-            }
+            if (number != 0) return refuse(p, "S", number);
         }
+        // The split before anything of pass 2: a split as large as the pass-1 permeate leaves pass 2
+        // nothing, and the split is what the user has to mend.
+        if (p == 1 && !splitFits(pass)) return refuse(1, 306);
     }
-    if (systemOption(8) && pass.numberOr(PASS_COL_DISPLAY(1), PASS_ROW_SPLIT, 0.0) != 0.0) {
-        const double split =
-            toInternal(gUnit::kFlow, pass.numberOr(PASS_COL_DISPLAY(1), PASS_ROW_SPLIT, 0.0));
-        // The split comes from the membranes' permeate: the pass-1 permeate less its blending flow.
-        double blend = 0.0;
-        if (systemOption(2))
-            blend = toInternal(gUnit::kFlow, pass.numberOr(PASS_COL_DISPLAY(1), PASS_ROW_BLENDING, 0.0));
-        if (!(split < pass.numberOr(PASS_COL_INTERNAL(1), PASS_ROW_PERMEATE, 0.0) - blend))
-            return refuse(1, 306);
-    }
-    if (passes > 1 && systemOption(5) && (!boxText(form.txtSys2ndAdjusted) || !boxText(form.txtSys2ndConc)))
+    if (passes > 1 && systemOption(5) && !adjustmentReadable(form.txtSys2ndAdjusted, form.txtSys2ndConc))
         return refuse(2, 308);
+    if (systemOption(6) && !adjustmentReadable(form.txtSysPostAdjusted, form.txtSysPostConc))
+        return refuse(std::max(passes, 1), 311);
     return true;
 }
 
@@ -143,16 +160,16 @@ void mResult() {
     const bool looked = hybridOption() ? mElementInfoHybrid(passes, arrays1, arrays2)
                                        : mElementInfo(passes, arrays1, arrays2);
     if (!looked) {
-        flagPass(1);
+        recordRefusal(1, "");
         return;
     }
     if (!mFeedPressure(1, arrays1, 0.0)) {
-        recordCalcError("CALC_NOT_CONVERGE_ERROR_", 1);
+        recordRefusal(1, gLanguage::messageKey("R", 301));
         return;
     }
     letPaintThrough();
     if (!mOptionCheck(passes, arrays1, arrays2)) {
-        flagPass(1);
+        recordRefusal(1, "");
         return;
     }
     letPaintThrough();

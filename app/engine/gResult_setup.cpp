@@ -27,16 +27,7 @@ void failureBox(std::string_view procedure, std::string_view description) {
 void lookUpModel(platform::Grid& target, int col, double tempC) {
     const platform::Grid& data = dataTable();
     const int row = findModelRow(data, target.text(col, ARRAY_ROW_MODEL), true);
-    if (row == 0) return;
-    const int copies[][2] = {{ARRAY_ROW_AREA, DATA_COL_AREA},
-                             {ARRAY_ROW_A, DATA_COL_A},
-                             {ARRAY_ROW_C, DATA_COL_C},
-                             {ARRAY_ROW_DP_COEF, DATA_COL_DP_COEF},
-                             {ARRAY_ROW_U, tempC < 25.0 ? DATA_COL_U1 : DATA_COL_U2},
-                             {ARRAY_ROW_REF_P, DATA_COL_REF_P},
-                             {ARRAY_ROW_DP_ALPHA, DATA_COL_DP_ALPHA}};
-    for (const auto& c : copies)
-        target.setText(col, c[0], data.text(c[1], row));
+    if (row != 0) copyModelRows(data, row, target, col, tempC);
 }
 
 bool elementInfo(int passes, int arrays1, int arrays2, bool hybrid) {

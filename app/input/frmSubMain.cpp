@@ -1,11 +1,13 @@
 // The design window's loading and the handlers of its set-up: the unit choice, the feed tab switch and
 // the water-source choice.
 #include "app/input/frmSubMain.h"
+#include "app/input/system_cells.h"
 
 #include "app/chemistry/gCalcIon_feed.h"
 #include "app/frame/frame_globals.h"
 #include "app/frame/gLanguage.h"
 #include "app/frame/gMain.h"
+#include "app/input/gArray.h"
 #include "app/projectfile/project_commands.h"
 #include "app/results/frmResult.h"
 #include "app/tables/gInit.h"
@@ -30,6 +32,19 @@ void takeNumberSeparators() {
     }
     gstrThousandSep = chars.size() > 1 ? chars[1] : "";
     gstrDecimalSep = chars.size() > 5 ? chars[5] : ".";
+}
+
+// A new water source changes the design fluxes and the recommended model: the arrays follow, and the
+// user is told, except while the first source is being set up. A design that cannot be made (a flow or
+// model the tables lack) keeps the arrays as they were and says nothing.
+void designForWaterSource(int index) {
+    try {
+        gArray::mAutoDesignArray();
+    } catch (const std::exception&) {
+        return;
+    }
+    if (index > 0) gArray::mCalcPassFlux(index);
+    if (!gblnFeedInit) gLanguage::mShowMessage("F", 5, "", "", "Infomation");
 }
 
 void setSeparators(GridControl& table) {
@@ -74,7 +89,7 @@ void frmSubMain::Form_Load() {
 
 void frmSubMain::Form_Resize() {
     sstIF.setWidth(15200);
-    sstIF.setHeight(8070);
+    sstIF.setHeight(11130); // with the sketch of the plant under the System tab's tables
     sstFeed.setLeft(framFeedMain.left());
     sstFeed.setWidth(framFeedMain.width() - 10);
 }
@@ -101,8 +116,7 @@ void frmSubMain::cboFeed_Click(int index) {
         cboFeed[0].setListIndex(cboFeed[1].listIndex());
     }
     gInit::mSetFoulingByWaterType(index);
-    // The automatic array design, the pass flux and the notice F005 follow here once the system tab's
-    // design routines are in.
+    if (chkSystem[input::kAutoDesign].isChecked()) designForWaterSource(index);
     for (int f = 0; f <= 2; ++f)
         cboFeed[f].setLocked(false);
 }

@@ -39,6 +39,26 @@ public:
     // ---- Main tab strip (0 Feed, 1 Scaling, 2 System) and the sketch area ---------------------------
     platform::forms::TabStrip sstIF{this, "sstIF"};
     platform::forms::PictureBox PicBgrd{this, "PicBgrd"};
+    platform::forms::Label lblMsg{this, "lblMsg"}; // the note under the sketch
+    // The sketch's templates (element 0 of each is invisible; copies are loaded per drawing) and labels.
+    platform::forms::ControlArray<platform::forms::Image> imgArray{this, "imgArray"};
+    platform::forms::ControlArray<platform::forms::Image> imgPump{this, "imgPump"};
+    platform::forms::ControlArray<platform::forms::Image> imgBoostPump{this, "imgBoostPump"};
+    platform::forms::ControlArray<platform::forms::Image> imgArrowRight{this, "imgArrowRight"};
+    platform::forms::ControlArray<platform::forms::Image> imgArrowLeft{this, "imgArrowLeft"};
+    platform::forms::ControlArray<platform::forms::Image> imgArrowRightTemp{this, "imgArrowRightTemp"};
+    platform::forms::ControlArray<platform::forms::Image> imgArrowUp{this, "imgArrowUp"};
+    platform::forms::ControlArray<platform::forms::Image> imgArrowDown{this, "imgArrowDown"};
+    platform::forms::ControlArray<platform::forms::Image> imgPermBackP{this, "imgPermBackP"};
+    platform::forms::ControlArray<platform::forms::Image> imgA{this, "imgA"};
+    platform::forms::ControlArray<platform::forms::Image> imgS{this, "imgS"};
+    platform::forms::ControlArray<platform::forms::Image> imgCham{this, "imgCham"};
+    platform::forms::ControlArray<platform::forms::Line> linFlow{this, "linFlow"};
+    platform::forms::ControlArray<platform::forms::Line> linTemp{this, "linTemp"};
+    platform::forms::ControlArray<platform::forms::Line> linCham{this, "linCham"};
+    platform::forms::ControlArray<platform::forms::Label> lblConc{this, "lblConc"};
+    platform::forms::Label lblFeedSubMain{this, "lblFeedSubMain"};
+    platform::forms::Label lblProd{this, "lblProd"};
 
     // ---- Developer viewer of the working tables (hidden) -------------------------------------------
     platform::forms::ControlArray<platform::forms::CommandButton> cmdView{this, "cmdView"}; // 0..12
@@ -129,6 +149,13 @@ public:
     // ---- Window state used by the tab switch --------------------------------------------------------
     int intTdsFocusIndex = 0;
     bool blnTdsValidated = false;
+    // ---- The Result command: the result window shown once by it; a projection running. --------------
+    bool blnResultShown = false;
+    bool blnResultRunning = false;
+
+    // The pass table's coupling switch: while on, a pass-1 permeate edit carries on into pass 2. Off when
+    // the window loads; on after every run of grdSSPass_EditChange and after a change of the main tab.
+    bool blnPassCoupling = false;
 
     // ---- Window ------------------------------------------------------------------------------------
     void sstIF_Click(int previousTab);
@@ -233,6 +260,7 @@ protected:
     void Form_Resize() override;
 
 private:
+    void runResult();
     void bindWindowEvents();
     void bindFeedEvents();
     void bindScaleEvents();
@@ -242,6 +270,13 @@ private:
     void designScaleTab();
     void designSystemTab();
     void designWorkTables();
+    // Places the array and hybrid tables of both passes: with Hybrid on, each pass's hybrid table sits
+    // under its array table.
+    void layoutSystemTables();
+    // The shared steps of the array and hybrid tables' cell events (hybrid: the hybrid table's rules).
+    void pickModel(int pass, int col, bool hybrid);
+    void chooseModel(int pass, int col, bool hybrid);
+    void leaveArrayCell(int pass, int col, int row, int newCol, int newRow, bool hybrid);
 };
 
 } // namespace app

@@ -4,6 +4,7 @@
 
 #include "app/frame/hover_buttons.h"
 #include "app/frame/unit_lists.h"
+#include "app/results/gDrow.h"
 
 #include "app/tables/design_tables.h"
 #include "app/tables/table_layouts.h"
@@ -35,7 +36,7 @@ void frmSubMain::design() {
     setCaption("DESIGN");
     setFont(Font{"Verdana", 9});
     setControlBox(false);
-    move(0, 0, 15360, 10560);
+    move(0, 0, 15360, 13620);
     designHeader();
     designFeedTab();
     designScaleTab();
@@ -100,7 +101,7 @@ void frmSubMain::designHeader() {
             unit.addItem(std::string(name));
     }
 
-    place(sstIF, nullptr, -1, 0, 2100, 15200, 8070);
+    place(sstIF, nullptr, -1, 0, 2100, 15200, 11130);
     sstIF.setTabCount(3);
     sstIF.setTabCaption(0, "Feed");
     sstIF.setTabCaption(1, "Scaling");
@@ -185,7 +186,7 @@ void frmSubMain::designFeedTab() {
 }
 
 void frmSubMain::designScaleTab() {
-    place(grdSSScale, &sstIF, 1, 7600, 560, 5000, 4600);
+    place(grdSSScale, &sstIF, 1, 7600, 560, 5500, 4600); // wide enough for its three heads whole
     layoutScaleTable(grdSSScale.grid());
     static const char* const kScaleLabels[] = {"Calculation Options",
                                                "System Recovery",
@@ -291,15 +292,17 @@ void frmSubMain::designSystemTab() {
     layoutPassTable(grdSSPass.grid());
     place(grdSSArrRec, &sstIF, 2, 240, 5500, 4305, 1380);
     layoutRecycleTable(grdSSArrRec.grid());
+    // The array tables begin right of the pass table with its second pass shown.
     for (int p = 1; p <= 2; ++p) {
-        layoutArrayTable(place(grdSSArray.add(p), &sstIF, 2, 4700, 560 + 2900 * (p - 1), 5800, 2800).grid());
-        layoutHybridTable(
-            place(grdSSHybrid.add(p), &sstIF, 2, 4700, 560 + 2900 * (p - 1), 5800, 2800).grid());
+        layoutArrayTable(place(grdSSArray.add(p), &sstIF, 2, 0, 0, 0, 0).grid());
+        layoutHybridTable(place(grdSSHybrid.add(p), &sstIF, 2, 0, 0, 0, 0).grid());
     }
-    place(frmHybrid, &sstIF, 2, 4700, 6400, 5800, 300).setVisible(false);
-    place(lblHybrid, &sstIF, 2, 4700, 6400, 1200, 240).setCaption("  Hybrid");
+    layoutSystemTables();
+    // The Hybrid mark beside the pass count tells that the hybrid tables below the arrays count.
+    place(frmHybrid, &sstIF, 2, 3000, 480, 1300, 400).setVisible(false);
+    place(lblHybrid, &frmHybrid, -1, 60, 130, 1100, 240).setCaption("  Hybrid");
     lblHybrid.setVisible(false);
-    place(PicBgrd, &sstIF, 2, 240, 6900, 14700, 1000);
+    gDrow::mDesignSketch(*this);
 }
 
 void frmSubMain::designWorkTables() {

@@ -21,6 +21,10 @@ void mFormToCase(int caseNo);
 // the handlers set off earlier wrote; a value that cannot be put back is skipped. Messages that the
 // handlers raise meanwhile are held back.
 void mCaseToForm(int caseNo);
+// The texts and table cells of a stored case put into the window once more, setting off no handler, and
+// the internal values beside the flow and temperature boxes made from what they show: the handlers that
+// the putting back set off may have rewritten values put back before them.
+void putPlainValues(int caseNo);
 // The text without the characters / \ * ? < > | and :, which a file name cannot hold.
 std::string mValidFileName(std::string_view text);
 

@@ -2,6 +2,7 @@
 // writer and the reader share, built from their parts as the format spells them (two-digit fields).
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -51,5 +52,23 @@ inline KeyName key(std::string_view prefix, int a, int b) {
 inline KeyName key(std::string_view prefix, int a, int b, int c) {
     return KeyName(prefix).two(a).two(b).two(c);
 }
+
+// One key of a case as the writer writes it: its section, name and case-store row (0 for PTB00006, the
+// case number). Free texts (the project texts, the antiscalant's maker and model, model names) are read
+// back as stored; every other value as the INI reader renders numbers. A choice is a list position or a
+// check state; a count is the number of passes or feeds.
+struct CaseKey {
+    enum class Kind { Number, FreeText, Choice, Count };
+    std::string_view suffix;
+    KeyName name;
+    int row;
+    Kind kind;
+    bool numberForm = false; // the total cations: written as the shortest text of the number
+};
+
+// Every key of a case in the order a file written from scratch holds them. The array and element-kind
+// keys follow the counts that `count` gives for a case-store row (a whole number 1..most, else 0).
+void forEachCaseKey(const std::function<int(int row, int most)>& count,
+                    const std::function<void(const CaseKey&)>& each);
 
 } // namespace gFileHandle

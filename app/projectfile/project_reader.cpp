@@ -55,6 +55,24 @@ private:
     const ProjectText::Section* sections_[SectionCount] = {};
 };
 
+SectionId sectionOf(std::string_view suffix) {
+    if (suffix == kProjectSuffix) return Project;
+    if (suffix == kUnitSuffix) return Unit;
+    if (suffix == kFeedSuffix) return Feed;
+    if (suffix == kScaleSuffix) return Scale;
+    return System;
+}
+
+// Rows of text boxes: a missing key empties them, where a missing cell value leaves the cell alone.
+bool isTextRow(int row) {
+    return (row >= CASE_ROW_FEED_BOX(0, 0) && row <= CASE_ROW_FEED_BOX(0, CASE_FEED_BOXES - 1)) ||
+           (row >= CASE_ROW_FEED_BOX(1, 0) && row <= CASE_ROW_FEED_BOX(1, CASE_FEED_BOXES - 1)) ||
+           (row >= CASE_ROW_FEED_BOX(2, 0) && row <= CASE_ROW_FEED_BOX(2, CASE_FEED_BOXES - 1)) ||
+           (row >= CASE_ROW_SYS_RECV && row <= CASE_ROW_SYS_TEMP && row != CASE_ROW_SCALE_ADJ_PH) ||
+           (row >= CASE_ROW_2ND_CHEM && row <= CASE_ROW_POST_DO_RATE) ||
+           (row >= CASE_ROW_HEADER(0) && row <= CASE_ROW_HEADER(CASE_HEADER_BOXES - 1));
+}
+
 void putIfAny(platform::Grid& table, int col, int row, const std::string& value) {
     if (!value.empty()) putCell(table, col, row, value);
 }
@@ -231,10 +249,27 @@ std::optional<std::string> projectFileProblem(const ProjectText& file, int& case
 void loadCase(const ProjectText& file, int caseNo) {
     app::frmSubMain& w = designWindow();
     w.cboCase.setText(std::to_string(caseNo));
+    const CaseReader in(file, w.cboCase.text());
     {
         const QuietMessages quiet;
-        readCase(CaseReader(file, w.cboCase.text()), w);
+        readCase(in, w);
     }
+    mFormToCase(caseNo);
+    // The handlers that later values set off (an option's pass balance, the array layout) may have
+    // rewritten values read before them: every text and cell the file holds for the case is put back
+    // once more, so that the case comes back as it was saved.
+    platform::Grid& store = w.grdSSCase.grid();
+    forEachCaseKey(
+        [&](int row, int most) { return wholeNumberIn(store.text(caseNo, row), 1, most).value_or(0); },
+        [&](const CaseKey& k) {
+            if (k.row == 0 || k.kind == CaseKey::Kind::Choice || k.kind == CaseKey::Kind::Count) return;
+            const std::string value = k.kind == CaseKey::Kind::FreeText
+                                          ? in.text(sectionOf(k.suffix), k.name)
+                                          : in.number(sectionOf(k.suffix), k.name);
+            // Texts are put back as read, a missing one empty; a cell keeps its value when the file has none.
+            if (!value.empty() || isTextRow(k.row)) store.setText(caseNo, k.row, value);
+        });
+    putPlainValues(caseNo);
     mFormToCase(caseNo);
 }
 

@@ -53,6 +53,7 @@ ProjectText::Load ProjectText::read(const fs::path& file, ProjectText& into) {
     case platform::FileRead::Missing:
         into = ProjectText();
         return Load::Missing;
+    case platform::FileRead::NotRegular: // a folder, a pipe or a device is never a project
     case platform::FileRead::Failed:
         break;
     }

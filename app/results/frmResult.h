@@ -41,11 +41,17 @@ public:
     // System-data and pass-data labels.
     platform::forms::ControlArray<platform::forms::Label> lblResScan{this, "lblResScan"}; // 0..21
     platform::forms::ControlArray<platform::forms::Label> lblSysRes{this, "lblSysRes"};   // 0..10
-    platform::forms::ControlArray<platform::forms::Label> lblResFlowUnit{this, "lblResFlowUnit"};
-    platform::forms::ControlArray<platform::forms::Label> lblResIonUnit{this, "lblResIonUnit"};
-    platform::forms::ControlArray<platform::forms::Label> lblResPressUnit{this, "lblResPressUnit"};
-    platform::forms::ControlArray<platform::forms::Label> lblResTempUnit{this, "lblResTempUnit"};
-    platform::forms::ControlArray<platform::forms::Label> lblResFluxUnit{this, "lblResFluxUnit"};
+    platform::forms::ControlArray<platform::forms::Label> lblPassRes{this, "lblPassRes"}; // 0..30
+    platform::forms::Label lblDoseIon{this, "lblDoseIon"};
+    platform::forms::Label lblResSoft{this, "lblResSoft"};
+    // Units: 0-2 system rows; 3-9 the pass rows (raw water .. concentrate); flow 10 the recycle, TDS 10
+    // the dose; temperature 1 the pass's feed.
+    platform::forms::ControlArray<platform::forms::Label> lblResFlowUnit{this, "lblResFlowUnit"};   // 0..10
+    platform::forms::ControlArray<platform::forms::Label> lblResIonUnit{this, "lblResIonUnit"};     // 0..10
+    platform::forms::ControlArray<platform::forms::Label> lblResPressUnit{this, "lblResPressUnit"}; // 0..9
+    platform::forms::ControlArray<platform::forms::Label> lblResTempUnit{this, "lblResTempUnit"};   // 0..1
+    platform::forms::ControlArray<platform::forms::Label> lblResFluxUnit{this, "lblResFluxUnit"};   // 0
+    platform::forms::ControlArray<platform::forms::Label> lblResScanUnit{this, "lblResScanUnit"};   // 0..2
 
     // ---- Diagram tab -------------------------------------------------------------------------------
     platform::forms::PictureBox picBase{this, "picBase"};
@@ -105,6 +111,8 @@ protected:
 
 private:
     void designTablesTab();
+    void designDataFrames();
+    void designResultTables();
     void designDiagramTab();
 };
 

@@ -2,6 +2,13 @@
 // as the sketch on the design window's System tab; and the capture of the drawn diagram for the report.
 #pragma once
 
+#include <string>
+
+namespace app {
+class frmResult;
+class frmSubMain;
+} // namespace app
+
 namespace gDrow {
 
 // Removes every drawn copy from the canvas (the result window's, or the sketch with isSubMain).
@@ -19,5 +26,22 @@ void mRefreshSketch();
 // Renders the result window's diagram into the bitmap the report reads. False when it could not be
 // written; the caller tells the user.
 bool mSaveDiagramBitmap();
+
+// The layout values of the canvas about to be drawn (the sketch's with isSubMain).
+void mSetDrawMetrics(bool isSubMain);
+// The array recycle of a pass and its permeate-blending by-pass; called by mDrawFlowLines, which
+// decides whether there is a blend. Both continue the running line index. A recycle is drawn when the
+// recycle table gives it a flow and arrays within the pass (1 <= to <= from <= arrays).
+void mDrawRecycleLine(int x0, int y0, int& lineIndex, int pass, int arrays, bool isSubMain);
+void mDrawBlendLine(int x0, int y0, int& lineIndex, int pass, int arrays, bool isSubMain);
+
+// The diagram bitmap lies in the per-user cache folder, under this name; writer and reader both take the
+// path from mDiagramBitmapPath().
+inline constexpr const char* DIAGRAM_BITMAP_FILE = "veldra3/graph.bmp";
+std::string mDiagramBitmapPath();
+
+// The design of the two canvases and their template controls, run by each window's design().
+void mDesignResultDiagram(app::frmResult& window);
+void mDesignSketch(app::frmSubMain& window);
 
 } // namespace gDrow

@@ -57,9 +57,22 @@ private:
         if (!t_.number(col, row)) fail(col, row, "holds no number");
     }
 
+    // A number from `low` to `high`; `lowOpen` leaves out the low end itself.
+    void needInRange(int col, int row, double low, bool lowOpen, double high, const std::string& what) {
+        const auto value = t_.number(col, row);
+        if (!value || !std::isfinite(*value) || *value < low || (lowOpen && *value == low) || *value > high)
+            fail(col, row,
+                 "holds no " + what + " " + (lowOpen ? "above " : "from ") + platform::numberText(low) +
+                     (lowOpen ? " up to " : " to ") + platform::numberText(high));
+    }
+
     void engineParameters() {
-        for (int row : {DATA_ROW_ARRAY_DP, DATA_ROW_FLOW_TOL, DATA_ROW_RECYCLE_TOL})
-            needNumber(DATA_COL_ENGINE, row);
+        // Tolerances beyond a tenth stop the iteration before it has begun (a flow of 0 gpm or a pressure
+        // of millions of psi shown as a result); a tolerance of 0 is never met.
+        needInRange(DATA_COL_ENGINE, DATA_ROW_FLOW_TOL, 0.0, true, 0.1, "flow tolerance");
+        needInRange(DATA_COL_ENGINE, DATA_ROW_RECYCLE_TOL, 0.0, true, 0.1, "recycle tolerance");
+        needInRange(DATA_COL_ENGINE, DATA_ROW_ARRAY_DP, 0.0, false, 100.0,
+                    "pressure loss between arrays (psi)");
         // The engine counts its iterations in a 16-bit counter.
         const auto iterations = t_.number(DATA_COL_ENGINE, DATA_ROW_MAX_ITER);
         if (!isWholeNumber(t_, DATA_COL_ENGINE, DATA_ROW_MAX_ITER) || *iterations < 1 || *iterations > 32767)
@@ -106,7 +119,7 @@ private:
     }
 
     void catalogue() {
-        std::set<std::string> names;
+        std::set<std::string> names, exactNames;
         // Pass 2 takes the limits of type 8 whatever the count; pass 1 those of its own type.
         const int limitTypes = std::max(types_, DATA_PASS2_LIMIT_TYPE);
         for (int row = DATA_ROW_FIRST_ELEMENT; row <= t_.rowCount() && !fault_; ++row) {
@@ -115,10 +128,13 @@ private:
                 fail(DATA_COL_MODEL, row, "holds no model name");
                 return;
             }
-            if (!names.insert(name).second) {
+            // The lookups trim the name and some ignore letter case: two names that differ only there
+            // would be one model to them.
+            if (!names.insert(platform::toUpper(platform::trimAll(name))).second) {
                 fail(DATA_COL_MODEL, row, "repeats the model name " + name);
                 return;
             }
+            exactNames.insert(name);
             for (int col :
                  {DATA_COL_AREA, DATA_COL_TEST_PRESS, DATA_COL_NOMINAL_FLOW, DATA_COL_A, DATA_COL_B,
                   DATA_COL_DP_COEF, DATA_COL_DP_ALPHA, DATA_COL_U1, DATA_COL_U2, DATA_COL_C, DATA_COL_CP_COEF,
@@ -134,7 +150,7 @@ private:
         }
         for (int k = 1; k <= types_ && !fault_; ++k) {
             const std::string model = t_.text(DATA_COL_WATER_TYPE(k), DATA_ROW_WT_MODEL);
-            if (!names.count(model))
+            if (!exactNames.count(model))
                 fail(DATA_COL_WATER_TYPE(k), DATA_ROW_WT_MODEL,
                      "names the model \"" + model + "\", which the catalogue lacks");
         }

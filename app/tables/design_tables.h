@@ -30,6 +30,8 @@ inline constexpr int ION_SIO2 = 18;
 inline constexpr int ION_COUNT = 18;
 
 // ---- The stream column ----------------------------------------------------------------------------
+// A figure that cannot be formed (a pH without carbonate, and what hangs on it) is an empty cell, never
+// 0: see unknown_value.h.
 inline constexpr int ROW_TOT_ALK = 19;
 inline constexpr int ROW_PRESSURE = 20; // psi
 inline constexpr int ROW_FLOW = 21;     // gpm

@@ -12,7 +12,8 @@ using detail::setOpen;
 namespace {
 
 constexpr int kPassTableWidthOnePass = 4305;
-constexpr int kPassTableWidthTwoPasses = 5280;
+// Two passes widen the table up to the array tables beside it, never under them.
+constexpr int kPassTableWidthTwoPasses = 4560;
 
 void showTable(platform::forms::GridControl& table, bool shown) {
     table.setEnabled(shown);

@@ -207,8 +207,9 @@ void layoutIonTable(Grid& t, int feed) {
         t.setCellType(IONS_COL_CONC, -1, CellType::number(-99999999.99, 99999999.99, 3));
         t.setColumnHidden(IONS_COL_BLEND, true);
     }
-    // Wide enough for the unit heads ("ppm as CaCO3") and "Total Alkalinity" beside the rows.
-    t.setColumnWidth(0, 12);
+    // Wide enough for the unit heads ("ppm as CaCO3") and "Total Alkalinity" beside the rows, and narrow
+    // enough that a feed's table shows its three columns whole.
+    t.setColumnWidth(0, 11);
     t.setColumnWidth(-1, 11.5);
     t.setRowHidden(ION_BOH3, true);
     for (int row : {ION_B, ION_BOH3, ION_SIO2})
@@ -249,11 +250,12 @@ void layoutFeedInfoTable(Grid& t) {
             t.setCellType(col, row, CellType::number(0, 99999999.99, 2));
     }
     t.setBackColor(-1, -1, COLOR_OPEN);
-    t.setColumnWidth(0, 10);
-    t.setColumnWidth(FEEDINFO_COL_UNIT, 12);
-    t.setColumnWidth(FEEDINFO_COL_FEED(1), 8);
-    t.setColumnWidth(FEEDINFO_COL_FEED(2), 8);
-    t.setColumnWidth(FEEDINFO_COL_TOTAL, 8);
+    // The four columns fit the control whole: "Feed Tot" must not sit behind a scroll bar.
+    t.setColumnWidth(0, 7);
+    t.setColumnWidth(FEEDINFO_COL_UNIT, 9);
+    t.setColumnWidth(FEEDINFO_COL_FEED(1), 7);
+    t.setColumnWidth(FEEDINFO_COL_FEED(2), 7);
+    t.setColumnWidth(FEEDINFO_COL_TOTAL, 7);
 }
 
 void layoutScaleTable(Grid& t) {
@@ -272,8 +274,9 @@ void layoutScaleTable(Grid& t) {
     }
     t.setLocked(-1, -1, true);
     t.setBackColor(-1, -1, COLOR_DESIGN_GREY);
-    t.setColumnWidth(0, 10);
-    t.setColumnWidth(-1, 13);
+    // The row heads and "Adjusted Feed", with the three columns whole in the control.
+    t.setColumnWidth(0, 9);
+    t.setColumnWidth(-1, 11);
 }
 
 void layoutPassTable(Grid& t) {
@@ -318,9 +321,12 @@ void layoutPassTable(Grid& t) {
         t.setColumnHidden(PASS_COL_INTERNAL(pass), true);
     }
     t.setColumnHidden(PASS_COL_DISPLAY(2), true);
-    t.setColumnWidth(0, 17.87);
-    t.setColumnWidth(PASS_COL_DISPLAY(1), 8.88);
-    t.setColumnWidth(PASS_COL_UNIT, 8.50);
+    // Widths in digits of the table's font: the longest row head ("Membrane Age (yr)") whole, and with
+    // two passes the unit column still inside the control, which ends before the array tables begin.
+    t.setColumnWidth(0, 14.5);
+    t.setColumnWidth(PASS_COL_DISPLAY(1), 7.5);
+    t.setColumnWidth(PASS_COL_DISPLAY(2), 7.5);
+    t.setColumnWidth(PASS_COL_UNIT, 5.25);
 }
 
 void layoutRecycleTable(Grid& t) {
@@ -332,14 +338,16 @@ void layoutRecycleTable(Grid& t) {
         t.setCellType(PASS_COL_DISPLAY(pass), RECYCLE_ROW_FROM, CellType::number(0, 100, 0));
         t.setCellType(PASS_COL_DISPLAY(pass), RECYCLE_ROW_TO, CellType::number(0, 100, 0));
         t.setCellType(PASS_COL_DISPLAY(pass), RECYCLE_ROW_FLOW, CellType::number(0, 100, 2));
-        t.setCellType(PASS_COL_INTERNAL(pass), -1, CellType::number(-99999999.99, 99999999.99, 2));
+        // The gpm twin keeps the flow as converted (1 m3/hr is 4.40296 gpm), not as shown.
+        t.setCellType(PASS_COL_INTERNAL(pass), -1, CellType::number(-99999999.99, 99999999.99, 5));
     }
     t.setLocked(PASS_COL_UNIT, -1, true);
     t.setText(PASS_COL_UNIT, RECYCLE_ROW_FLOW, "m3/hr");
     t.setBackColor(-1, -1, COLOR_DESIGN_GREY);
-    t.setColumnWidth(0, 12.50);
-    t.setColumnWidth(1, 5.62);
-    t.setColumnWidth(2, 5.62);
+    // Pass 1's column carries the table's title ("Array Recycle") and is as wide as that title.
+    t.setColumnWidth(0, 7);
+    t.setColumnWidth(1, 10.5);
+    t.setColumnWidth(2, 6);
     t.setColumnWidth(3, 5.37);
     for (int pass = 1; pass <= MAX_PASSES; ++pass) {
         t.setColumnWidth(PASS_COL_INTERNAL(pass), 0);

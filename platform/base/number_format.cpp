@@ -16,6 +16,10 @@ using detail::DecimalDigits;
 // (stored as 1.00499999999999989...) formats as "1.01" with two decimals, as the user typed it.
 constexpr int kDisplayDigits = 15;
 
+// Above this, fifteen digits round beyond the largest double and the text would read as no number at
+// all; such values are written with the (at most 17) digits that read back exactly.
+constexpr double kLargestFifteenDigitValue = 1.79769313486231e308;
+
 char digitAt(const DecimalDigits& d, int power) {
     // Digit of 10^power.
     const int index = d.exponent - power;
@@ -29,7 +33,8 @@ std::string nonFiniteText(double value) {
 
 std::string generalText(double value, std::string_view decimal) {
     if (!std::isfinite(value)) return nonFiniteText(value);
-    const DecimalDigits d = detail::toDecimalDigits(value, kDisplayDigits);
+    const DecimalDigits d =
+        detail::toDecimalDigits(value, std::fabs(value) > kLargestFifteenDigitValue ? 0 : kDisplayDigits);
     if (d.count == 0) return "0";
     std::string out;
     if (d.negative) out += '-';

@@ -28,7 +28,9 @@ std::string formatNumber(double value, std::string_view pattern,
 
 // The shortest text that reads back as the value with at most 15 significant digits: no thousands
 // separators, no trailing zeros, the locale's decimal separator, exponent form ("1.5E+20", "1E-05") for
-// magnitudes from 1E15 up and below 1E-4 as the Windows runtime writes them. 0 is "0"; -0 is "0".
+// magnitudes from 1E15 up and below 1E-4 as the Windows runtime writes them. 0 is "0"; -0 is "0". The few
+// largest doubles, whose 15 digits would round beyond the range, get the digits that read back exactly
+// ("1.7976931348623157E+308"), so that every finite value's text reads back as a finite number.
 // Non-finite values (which checked arithmetic keeps out of tables) are written "Inf", "-Inf" and "NaN",
 // texts that no reader takes for a number; formatNumber writes them the same way.
 std::string numberText(double value, const NumberLocale& locale = currentLocale());

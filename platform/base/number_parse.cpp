@@ -203,9 +203,13 @@ double leadingNumber(std::string_view text) {
 }
 
 std::optional<double> toNumber(std::string_view text, const NumberLocale& locale) {
-    std::optional<double> value = wholeNumber(text, locale.decimal, locale.thousands);
+    std::optional<double> value = localeToNumber(text, locale);
     if (!value && locale.decimal != ".") value = wholeNumber(text, ".", {});
     return value;
+}
+
+std::optional<double> localeToNumber(std::string_view text, const NumberLocale& locale) {
+    return wholeNumber(text, locale.decimal, locale.thousands);
 }
 
 std::optional<double> fileToNumber(std::string_view text) {

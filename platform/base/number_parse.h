@@ -23,6 +23,9 @@ double leadingNumber(std::string_view text);
 // inf and nan are refused. A value beyond the range of a double is refused.
 std::optional<double> toNumber(std::string_view text, const NumberLocale& locale = currentLocale());
 
+// The locale's form only, without the file-form fallback of toNumber.
+std::optional<double> localeToNumber(std::string_view text, const NumberLocale& locale = currentLocale());
+
 // The file form only: optional sign, digits, optional "." and digits, optional exponent; blanks around.
 std::optional<double> fileToNumber(std::string_view text);
 

@@ -130,7 +130,7 @@ void CheckBox::setAlignment(Alignment alignment) {
     changed(Property::Appearance);
 }
 
-void CheckBox::userClick() {
+void CheckBox::clickedByUser() {
     if (!userCanReach()) {
         changed(Property::Value);
         return;
@@ -190,7 +190,7 @@ void OptionButton::setAlignment(Alignment alignment) {
     changed(Property::Appearance);
 }
 
-void OptionButton::userClick() {
+void OptionButton::clickedByUser() {
     if (!userCanReach()) {
         changed(Property::Value);
         return;

@@ -70,10 +70,9 @@ public:
     Alignment alignment() const; // Right puts the box right of the caption
     void setAlignment(Alignment alignment);
 
-    // A click toggles: checked becomes unchecked, anything else checked.
-    void userClick() override;
-
 protected:
+    // A click toggles: checked becomes unchecked, anything else checked.
+    void clickedByUser() override;
     void resetState() override;
     void copyStateFrom(const Control& source) override;
 
@@ -98,9 +97,9 @@ public:
     Alignment alignment() const;
     void setAlignment(Alignment alignment);
 
-    void userClick() override;
-
 protected:
+    // A click turns the option on; a click on the chosen one keeps it on.
+    void clickedByUser() override;
     void resetState() override;
     void copyStateFrom(const Control& source) override;
 

@@ -116,19 +116,23 @@ void ComboBox::setText(std::string text) {
 }
 
 void ComboBox::userPick(int position) {
-    if (!userCanReach() || locked() || position < 0 || position >= state_.entries.count()) {
-        changed(Property::ListIndex);
-        return;
-    }
-    setListIndex(position);
+    userEvent("pick", [&] {
+        if (!userCanReach() || locked() || position < 0 || position >= state_.entries.count()) {
+            changed(Property::ListIndex);
+            return;
+        }
+        setListIndex(position);
+    });
 }
 
 void ComboBox::userType(std::string text) {
-    if (!userCanReach() || locked() || !isEditable()) {
-        changed(Property::Caption);
-        return;
-    }
-    setText(std::move(text));
+    userEvent("typing", [&] {
+        if (!userCanReach() || locked() || !isEditable()) {
+            changed(Property::Caption);
+            return;
+        }
+        setText(std::move(text));
+    });
 }
 
 void ComboBox::resetState() {
@@ -142,8 +146,10 @@ void ComboBox::copyStateFrom(const Control& source) {
 }
 
 void ComboBox::userDropDown() {
-    if (!userCanReach() || locked()) return;
-    if (onDropDown) onDropDown();
+    userEvent("list", [&] {
+        if (!userCanReach() || locked()) return;
+        if (onDropDown) onDropDown();
+    });
 }
 
 } // namespace platform::forms

@@ -55,6 +55,18 @@ void PictureBox::setBorderStyle(BorderStyle style) {
     changed(Property::Appearance);
 }
 
+bool PictureBox::drawsScene() const {
+    touch();
+    return state_.drawsScene;
+}
+
+void PictureBox::setDrawsScene(bool on) {
+    touch();
+    if (state_.drawsScene == on) return;
+    state_.drawsScene = on;
+    changed(Property::Appearance);
+}
+
 void PictureBox::resetState() {
     Control::resetState();
     state_ = State{};

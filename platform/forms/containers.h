@@ -32,6 +32,11 @@ public:
     void setPicture(Picture picture);
     BorderStyle borderStyle() const;
     void setBorderStyle(BorderStyle style);
+    // A scene canvas paints the drawn controls it holds (images, lines, shapes and labels) itself, as
+    // one picture, instead of giving each a window of its own: what the screen shows of the flow
+    // diagram is then drawn exactly as its captured bitmap. Set in design(), before the window shows.
+    bool drawsScene() const;
+    void setDrawsScene(bool on);
 
 protected:
     void resetState() override;
@@ -41,6 +46,7 @@ private:
     struct State {
         Picture picture;
         BorderStyle borderStyle = BorderStyle::FixedSingle;
+        bool drawsScene = false;
     };
     State state_;
 };

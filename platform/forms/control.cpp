@@ -338,6 +338,7 @@ bool Control::isFocusKind() const {
     case ControlKind::UpDown:
     case ControlKind::ScrollBar:
     case ControlKind::Grid:
+    case ControlKind::PrintDocument:
         return true;
     default:
         return false;
@@ -391,46 +392,60 @@ bool Control::userCanReach() const {
 }
 
 void Control::userClick() {
+    userEvent("click", [this] { clickedByUser(); });
+}
+
+void Control::clickedByUser() {
     if (!userCanReach()) return;
     if (onClick) onClick();
 }
 
 void Control::userDoubleClick() {
-    if (!userCanReach()) return;
-    if (onDblClick) onDblClick();
+    userEvent("double click", [this] {
+        if (userCanReach() && onDblClick) onDblClick();
+    });
 }
 
 int Control::userKeyDown(int keyCode, int shiftState) {
     if (!userCanReach()) return 0;
-    if (onKeyDown) onKeyDown(keyCode, shiftState);
+    userEvent("key down", [&] {
+        if (onKeyDown) onKeyDown(keyCode, shiftState);
+    });
     return keyCode;
 }
 
 int Control::userKeyUp(int keyCode, int shiftState) {
     if (!userCanReach()) return 0;
-    if (onKeyUp) onKeyUp(keyCode, shiftState);
+    userEvent("key up", [&] {
+        if (onKeyUp) onKeyUp(keyCode, shiftState);
+    });
     return keyCode;
 }
 
 int Control::userKeyPress(int keyAscii) {
     if (!userCanReach()) return 0;
-    if (onKeyPress) onKeyPress(keyAscii);
+    userEvent("key press", [&] {
+        if (onKeyPress) onKeyPress(keyAscii);
+    });
     return keyAscii;
 }
 
 void Control::userMouseDown(MouseButton button, int shiftState, Twips x, Twips y) {
-    if (!userCanReach()) return;
-    if (onMouseDown) onMouseDown(button, shiftState, x, y);
+    userEvent("mouse down", [&] {
+        if (userCanReach() && onMouseDown) onMouseDown(button, shiftState, x, y);
+    });
 }
 
 void Control::userMouseMove(MouseButton button, int shiftState, Twips x, Twips y) {
-    if (!userCanReach()) return;
-    if (onMouseMove) onMouseMove(button, shiftState, x, y);
+    userEvent("mouse move", [&] {
+        if (userCanReach() && onMouseMove) onMouseMove(button, shiftState, x, y);
+    });
 }
 
 void Control::userMouseUp(MouseButton button, int shiftState, Twips x, Twips y) {
-    if (!userCanReach()) return;
-    if (onMouseUp) onMouseUp(button, shiftState, x, y);
+    userEvent("mouse up", [&] {
+        if (userCanReach() && onMouseUp) onMouseUp(button, shiftState, x, y);
+    });
 }
 
 } // namespace platform::forms

@@ -8,12 +8,14 @@
 // binding a handler does not touch the control.
 #pragma once
 
+#include "platform/base/user_event.h"
 #include "platform/forms/types.h"
 
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace platform::forms {
 
@@ -39,6 +41,7 @@ enum class ControlKind : std::uint8_t {
     Timer,
     MenuItem,
     Grid,
+    PrintDocument, // a print document with its page preview (platform/printdoc)
 };
 
 // What changed, as told to the observer (the host). One call per change; several properties of a kind
@@ -183,8 +186,9 @@ public:
 
     // The user's actions, as the host reports them (tests use them to act as the user). They do nothing
     // on a control the user could not reach (hidden or disabled). Key calls return the key code or
-    // character left after the handler (0 when swallowed).
-    virtual void userClick();
+    // character left after the handler (0 when swallowed). Each is one user event: its handlers run
+    // through platform::dispatchUserEvent, so a failure in them is reported and ends only that event.
+    void userClick();
     void userDoubleClick();
     int userKeyDown(int keyCode, int shiftState);
     int userKeyUp(int keyCode, int shiftState);
@@ -212,6 +216,10 @@ protected:
         if (observer_ != nullptr) observer_->controlChanged(*this, property);
     }
     bool userCanReach() const;
+    // Runs one user event of this control through the dispatcher; false when it failed.
+    template <class Handler> bool userEvent(std::string_view what, Handler&& handler) const;
+    // What a click does; check boxes and options turn their value.
+    virtual void clickedByUser();
 
     // The focus arrived or left (after validation); the default runs onGotFocus / onLostFocus.
     virtual void focusEntered();
@@ -235,5 +243,10 @@ private:
     ControlObserver* observer_ = nullptr;
     bool unloaded_ = false; // taken out by an unload: its window goes on without it
 };
+
+template <class Handler> bool Control::userEvent(std::string_view what, Handler&& handler) const {
+    if (!insideUserEvent()) return dispatchUserEvent(displayName() + " " + std::string(what), handler);
+    return dispatchUserEvent(what, handler);
+}
 
 } // namespace platform::forms

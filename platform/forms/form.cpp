@@ -526,36 +526,58 @@ bool Form::hasMenus() const {
 
 // ---- The user's actions on the window -------------------------------------------------------------
 
+template <class Handler> bool Form::userEvent(std::string_view what, Handler&& handler) {
+    return dispatchUserEvent(name_ + " " + std::string(what), handler);
+}
+
 bool Form::userClose() {
-    return unload(UnloadMode::FormControlMenu);
+    bool closed = false;
+    userEvent("close", [&] { closed = unload(UnloadMode::FormControlMenu); });
+    return closed;
+}
+
+bool Form::userMoveFocus(Control* to) {
+    bool moved = false;
+    userEvent("focus move", [&] { moved = moveFocus(to); });
+    return moved;
 }
 
 void Form::userResize(Twips width, Twips height) {
-    setSize(width, height);
+    userEvent("resize", [&] { setSize(width, height); });
 }
 
 void Form::userMove(Twips left, Twips top) {
-    move(left, top);
+    userEvent("move", [&] { move(left, top); });
 }
 
 void Form::userActivate() {
-    if (isLoaded()) Form_Activate();
+    userEvent("activation", [&] {
+        if (isLoaded()) Form_Activate();
+    });
 }
 
 void Form::userClick() {
-    if (isLoaded() && form_.enabled) Form_Click();
+    userEvent("click", [&] {
+        if (isLoaded() && form_.enabled) Form_Click();
+    });
 }
 
 void Form::userMouseDown(MouseButton button, int shiftState, Twips x, Twips y) {
-    if (isLoaded() && form_.enabled) Form_MouseDown(button, shiftState, x, y);
+    userEvent("mouse down", [&] {
+        if (isLoaded() && form_.enabled) Form_MouseDown(button, shiftState, x, y);
+    });
 }
 
 void Form::userMouseMove(MouseButton button, int shiftState, Twips x, Twips y) {
-    if (isLoaded() && form_.enabled) Form_MouseMove(button, shiftState, x, y);
+    userEvent("mouse move", [&] {
+        if (isLoaded() && form_.enabled) Form_MouseMove(button, shiftState, x, y);
+    });
 }
 
 void Form::userMouseUp(MouseButton button, int shiftState, Twips x, Twips y) {
-    if (isLoaded() && form_.enabled) Form_MouseUp(button, shiftState, x, y);
+    userEvent("mouse up", [&] {
+        if (isLoaded() && form_.enabled) Form_MouseUp(button, shiftState, x, y);
+    });
 }
 
 } // namespace platform::forms

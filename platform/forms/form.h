@@ -209,8 +209,10 @@ public:
     // ---- Host side ----------------------------------------------------------------------------------
     void setObserver(FormObserver* observer) { observer_ = observer; }
     FormObserver* observer() const { return observer_; }
-    // The user's actions on the window itself.
+    // The user's actions on the window itself, each one user event (platform::dispatchUserEvent).
     bool userClose(); // close box: unload with FormControlMenu; false when cancelled
+    // The user put the focus on a control (moveFocus as one user event).
+    bool userMoveFocus(Control* to);
     void userResize(Twips width, Twips height);
     void userMove(Twips left, Twips top);
     void userActivate();
@@ -249,6 +251,7 @@ private:
     };
 
     void runLoad();
+    template <class Handler> bool userEvent(std::string_view what, Handler&& handler);
     bool isDesigning() const { return state_ == LoadState::Loading; }
     void registerControl(Control* control);
     void registerArray(ControlArrayBase* array);

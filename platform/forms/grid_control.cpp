@@ -4,7 +4,9 @@
 namespace platform::forms {
 
 GridControl::GridControl(Form* form, std::string name, int index)
-    : Control(form, ControlKind::Grid, std::move(name), index) {}
+    : Control(form, ControlKind::Grid, std::move(name), index) {
+    grid_.setEventName(displayName());
+}
 
 Grid& GridControl::grid() {
     touch();
@@ -43,6 +45,7 @@ void GridControl::resetState() {
     GridHandlers handlers = std::move(grid_.handlers());
     grid_ = Grid();
     grid_.handlers() = std::move(handlers);
+    grid_.setEventName(displayName());
     borderStyle_ = BorderStyle::FixedSingle;
 }
 

@@ -83,11 +83,13 @@ std::string ListBox::text() const {
 }
 
 void ListBox::userPick(int position) {
-    if (!userCanReach() || position < 0 || position >= state_.entries.count()) {
-        changed(Property::ListIndex);
-        return;
-    }
-    setListIndex(position);
+    userEvent("pick", [&] {
+        if (!userCanReach() || position < 0 || position >= state_.entries.count()) {
+            changed(Property::ListIndex);
+            return;
+        }
+        setListIndex(position);
+    });
 }
 
 void ListBox::resetState() {

@@ -103,13 +103,15 @@ void TabStrip::setTab(int tab) {
 }
 
 void TabStrip::userPickTab(int tab) {
-    if (!userCanReach() || tab < 0 || tab >= static_cast<int>(state_.tabs.size()) ||
-        !state_.tabs[static_cast<std::size_t>(tab)].visible ||
-        !state_.tabs[static_cast<std::size_t>(tab)].enabled) {
-        changed(Property::Value);
-        return;
-    }
-    setTab(tab);
+    userEvent("tab pick", [&] {
+        if (!userCanReach() || tab < 0 || tab >= static_cast<int>(state_.tabs.size()) ||
+            !state_.tabs[static_cast<std::size_t>(tab)].visible ||
+            !state_.tabs[static_cast<std::size_t>(tab)].enabled) {
+            changed(Property::Value);
+            return;
+        }
+        setTab(tab);
+    });
 }
 
 void TabStrip::resetState() {

@@ -77,15 +77,17 @@ void TextBox::userSelect(int start, int length) {
 }
 
 void TextBox::userType(std::string text) {
-    if (!userCanReach() || locked()) {
-        changed(Property::Caption); // the host shows the model's text again
-        return;
-    }
-    if (state_.maxLength > 0 && static_cast<int>(codePointCount(text)) > state_.maxLength) {
-        text = std::string(firstCodePoints(text, static_cast<std::size_t>(state_.maxLength)));
-        changed(Property::Caption);
-    }
-    setText(std::move(text));
+    userEvent("typing", [&] {
+        if (!userCanReach() || locked()) {
+            changed(Property::Caption); // the host shows the model's text again
+            return;
+        }
+        if (state_.maxLength > 0 && static_cast<int>(codePointCount(text)) > state_.maxLength) {
+            text = std::string(firstCodePoints(text, static_cast<std::size_t>(state_.maxLength)));
+            changed(Property::Caption);
+        }
+        setText(std::move(text));
+    });
 }
 
 int TextBox::maxLength() const {

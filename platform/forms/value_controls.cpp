@@ -89,15 +89,19 @@ void UpDown::step(int direction) {
 }
 
 void UpDown::userUp() {
-    if (!userCanReach()) return;
-    step(+1);
-    if (onUpClick) onUpClick();
+    userEvent("up", [&] {
+        if (!userCanReach()) return;
+        step(+1);
+        if (onUpClick) onUpClick();
+    });
 }
 
 void UpDown::userDown() {
-    if (!userCanReach()) return;
-    step(-1);
-    if (onDownClick) onDownClick();
+    userEvent("down", [&] {
+        if (!userCanReach()) return;
+        step(-1);
+        if (onDownClick) onDownClick();
+    });
 }
 
 void UpDown::resetState() {
@@ -191,25 +195,27 @@ void ScrollBar::setValue(int value) {
 }
 
 void ScrollBar::userScrollTo(int value, bool tracking) {
-    if (!userCanReach()) {
-        changed(Property::Value);
-        return;
-    }
-    value = std::clamp(value, std::min(state_.min, state_.max), std::max(state_.min, state_.max));
-    if (tracking) {
-        if (state_.value == value) return;
-        state_.value = value;
-        trackedChange_ = true;
-        if (onScroll) onScroll();
-        return;
-    }
-    if (state_.value != value) {
-        trackedChange_ = false;
-        setValue(value);
-    } else if (trackedChange_) {
-        trackedChange_ = false; // the end of a thumb drag reports the value it reached
-        if (onChange) onChange();
-    }
+    userEvent("scroll", [&] {
+        if (!userCanReach()) {
+            changed(Property::Value);
+            return;
+        }
+        value = std::clamp(value, std::min(state_.min, state_.max), std::max(state_.min, state_.max));
+        if (tracking) {
+            if (state_.value == value) return;
+            state_.value = value;
+            trackedChange_ = true;
+            if (onScroll) onScroll();
+            return;
+        }
+        if (state_.value != value) {
+            trackedChange_ = false;
+            setValue(value);
+        } else if (trackedChange_) {
+            trackedChange_ = false; // the end of a thumb drag reports the value it reached
+            if (onChange) onChange();
+        }
+    });
 }
 
 void ScrollBar::resetState() {
@@ -241,8 +247,10 @@ void Timer::setInterval(int milliseconds) {
 }
 
 void Timer::tick() {
-    if (!form().isLoaded() || interval_ <= 0 || !enabled()) return;
-    if (onTimer) onTimer();
+    userEvent("timer", [&] {
+        if (!form().isLoaded() || interval_ <= 0 || !enabled()) return;
+        if (onTimer) onTimer();
+    });
 }
 
 void Timer::resetState() {

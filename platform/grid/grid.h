@@ -132,7 +132,11 @@ public:
     // ---- Events.
     GridHandlers& handlers() { return handlers_; }
 
-    // ---- User input, as the view reports it. Only these raise events.
+    // ---- User input, as the view reports it. Only these raise events. Each call is one user event
+    // (platform::dispatchUserEvent): a failing handler ends it, is reported under the grid's event
+    // name, and leaves the table usable.
+    const std::string& eventName() const { return eventName_; }
+    void setEventName(std::string name) { eventName_ = std::move(name); }
     bool hasFocus() const { return focused_; }
     bool isEditing() const { return edit_.active; }
     // Opens an edit of the active cell; false when it is locked, not a data cell, or a combo that only
@@ -200,8 +204,16 @@ private:
     void dropRowsBeyond(int rows);
 
     EntryResult finishEdit(bool raiseEvents);
+    bool editText(std::string_view typed);
+    void cancelEdit();
+    bool moveTo(int col, int row);
+    bool pickComboItem(int index);
+    std::optional<std::string> fetchTip(int col, int row);
+    void focusIn();
+    void focusOut();
     void closeEditQuietly();
     template <typename Slot, typename... Args> void raise(const Slot& slot, Args&&... args);
+    template <typename Handler> bool userEvent(std::string_view what, Handler&& handler);
 
     std::vector<Column> columns_;                  // index 0 is the head column: its cells are the row heads
     std::vector<std::unique_ptr<Attrs>> rowAttrs_; // by row, index 0 unused
@@ -221,6 +233,7 @@ private:
     TipStyle tipStyle_;
     bool displaySetting_ = true;
     GridHandlers handlers_;
+    std::string eventName_ = "table";
 };
 
 // The setting of one attribute in force for a data cell: the cell's own, else the later of its row's and

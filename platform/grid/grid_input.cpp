@@ -5,6 +5,7 @@
 
 #include "platform/base/number_parse.h"
 #include "platform/base/text.h"
+#include "platform/base/user_event.h"
 #include "platform/grid/decimal_round.h"
 
 #include <algorithm>
@@ -36,6 +37,11 @@ template <typename Slot, typename... Args> void Grid::raise(const Slot& slot, Ar
     call(std::forward<Args>(args)...);
 }
 
+template <typename Handler> bool Grid::userEvent(std::string_view what, Handler&& handler) {
+    if (insideUserEvent()) return dispatchUserEvent(what, handler);
+    return dispatchUserEvent(eventName_ + " " + std::string(what), handler);
+}
+
 bool Grid::userBeginEdit() {
     const int col = activeCol_;
     const int row = activeRow_;
@@ -51,7 +57,7 @@ bool Grid::userBeginEdit() {
     return true;
 }
 
-bool Grid::userEditText(std::string_view typed) {
+bool Grid::editText(std::string_view typed) {
     if (!edit_.active || !isDataCell(edit_.col, edit_.row)) return false;
     const int col = edit_.col;
     const int row = edit_.row;
@@ -59,10 +65,6 @@ bool Grid::userEditText(std::string_view typed) {
     cellForWrite(columns_[static_cast<std::size_t>(col)], row).setText(text);
     raise(handlers_.editChange, col, row);
     return true;
-}
-
-EntryResult Grid::userCommitEdit() {
-    return finishEdit(true);
 }
 
 void Grid::closeEditQuietly() {
@@ -128,7 +130,7 @@ EntryResult Grid::finishEdit(bool raiseEvents) {
     return result;
 }
 
-void Grid::userCancelEdit() {
+void Grid::cancelEdit() {
     if (!edit_.active) return;
     EditState edit = std::move(edit_);
     edit_ = EditState{};
@@ -138,10 +140,10 @@ void Grid::userCancelEdit() {
     if (text(edit.col, edit.row) != now) raise(handlers_.editChange, edit.col, edit.row);
 }
 
-bool Grid::userMoveTo(int col, int row) {
+bool Grid::moveTo(int col, int row) {
     if (!isDataCell(col, row)) return false;
     if (col == activeCol_ && row == activeRow_) return true;
-    if (edit_.active) userCommitEdit();
+    if (edit_.active) finishEdit(true);
     const int fromCol = activeCol_;
     const int fromRow = activeRow_;
     if (isDataCell(fromCol, fromRow)) {
@@ -156,7 +158,7 @@ bool Grid::userMoveTo(int col, int row) {
     return true;
 }
 
-bool Grid::userPickComboItem(int index) {
+bool Grid::pickComboItem(int index) {
     const int col = activeCol_;
     const int row = activeRow_;
     if (!isDataCell(col, row) || isLocked(col, row)) return false;
@@ -176,15 +178,7 @@ bool Grid::userPickComboItem(int index) {
     return true;
 }
 
-void Grid::userClick(int col, int row) {
-    if (isCellOrHead(col, row)) raise(handlers_.click, col, row);
-}
-
-void Grid::userDoubleClick(int col, int row) {
-    if (isCellOrHead(col, row)) raise(handlers_.doubleClick, col, row);
-}
-
-std::optional<std::string> Grid::userFetchTip(int col, int row) {
+std::optional<std::string> Grid::fetchTip(int col, int row) {
     if (tipStyle_.mode == TipMode::Off) return std::nullopt;
     const bool focusOnly =
         tipStyle_.mode == TipMode::FixedFocusOnly || tipStyle_.mode == TipMode::FloatingFocusOnly;
@@ -196,17 +190,74 @@ std::optional<std::string> Grid::userFetchTip(int col, int row) {
     return tip.text;
 }
 
-void Grid::userFocusIn() {
+void Grid::focusIn() {
     if (focused_) return;
     focused_ = true;
     raise(handlers_.gotFocus);
 }
 
-void Grid::userFocusOut() {
+void Grid::focusOut() {
     if (!focused_) return;
-    if (edit_.active) userCommitEdit();
+    if (edit_.active) finishEdit(true);
     focused_ = false;
     raise(handlers_.lostFocus);
+}
+
+// ---- The user's input as events ------------------------------------------------------------------
+
+bool Grid::userEditText(std::string_view text) {
+    bool done = false;
+    userEvent("typing", [&] { done = editText(text); });
+    return done;
+}
+
+EntryResult Grid::userCommitEdit() {
+    EntryResult result;
+    result.status = EntryStatus::NotEditing;
+    userEvent("entry", [&] { result = finishEdit(true); });
+    return result;
+}
+
+void Grid::userCancelEdit() {
+    userEvent("cancelled entry", [&] { cancelEdit(); });
+}
+
+bool Grid::userMoveTo(int col, int row) {
+    bool moved = false;
+    userEvent("cell move", [&] { moved = moveTo(col, row); });
+    return moved;
+}
+
+bool Grid::userPickComboItem(int index) {
+    bool picked = false;
+    userEvent("pick", [&] { picked = pickComboItem(index); });
+    return picked;
+}
+
+void Grid::userClick(int col, int row) {
+    userEvent("click", [&] {
+        if (isCellOrHead(col, row)) raise(handlers_.click, col, row);
+    });
+}
+
+void Grid::userDoubleClick(int col, int row) {
+    userEvent("double click", [&] {
+        if (isCellOrHead(col, row)) raise(handlers_.doubleClick, col, row);
+    });
+}
+
+std::optional<std::string> Grid::userFetchTip(int col, int row) {
+    std::optional<std::string> tip;
+    userEvent("tip", [&] { tip = fetchTip(col, row); });
+    return tip;
+}
+
+void Grid::userFocusIn() {
+    userEvent("focus", [&] { focusIn(); });
+}
+
+void Grid::userFocusOut() {
+    userEvent("focus loss", [&] { focusOut(); });
 }
 
 } // namespace platform

@@ -3,14 +3,13 @@
 
 #include "platform/base/paths.h"
 #include "platform/base/text.h"
+#include "platform/base/whole_file.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -140,12 +139,18 @@ std::string formatSheet(const Sheet& sheet) {
 
 SheetResult readSheetFile(const std::string& path, Sheet& out) {
     const std::string real = resolvePath(path);
-    std::ifstream in(real, std::ios::binary);
-    if (!in) return failure(0, "cannot open \"" + path + "\": " + std::strerror(errno));
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    if (in.bad()) return failure(0, "cannot read \"" + path + "\"");
-    SheetResult r = parseSheet(bytes.str(), out);
+    std::string bytes;
+    switch (readWholeFile(real, bytes)) {
+    case FileRead::Ok:
+        break;
+    case FileRead::NotRegular:
+        return failure(0, "\"" + path + "\" is not a file");
+    case FileRead::Missing:
+        return failure(0, "cannot open \"" + path + "\": " + std::strerror(errno));
+    case FileRead::Failed:
+        return failure(0, "cannot read \"" + path + "\": " + std::strerror(errno));
+    }
+    SheetResult r = parseSheet(bytes, out);
     if (!r.ok) r.message = "\"" + path + "\", " + r.message;
     return r;
 }

@@ -1,9 +1,13 @@
-// POSIX implementation of whole-file reads and temp-file-and-rename replacement.
+// POSIX temp-file-and-rename replacement.
 #include "platform/ini/atomic_file.h"
 
 #include <atomic>
 #include <cerrno>
+#include <charconv>
+#include <csignal>
 #include <fcntl.h>
+#include <optional>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,26 +16,6 @@ namespace platform {
 namespace fs = std::filesystem;
 
 namespace {
-
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    ~FileDescriptor() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    int get() const { return fd_; }
-    // Closing can report a delayed write error, so the writer checks it.
-    int close() {
-        const int rc = ::close(fd_);
-        fd_ = -1;
-        return rc;
-    }
-
-private:
-    int fd_;
-};
 
 std::error_code lastError() {
     return {errno, std::generic_category()};
@@ -49,6 +33,36 @@ bool writeAll(int fd, std::string_view bytes) {
     return true;
 }
 
+// A temporary file of ours: ".<name>.tmp-<pid>-<n>".
+std::optional<pid_t> temporaryOwner(std::string_view name) {
+    const std::size_t mark = name.rfind(".tmp-");
+    if (!name.starts_with('.') || mark == std::string_view::npos || mark == 0) return std::nullopt;
+    const std::string_view rest = name.substr(mark + 5);
+    const std::size_t dash = rest.find('-');
+    const auto digits = [](std::string_view part) {
+        return !part.empty() && part.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    if (dash == std::string_view::npos || !digits(rest.substr(0, dash)) || !digits(rest.substr(dash + 1)))
+        return std::nullopt;
+    pid_t pid = 0;
+    if (std::from_chars(rest.data(), rest.data() + dash, pid).ec != std::errc() || pid <= 0)
+        return std::nullopt;
+    return pid;
+}
+
+// A write killed half-way leaves its temporary file behind; the next write to the folder removes those
+// whose process is gone. A temporary of a live process (or of one we may not signal) is left alone.
+void removeStaleTemporaries(const fs::path& folder) {
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::optional<pid_t> owner = temporaryOwner(it->path().filename().native());
+        if (!owner || *owner == ::getpid()) continue;
+        std::error_code typeError;
+        if (!it->is_regular_file(typeError) || it->is_symlink(typeError)) continue;
+        if (::kill(*owner, 0) != 0 && errno == ESRCH) ::unlink(it->path().c_str());
+    }
+}
+
 fs::path followLink(const fs::path& file) {
     std::error_code ec;
     if (!fs::is_symlink(file, ec)) return file;
@@ -58,30 +72,6 @@ fs::path followLink(const fs::path& file) {
 
 } // namespace
 
-FileRead readWholeFile(const fs::path& file, std::string& bytes) {
-    bytes.clear();
-    FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
-    if (fd.get() < 0) return errno == ENOENT || errno == ENOTDIR ? FileRead::Missing : FileRead::Failed;
-    struct stat info {};
-    if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) return FileRead::Failed;
-    // The size is a hint only: another program may be growing the file while we read it.
-    std::size_t used = 0;
-    bytes.resize(static_cast<std::size_t>(info.st_size) + 1);
-    for (;;) {
-        if (used == bytes.size()) bytes.resize(bytes.size() * 2);
-        const ssize_t n = ::read(fd.get(), bytes.data() + used, bytes.size() - used);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            bytes.clear();
-            return FileRead::Failed;
-        }
-        if (n == 0) break;
-        used += static_cast<std::size_t>(n);
-    }
-    bytes.resize(used);
-    return FileRead::Ok;
-}
-
 std::error_code writeFileAtomically(const fs::path& requested, std::string_view bytes) {
     static std::atomic<unsigned> counter{0};
     const fs::path file = followLink(requested);
@@ -89,6 +79,7 @@ std::error_code writeFileAtomically(const fs::path& requested, std::string_view 
 
     struct stat original {};
     const bool exists = ::stat(file.c_str(), &original) == 0;
+    removeStaleTemporaries(folder);
 
     fs::path temp;
     int raw = -1;

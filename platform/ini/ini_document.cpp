@@ -49,14 +49,14 @@ IniDocument IniDocument::fromBytes(std::string_view bytes) {
     std::size_t pos = 0;
     bool first = true;
     while (pos < text.size()) {
-        const std::size_t lf = text.find('\n', pos);
-        std::size_t end = lf == std::string_view::npos ? text.size() : lf;
-        const bool crBeforeLf = lf != std::string_view::npos && end > pos && text[end - 1] == '\r';
-        if (first && lf != std::string_view::npos) doc.crLf_ = crBeforeLf;
-        if (lf != std::string_view::npos) first = false;
-        if (crBeforeLf) --end;
-        doc.lines_.emplace_back(text.substr(pos, end - pos));
-        pos = lf == std::string_view::npos ? text.size() : lf + 1;
+        bool crLf = false;
+        const std::size_t start = pos;
+        doc.lines_.emplace_back(nextIniLine(text, pos, &crLf));
+        // The file's first line end decides how the rewrite ends its lines.
+        if (first && start + doc.lines_.back().size() < text.size()) {
+            doc.crLf_ = crLf;
+            first = false;
+        }
     }
     return doc;
 }

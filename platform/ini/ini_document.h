@@ -20,7 +20,8 @@ class IniDocument {
 public:
     IniDocument() = default;
 
-    // Accepts LF and CR LF line ends, a byte-order mark and legacy Windows-1252 text.
+    // Accepts LF, CR LF and lone CR line ends (as the key lookup splits lines), a byte-order mark and
+    // legacy Windows-1252 text.
     static IniDocument fromBytes(std::string_view bytes);
 
     // Always UTF-8, so a legacy file is converted by its first rewrite. Lines end as the file's first

@@ -3,6 +3,7 @@
 
 #include "platform/base/text.h"
 #include "platform/ini/atomic_file.h"
+#include "platform/ini/file_lock.h"
 #include "platform/ini/ini_line.h"
 #include "platform/ini/ini_numbers.h"
 
@@ -22,6 +23,17 @@ constexpr std::size_t kKeepBufferBytes = std::size_t{1} << 20;
 
 void releaseIfHuge(std::string& buffer) {
     if (buffer.capacity() > kKeepBufferBytes) std::string().swap(buffer);
+}
+
+IniStatus ensureFolder(const fs::path& file, CreateFolder createFolder) {
+    const fs::path folder = file.parent_path();
+    if (folder.empty()) return IniStatus::Ok;
+    std::error_code ec;
+    if (fs::is_directory(folder, ec)) return IniStatus::Ok;
+    if (createFolder == CreateFolder::No) return IniStatus::NoFolder;
+    fs::create_directories(folder, ec);
+    if (ec || !fs::is_directory(folder, ec)) return IniStatus::FolderFailed;
+    return IniStatus::Ok;
 }
 
 } // namespace
@@ -45,6 +57,8 @@ std::string_view iniStatusText(IniStatus status) {
         return "The file exists but could not be read";
     case IniStatus::WriteFailed:
         return "The file could not be written";
+    case IniStatus::Busy:
+        return "The file is locked by another program";
     }
     return "Unknown status";
 }
@@ -96,6 +110,7 @@ IniLoad loadIniDocument(const fs::path& file, IniDocument& document) {
     case FileRead::Missing:
         document = IniDocument();
         return IniLoad::Missing;
+    case FileRead::NotRegular:
     case FileRead::Failed:
         break;
     }
@@ -103,15 +118,7 @@ IniLoad loadIniDocument(const fs::path& file, IniDocument& document) {
 }
 
 IniStatus saveIniDocument(const fs::path& file, const IniDocument& document, CreateFolder createFolder) {
-    const fs::path folder = file.parent_path();
-    if (!folder.empty()) {
-        std::error_code ec;
-        if (!fs::is_directory(folder, ec)) {
-            if (createFolder == CreateFolder::No) return IniStatus::NoFolder;
-            fs::create_directories(folder, ec);
-            if (ec || !fs::is_directory(folder, ec)) return IniStatus::FolderFailed;
-        }
-    }
+    if (IniStatus s = ensureFolder(file, createFolder); s != IniStatus::Ok) return s;
     return writeFileAtomically(file, document.toBytes()) ? IniStatus::WriteFailed : IniStatus::Ok;
 }
 
@@ -123,6 +130,10 @@ IniStatus writeIniKey(const fs::path& file, std::string_view section, std::strin
     if (IniStatus s = checkIniKey(upperKey); s != IniStatus::Ok) return s;
     if (IniStatus s = checkIniValue(value); s != IniStatus::Ok) return s;
 
+    if (IniStatus s = ensureFolder(file, createFolder); s != IniStatus::Ok) return s;
+    // Read under the settings store's lock, so that what another writer stored just before is kept.
+    const ExclusiveFileLock lock(file);
+    if (!lock.locked()) return lock.opened() ? IniStatus::Busy : IniStatus::WriteFailed;
     IniDocument document;
     const IniLoad load = loadIniDocument(file, document);
     if (load == IniLoad::Failed) return IniStatus::ReadFailed;

@@ -23,6 +23,7 @@ enum class IniStatus {
     FolderFailed, // the folder could not be created
     ReadFailed,   // the file exists but cannot be read: it is left alone rather than overwritten
     WriteFailed,  // the new content could not be written; the file is unchanged
+    Busy,         // another writer held the file's lock too long; the file is unchanged
 };
 
 std::string_view iniStatusText(IniStatus status);
@@ -41,13 +42,15 @@ std::string readIniNormalised(const std::filesystem::path& file, std::string_vie
 
 // Writes one key: the key name is upper-cased, section and value are written as given (blanks around
 // names are dropped, as a read would drop them). A value with a line break is refused: callers that need
-// one encode it. The file (and, when asked, its folder) is created when missing; the file is replaced
-// atomically and only when its content changes. Numbers are written as given: see fileFormOfNumber.
+// one encode it. The file (and, when asked, its folder) is created when missing; the file is read and
+// replaced under the lock the settings store takes (file_lock.h), atomically and only when its content
+// changes. Numbers are written as given: see fileFormOfNumber.
 [[nodiscard]] IniStatus writeIniKey(const std::filesystem::path& file, std::string_view section,
                                     std::string_view key, std::string_view value,
                                     CreateFolder createFolder = CreateFolder::No);
 
-// For callers that change many keys of one file at once (one read, one replace).
+// For callers that change many keys of one file at once (one read, one replace); they hold an
+// ExclusiveFileLock of the file from the load to the save, as writeIniKey does.
 enum class IniLoad { Loaded, Missing, Failed };
 IniLoad loadIniDocument(const std::filesystem::path& file, IniDocument& document);
 [[nodiscard]] IniStatus saveIniDocument(const std::filesystem::path& file, const IniDocument& document,

@@ -20,18 +20,25 @@ std::size_t firstNonBlank(std::string_view line) {
     return i;
 }
 
-// Splits off the next line; a CR before the LF belongs to the line end.
-std::string_view nextLine(std::string_view text, std::size_t& pos) {
+} // namespace
+
+std::string_view nextIniLine(std::string_view text, std::size_t& pos, bool* crLf) {
     const char* start = text.data() + pos;
     const std::size_t rest = text.size() - pos;
     const void* lf = rest ? std::memchr(start, '\n', rest) : nullptr;
     std::size_t length = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - start) : rest;
+    // Most lines hold no CR at all; one more scan of the line finds the few that do.
+    const void* cr = length ? std::memchr(start, '\r', length) : nullptr;
+    const std::size_t crAt = cr ? static_cast<std::size_t>(static_cast<const char*>(cr) - start) : length;
+    const bool endsCrLf = cr && lf && crAt + 1 == length;
+    if (crLf) *crLf = endsCrLf;
+    if (cr && !endsCrLf) {
+        pos += crAt + 1; // a CR alone ends the line
+        return {start, crAt};
+    }
     pos += lf ? length + 1 : length;
-    if (length > 0 && start[length - 1] == '\r') --length;
-    return {start, length};
+    return {start, endsCrLf ? length - 1 : length};
 }
-
-} // namespace
 
 IniLine parseIniLine(std::string_view line) {
     IniLine result;
@@ -73,7 +80,7 @@ std::optional<std::string_view> findIniValue(std::string_view text, std::string_
     bool inSection = false;
     std::size_t pos = 0;
     while (pos < text.size()) {
-        const std::string_view line = nextLine(text, pos);
+        const std::string_view line = nextIniLine(text, pos);
         // Outside the wanted section only headers matter; skip the full parse for every other line.
         if (!inSection) {
             const std::size_t first = firstNonBlank(line);

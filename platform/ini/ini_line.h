@@ -21,7 +21,13 @@ struct IniLine {
     std::size_t valueStart = 0; // entry: offset in the line where the value (or, if empty, the end) starts
 };
 
-// The line must not hold its line end (LF, or CR LF).
+// Splits off the next line of a decoded file from `pos` and moves `pos` past its end. A line ends at LF,
+// at CR LF, or at a CR alone (old editors), and the end is never part of the line: the key lookup and the
+// rewriting document cut a file into the same lines, so a rewrite cannot change a key it did not touch.
+// `crLf` tells whether this line ended with CR LF.
+std::string_view nextIniLine(std::string_view text, std::size_t& pos, bool* crLf = nullptr);
+
+// The line must not hold its line end.
 IniLine parseIniLine(std::string_view line);
 
 // A value enclosed in a matching pair of double or single quotes is read without them, as the

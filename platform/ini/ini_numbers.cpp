@@ -40,7 +40,9 @@ std::string normaliseIniValue(std::string_view stored, const NumberLocale& local
 
 std::string fileFormOfNumber(std::string_view value, std::string_view decimalSep,
                              std::string_view thousandsSep, const NumberLocale& locale) {
-    if (!isNumericText(value, locale)) return std::string(value);
+    // A number that only the file form reads (".5" where "." groups thousands) is stored as it stands,
+    // as the reader took it.
+    if (!localeToNumber(value, locale)) return std::string(value);
     return replaceAll(replaceAll(value, thousandsSep, ""), decimalSep, ".");
 }
 

@@ -21,8 +21,9 @@ inline constexpr std::size_t kIniValueMaxBytes = 749;
 std::string normaliseIniValue(std::string_view stored, const NumberLocale& locale = currentLocale());
 
 // The form a value is written in: when it is a number under the locale, every thousands separator is
-// removed and every decimal separator becomes "."; an empty separator changes nothing. Other text is
-// returned unchanged. The separators are passed apart from the locale because the program keeps its
+// removed and every decimal separator becomes "."; an empty separator changes nothing. A text that only
+// the file form reads (".5" under a decimal comma) is already in the form files store, and other text
+// is returned unchanged. The separators are passed apart from the locale because the program keeps its
 // own copies of them, which may still be empty.
 std::string fileFormOfNumber(std::string_view value, std::string_view decimalSep,
                              std::string_view thousandsSep, const NumberLocale& locale = currentLocale());

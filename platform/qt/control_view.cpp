@@ -5,6 +5,7 @@
 #include "platform/forms/form.h"
 #include "platform/qt/convert.h"
 #include "platform/qt/form_window.h"
+#include "platform/qt/qt_services.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -225,6 +226,7 @@ bool ControlView::handleKey(QObject* watched, QEvent* event) {
     if (watched != focusWidget()) return false;
     auto* key = static_cast<QKeyEvent*>(event);
     const QPointer<QObject> guard(this);
+    const SettlingInput settling;
     const int shift = shiftState(key->modifiers());
     const int code = keyCode(*key);
     if (event->type() == QEvent::KeyRelease) {

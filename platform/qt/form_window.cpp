@@ -15,6 +15,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -49,7 +50,16 @@ FormWindow::FormWindow(Form& form, QtFormHost& host, QWidget* parent)
         canvas_->setAutoFillBackground(true);
         canvas_->installEventFilter(this);
         canvas_->setMouseTracking(true);
-        layout->addWidget(canvas_);
+        if (form.mdiFrame() != nullptr) {
+            // The canvas follows the frame's size but never shrinks below what its controls need.
+            scrollArea_ = new QScrollArea(this);
+            scrollArea_->setFrameShape(QFrame::NoFrame);
+            scrollArea_->setWidgetResizable(true);
+            scrollArea_->setWidget(canvas_);
+            layout->addWidget(scrollArea_);
+        } else {
+            layout->addWidget(canvas_);
+        }
     }
     setObjectName(toQString(form.name()));
     form.setObserver(this);
@@ -527,9 +537,35 @@ void FormWindow::moveEvent(QMoveEvent* event) {
     form_->userMove(units_.twips(x()), units_.twips(y()));
 }
 
+void FormWindow::scheduleCanvasFit() {
+    if (scrollArea_ == nullptr || canvasFitPending_) return;
+    canvasFitPending_ = true;
+    QTimer::singleShot(0, this, [this] { fitCanvas(); });
+}
+
+void FormWindow::fitCanvas() {
+    canvasFitPending_ = false;
+    if (scrollArea_ == nullptr || canvas_ == nullptr) return;
+    // Hidden controls do not count: the design window keeps its working tables out of sight.
+    const QRect reach = canvas_->childrenRect();
+    canvas_->setMinimumSize(std::max(reach.right() + 1, 0), std::max(reach.bottom() + 1, 0));
+}
+
 bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != canvas_ || form_ == nullptr) return false;
     const auto type = event->type();
+    if (scrollArea_ != nullptr && form_ != nullptr) {
+        // The controls on the canvas move, resize, appear and go: the scroll range follows them.
+        if (watched == canvas_ && (type == QEvent::ChildAdded || type == QEvent::ChildRemoved)) {
+            auto* child = static_cast<QChildEvent*>(event)->child();
+            if (type == QEvent::ChildAdded && child->isWidgetType()) child->installEventFilter(this);
+            scheduleCanvasFit();
+        } else if (watched != canvas_ && watched->parent() == canvas_ &&
+                   (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show ||
+                    type == QEvent::Hide)) {
+            scheduleCanvasFit();
+        }
+    }
+    if (watched != canvas_ || form_ == nullptr) return false;
     if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease && type != QEvent::MouseMove)
         return false;
     auto* mouse = static_cast<QMouseEvent*>(event);

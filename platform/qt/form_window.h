@@ -17,6 +17,7 @@
 
 class QAction;
 class QMenuBar;
+class QScrollArea;
 class QStackedWidget;
 
 namespace platform::qt {
@@ -39,6 +40,9 @@ public:
     QStackedWidget* mdiArea() const { return mdiArea_; }
     // The client area the form's own controls sit on.
     QWidget* canvas() const { return canvas_; }
+    // An MDI child's canvas sits in a scroll area: a frame made smaller than the child's layout shows
+    // scroll bars instead of cutting off its controls (null for other windows).
+    QScrollArea* scrollArea() const { return scrollArea_; }
 
     // Shows the window as the model says (position on first show, modality, front).
     void showWindow(forms::ShowMode mode);
@@ -88,11 +92,15 @@ private:
     void applyBounds();
     void applyBackColor();
     QSize clientPixels() const;
+    // Keeps the canvas of a scrolling window at least as large as its visible controls reach.
+    void scheduleCanvasFit();
+    void fitCanvas();
 
     forms::Form* form_;
     QtFormHost* host_;
     Units units_;
     QWidget* canvas_ = nullptr;
+    QScrollArea* scrollArea_ = nullptr;
     QStackedWidget* mdiArea_ = nullptr;
     QMenuBar* menuBar_ = nullptr;
     std::unordered_map<const forms::Control*, std::unique_ptr<ControlView>> views_;
@@ -104,6 +112,7 @@ private:
     bool menuRebuildPending_ = false;
     bool shownOnce_ = false;
     bool closingFromModel_ = false;
+    bool canvasFitPending_ = false;
 };
 
 } // namespace platform::qt

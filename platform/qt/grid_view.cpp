@@ -6,16 +6,22 @@
 #include "platform/forms/grid_control.h"
 #include "platform/qt/convert.h"
 #include "platform/qt/form_window.h"
+#include "platform/qt/qt_services.h"
 #include "platform/qt/views.h"
 
 #include <QAbstractTableModel>
+#include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionHeader>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -97,6 +103,58 @@ private:
     Grid* grid_;
 };
 
+// The column heads. With two head rows, a first-row head stands over its column and the columns after
+// it whose first-row head is empty, as a group title over their own heads (a table's "Flow Rate (GPM)"
+// over "Feed", "Conc." and "Perm."); the second row is drawn under it in each column.
+class GridHeader : public QHeaderView {
+public:
+    GridHeader(Grid& grid, QWidget* parent) : QHeaderView(Qt::Horizontal, parent), grid_(&grid) {}
+
+protected:
+    void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override {
+        if (grid_->headRowCount() < 2) {
+            QHeaderView::paintSection(painter, rect, logicalIndex);
+            return;
+        }
+        QStyleOptionHeader option;
+        initStyleOption(&option);
+        option.rect = rect;
+        option.section = logicalIndex;
+        option.text = toQString(grid_->headText(logicalIndex + 1, 1));
+        option.textAlignment = Qt::AlignHCenter | Qt::AlignBottom;
+        option.position = QStyleOptionHeader::Middle;
+        style()->drawControl(QStyle::CE_Header, &option, painter, this);
+    }
+
+    void paintEvent(QPaintEvent* event) override {
+        QHeaderView::paintEvent(event);
+        if (grid_->headRowCount() < 2) return;
+        QPainter painter(viewport());
+        const int upper = height() / 2;
+        for (int s = 0; s < count();) {
+            int width = isSectionHidden(s) ? 0 : sectionSize(s);
+            int next = s + 1;
+            while (next < count() && grid_->headText(next + 1, 0).empty()) {
+                if (!isSectionHidden(next)) width += sectionSize(next);
+                ++next;
+            }
+            if (width > 0) {
+                QStyleOptionHeader option;
+                initStyleOption(&option);
+                option.rect = QRect(sectionViewportPosition(s), 0, width, upper);
+                option.text = toQString(grid_->headText(s + 1, 0));
+                option.textAlignment = Qt::AlignCenter;
+                option.position = QStyleOptionHeader::Middle;
+                style()->drawControl(QStyle::CE_Header, &option, &painter, this);
+            }
+            s = next;
+        }
+    }
+
+private:
+    Grid* grid_;
+};
+
 class GridTable : public QTableView {
 public:
     using QTableView::QTableView;
@@ -112,6 +170,9 @@ public:
                           const QModelIndex& index) const override {
         const int col = index.column() + 1;
         const int row = index.row() + 1;
+        const SettlingInput settling;
+        // Arriving on a cell may change its kind (a combo that exists only on the active cell): read
+        // the kind after the move.
         if (grid_->activeColumn() != col || grid_->activeRow() != row) {
             if (!grid_->userMoveTo(col, row)) return nullptr;
         }
@@ -124,9 +185,13 @@ public:
             combo->setEditable(type.editable);
             if (type.editable && grid_->userBeginEdit()) {
                 QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, combo,
-                                 [grid = grid_](const QString& text) { grid->userEditText(toUtf8(text)); });
+                                 [grid = grid_](const QString& text) {
+                                     const SettlingInput typing;
+                                     grid->userEditText(toUtf8(text));
+                                 });
             }
             QObject::connect(combo, &QComboBox::activated, combo, [grid = grid_, combo, this](int item) {
+                const SettlingInput picking;
                 if (grid->isEditing()) grid->userCommitEdit();
                 grid->userPickComboItem(item);
                 const_cast<GridDelegate*>(this)->closeEditor(combo, QAbstractItemDelegate::NoHint);
@@ -139,6 +204,7 @@ public:
         if (type.kind == CellKind::Edit && type.maxLength > 0) line->setMaxLength(type.maxLength);
         line->setAlignment(toQtAlignment(type.align));
         QObject::connect(line, &QLineEdit::textEdited, line, [grid = grid_, line](const QString& text) {
+            const SettlingInput typing;
             grid->userEditText(toUtf8(text));
             // The model may change the entry (letter case, length): show what it holds.
             const QString held = toQString(grid->text(grid->activeColumn(), grid->activeRow()));
@@ -149,6 +215,24 @@ public:
             }
         });
         return line;
+    }
+
+    // A combo cell shows its drop-down arrow, so that a combo that exists only while its cell is active
+    // can be seen to be one.
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        QStyledItemDelegate::paint(painter, option, index);
+        const int col = index.column() + 1;
+        const int row = index.row() + 1;
+        if (grid_->cellType(col, row).kind != CellKind::Combo || grid_->isLocked(col, row)) return;
+        const int side = std::min(option.rect.height() - 4, 12);
+        if (side <= 0 || option.rect.width() < 2 * side) return;
+        QStyleOption arrow;
+        arrow.rect = QRect(option.rect.right() - side - 2, option.rect.center().y() - side / 2, side, side);
+        arrow.palette = option.palette;
+        arrow.state = QStyle::State_Enabled;
+        QStyle* style = option.widget != nullptr ? option.widget->style() : QApplication::style();
+        style->drawPrimitive(QStyle::PE_IndicatorArrowDown, &arrow, painter);
     }
 
     void setEditorData(QWidget* editor, const QModelIndex& index) const override {
@@ -166,10 +250,12 @@ public:
     }
 
     void setModelData(QWidget*, QAbstractItemModel*, const QModelIndex&) const override {
+        const SettlingInput settling;
         if (grid_->isEditing()) grid_->userCommitEdit();
     }
 
     void destroyEditor(QWidget* editor, const QModelIndex& index) const override {
+        const SettlingInput settling;
         if (grid_->isEditing()) grid_->userCancelEdit(); // Escape, or closed without a commit
         QStyledItemDelegate::destroyEditor(editor, index);
     }
@@ -188,6 +274,7 @@ protected:
     QWidget* makeWidget(QWidget* parent) override {
         Grid& grid = gridControl().grid();
         table_ = new GridTable(parent);
+        table_->setHorizontalHeader(new GridHeader(grid, table_));
         model_ = new GridTableModel(grid);
         model_->setParent(table_);
         table_->setModel(model_);
@@ -207,8 +294,11 @@ protected:
                              if (syncing() || detached() || !current.isValid()) return;
                              Grid& g = gridControl().grid();
                              const QPointer<QObject> guard(this);
+                             const SettlingInput settling;
                              g.userMoveTo(current.column() + 1, current.row() + 1);
-                             if (alive(guard)) showActiveCell(); // a cancelled leave keeps the old cell
+                             if (!alive(guard)) return;
+                             showActiveCell();             // a cancelled leave keeps the old cell
+                             table_->viewport()->update(); // the move may have changed cell kinds
                          });
         QObject::connect(table_, &QTableView::clicked, this, [this](const QModelIndex& index) {
             if (!detached()) gridControl().grid().userClick(index.column() + 1, index.row() + 1);

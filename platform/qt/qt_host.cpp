@@ -3,6 +3,7 @@
 
 #include "platform/qt/control_view.h"
 #include "platform/qt/form_window.h"
+#include "platform/qt/qt_services.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -11,6 +12,8 @@
 #include <vector>
 
 namespace platform::qt {
+
+using platform::NestedEventLoop;
 
 QtFormHost::QtFormHost() : units_(Units::forScreen()) {
     focusConnection_ = QObject::connect(qApp, &QApplication::focusChanged,
@@ -60,6 +63,7 @@ void QtFormHost::showForm(forms::Form& form, forms::ShowMode mode, forms::Form* 
     }
     window->showWindow(mode);
     if (mode != forms::ShowMode::Modal) return;
+    const NestedEventLoop nested;
     QEventLoop loop;
     modalLoops_[&form] = &loop;
     while (form.isLoaded() && form.visible() && windowOf(form) != nullptr)
@@ -108,8 +112,9 @@ void QtFormHost::focusChanged(QWidget* /*old*/, QWidget* now) {
     bool moved = false;
     {
         FocusGuard guard(*this);
+        const SettlingInput settling;
         const QPointer<QObject> alive(view);
-        moved = form.moveFocus(&view->control());
+        moved = form.userMoveFocus(&view->control());
         if (alive.isNull()) return;
     }
     if (moved) {

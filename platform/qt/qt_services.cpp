@@ -10,18 +10,79 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPointer>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTimer>
 #include <QUrl>
 
+#include <deque>
+#include <utility>
+
 namespace platform::qt {
+
+using platform::NestedEventLoop;
 
 using forms::MsgAnswer;
 using forms::MsgButtons;
 
 // ---- Message boxes --------------------------------------------------------------------------------
 
+namespace {
+
+int settlingDepth = 0;
+std::deque<forms::MessageBoxRequest>& waiting() {
+    static std::deque<forms::MessageBoxRequest> boxes;
+    return boxes;
+}
+
+forms::MsgAnswer showNow(const forms::MessageBoxRequest& request);
+
+// Shows the boxes that waited, one after another, from the event loop.
+void showWaiting() {
+    while (!waiting().empty() && settlingDepth == 0) {
+        const forms::MessageBoxRequest request = std::move(waiting().front());
+        waiting().pop_front();
+        showNow(request);
+    }
+}
+
+} // namespace
+
+SettlingInput::SettlingInput() {
+    ++settlingDepth;
+}
+
+SettlingInput::~SettlingInput() {
+    if (--settlingDepth == 0 && !waiting().empty()) QTimer::singleShot(0, qApp, [] { showWaiting(); });
+}
+
+bool SettlingInput::active() {
+    return settlingDepth > 0;
+}
+
+std::size_t SettlingInput::waitingBoxes() {
+    return waiting().size();
+}
+
 forms::MsgAnswer QtMessageBoxes::show(const forms::MessageBoxRequest& request) {
+    if (settlingDepth > 0 && request.buttons == MsgButtons::OK) {
+        waiting().push_back(request);
+        return MsgAnswer::OK;
+    }
+    return showNow(request);
+}
+
+namespace {
+
+forms::MsgAnswer showNow(const forms::MessageBoxRequest& request) {
+    // The box's own loop is no input of the window below: a box shown there waits no longer.
+    const int settling = std::exchange(settlingDepth, 0);
+    struct Restore {
+        int depth;
+        ~Restore() { settlingDepth = depth; }
+    } restore{settling};
+    const NestedEventLoop loop;
     QMessageBox box(QApplication::activeWindow());
     QString text = toQString(request.text);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -75,11 +136,20 @@ forms::MsgAnswer QtMessageBoxes::show(const forms::MessageBoxRequest& request) {
     if (request.buttons == MsgButtons::OK) box.setEscapeButton(QMessageBox::Ok);
     if (request.buttons == MsgButtons::OKCancel || request.buttons == MsgButtons::YesNoCancel)
         box.setEscapeButton(QMessageBox::Cancel);
+    const QPointer<QWidget> focusBefore = QApplication::focusWidget();
     const auto pressed = static_cast<QMessageBox::StandardButton>(box.exec());
+    // The focus goes back to where it was, as the desktop's own boxes leave it; it is the control the
+    // model holds active, so this validates nothing.
+    if (!focusBefore.isNull() && QApplication::focusWidget() != focusBefore) {
+        focusBefore->activateWindow();
+        focusBefore->setFocus(Qt::OtherFocusReason);
+    }
     for (const auto& [button, answer] : buttons)
         if (button == pressed) return answer;
     return request.buttons == MsgButtons::YesNo ? MsgAnswer::No : buttons.back().second;
 }
+
+} // namespace
 
 // ---- File dialogs ---------------------------------------------------------------------------------
 
@@ -117,6 +187,7 @@ std::optional<std::string> runDialog(const forms::FileDialogRequest& request, bo
     if (!request.defaultExt.empty()) dialog.setDefaultSuffix(toQString(request.defaultExt));
     if (save && !request.confirmOverwrite) dialog.setOption(QFileDialog::DontConfirmOverwrite);
     if (!request.fileName.empty()) dialog.selectFile(toQString(request.fileName));
+    const NestedEventLoop loop;
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return toUtf8(dialog.selectedFiles().first());
 }
@@ -179,6 +250,7 @@ void QtClipboard::clear() {
 }
 
 void QtEventPump::letPaintThrough() {
+    const NestedEventLoop loop;
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
@@ -201,9 +273,11 @@ void QtWaitCursor::setWaiting(bool waiting) {
 QtServices::QtServices()
     : previous_(
           forms::installServices(forms::ServiceSet{&messageBoxes_, &fileDialogs_, &launcher_, &clipboard_,
-                                                   &eventPump_, &clock_, &waitCursor_, &host_})) {}
+                                                   &eventPump_, &clock_, &waitCursor_, &host_})),
+      previousPrintBackend_(printdoc::installBackend(&printBackend_)) {}
 
 QtServices::~QtServices() {
+    printdoc::installBackend(previousPrintBackend_);
     forms::restoreServices(previous_);
 }
 

@@ -1,5 +1,6 @@
 // The Qt implementations of the platform services, and QtServices, which installs all of them (and
-// the Qt form host) for its lifetime. The program creates one right after its QApplication:
+// the Qt form host and the print documents' backend) for its lifetime. The program creates one right after
+// its QApplication:
 //
 //   QApplication app(argc, argv);
 //   platform::qt::QtServices services;
@@ -7,13 +8,33 @@
 #pragma once
 
 #include "platform/forms/services/services.h"
+#include "platform/qt/printdoc_paint.h"
 #include "platform/qt/qt_host.h"
+#include "platform/qt/scene_painter.h"
 
 namespace platform::qt {
 
+// Message boxes on Qt. A box raised while the user's input is settling (a keystroke, an entry being
+// committed, a focus move with its validation; see SettlingInput) would take the focus from an editor in
+// the middle of its work: an OK-only box, whose answer is known, is therefore shown from the event loop
+// right after that input is done, and answers OK at once. A box that asks a question is shown at once.
+// Every box runs in a nested event loop of its own (platform::NestedEventLoop).
 class QtMessageBoxes : public forms::MessageBoxes {
 public:
     forms::MsgAnswer show(const forms::MessageBoxRequest& request) override;
+};
+
+// Held by the host's views while they hand the user's input to the model; message boxes shown meanwhile
+// wait until the outermost one ends.
+class SettlingInput {
+public:
+    SettlingInput();
+    ~SettlingInput();
+    SettlingInput(const SettlingInput&) = delete;
+    SettlingInput& operator=(const SettlingInput&) = delete;
+    static bool active();
+    // OK-only boxes waiting to be shown.
+    static std::size_t waitingBoxes();
 };
 
 class QtFileDialogs : public forms::FileDialogs {
@@ -77,6 +98,10 @@ private:
     QtWaitCursor waitCursor_;
     QtFormHost host_;
     forms::ServiceSet previous_;
+    QtPrintBackend printBackend_; // the print documents' fonts, pictures, PDF and page images
+    printdoc::Backend* previousPrintBackend_;
+    QtSceneRenderer sceneRenderer_;
+    diagram::ScopedSceneRenderer sceneRendererInForce_{&sceneRenderer_};
 };
 
 } // namespace platform::qt

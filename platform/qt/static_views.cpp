@@ -3,14 +3,13 @@
 #include "platform/forms/graphics.h"
 #include "platform/forms/label.h"
 #include "platform/qt/convert.h"
+#include "platform/qt/drawn_controls.h"
 #include "platform/qt/form_window.h"
 #include "platform/qt/views.h"
 
 #include <QGroupBox>
 #include <QLabel>
 #include <QPainter>
-#include <QPixmap>
-#include <QPixmapCache>
 
 #include <algorithm>
 
@@ -19,35 +18,6 @@ namespace platform::qt {
 using forms::Property;
 
 namespace {
-
-QPixmap pixmapOf(const forms::Picture& picture) {
-    if (picture.bitmap != nullptr) return QPixmap::fromImage(toQImage(*picture.bitmap));
-    if (picture.path.empty()) return {};
-    const QString path = toQString(picture.path);
-    QPixmap pixmap;
-    if (!QPixmapCache::find(path, &pixmap)) {
-        pixmap.load(path);
-        QPixmapCache::insert(path, pixmap);
-    }
-    return pixmap;
-}
-
-Qt::PenStyle penStyle(forms::LineStyle style) {
-    switch (style) {
-    case forms::LineStyle::Transparent:
-        return Qt::NoPen;
-    case forms::LineStyle::Dash:
-        return Qt::DashLine;
-    case forms::LineStyle::Dot:
-        return Qt::DotLine;
-    case forms::LineStyle::DashDot:
-        return Qt::DashDotLine;
-    case forms::LineStyle::DashDotDot:
-        return Qt::DashDotDotLine;
-    default:
-        return Qt::SolidLine;
-    }
-}
 
 class LabelView : public ControlView {
 public:
@@ -147,12 +117,12 @@ private:
     QGroupBox* box_ = nullptr;
 };
 
-// A plain area that paints its back colour and its picture (top-left, unscaled).
+// A plain area that paints its back colour and its picture (top-left at its own size, or stretched).
 class PictureArea : public QFrame {
 public:
-    using QFrame::QFrame;
-    void setPicture(QPixmap pixmap) {
-        pixmap_ = std::move(pixmap);
+    PictureArea(QWidget* parent, double dpi) : QFrame(parent), dpi_(dpi) {}
+    void setPicture(forms::Picture picture) {
+        picture_ = std::move(picture);
         update();
     }
     void setStretch(bool stretch) {
@@ -163,18 +133,15 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override {
         QFrame::paintEvent(event);
-        if (pixmap_.isNull()) return;
+        if (picture_.empty()) return;
         QPainter painter(this);
-        if (stretch_) {
-            painter.drawPixmap(contentsRect(), pixmap_);
-        } else {
-            painter.drawPixmap(contentsRect().topLeft(), pixmap_);
-        }
+        paintPicture(painter, picture_, contentsRect(), stretch_, dpi_);
     }
 
 private:
-    QPixmap pixmap_;
+    forms::Picture picture_;
     bool stretch_ = false;
+    double dpi_;
 };
 
 class PictureBoxView : public ControlView {
@@ -186,7 +153,7 @@ protected:
     bool clicksFromMouse() const override { return true; }
 
     QWidget* makeWidget(QWidget* parent) override {
-        area_ = new PictureArea(parent);
+        area_ = new PictureArea(parent, window().units().dpi());
         area_->setAutoFillBackground(true);
         return area_;
     }
@@ -196,7 +163,7 @@ protected:
         area_->setFrameShape(picture().borderStyle() == forms::BorderStyle::FixedSingle ? QFrame::Panel
                                                                                         : QFrame::NoFrame);
         area_->setFrameShadow(QFrame::Sunken);
-        area_->setPicture(pixmapOf(picture().picture()));
+        area_->setPicture(picture().picture());
     }
 
 private:
@@ -212,7 +179,7 @@ protected:
     bool clicksFromMouse() const override { return true; }
 
     QWidget* makeWidget(QWidget* parent) override {
-        area_ = new PictureArea(parent);
+        area_ = new PictureArea(parent, window().units().dpi());
         area_->setAutoFillBackground(false);
         return area_;
     }
@@ -224,15 +191,14 @@ protected:
         forms::Image& i = image();
         area_->setFrameShape(i.borderStyle() == forms::BorderStyle::FixedSingle ? QFrame::Box
                                                                                 : QFrame::NoFrame);
-        const QPixmap pixmap = pixmapOf(i.picture());
         area_->setStretch(i.stretch());
-        area_->setPicture(pixmap);
+        area_->setPicture(i.picture());
         // Without stretching, the control takes its picture's size.
-        if (!i.stretch() && !pixmap.isNull()) {
-            const Units& units = window().units();
-            if (!units.samePixels(i.width(), pixmap.width()) ||
-                !units.samePixels(i.height(), pixmap.height()))
-                i.move(i.left(), i.top(), units.twips(pixmap.width()), units.twips(pixmap.height()));
+        const Units& units = window().units();
+        const QSize size = pictureSize(i.picture(), units.dpi()).toSize();
+        if (!i.stretch() && !size.isEmpty()) {
+            if (!units.samePixels(i.width(), size.width()) || !units.samePixels(i.height(), size.height()))
+                i.move(i.left(), i.top(), units.twips(size.width()), units.twips(size.height()));
         }
     }
 
@@ -304,12 +270,8 @@ protected:
         area_->setGeometry(box.translated(-offset));
         const QPoint a = QPoint(x1, y1) - box.topLeft();
         const QPoint b = QPoint(x2, y2) - box.topLeft();
-        const QColor color = toQColor(l.borderColor());
-        const Qt::PenStyle style = penStyle(l.borderStyle());
-        area_->setPainter([a, b, color, pen, style](QPainter& painter, const QRect&) {
-            painter.setPen(QPen(color, pen, style, Qt::FlatCap));
-            painter.drawLine(a, b);
-        });
+        const LineLook look = lineLook(l, pen);
+        area_->setPainter([look, a, b](QPainter& painter, const QRect&) { paintLine(painter, look, a, b); });
     }
 
 private:
@@ -332,44 +294,8 @@ protected:
 
     void apply(Property property) override {
         if (area_ == nullptr || (property != Property::Appearance && property != Property::BackColor)) return;
-        forms::Shape& s = shape();
-        const forms::ShapeKind kind = s.shape();
-        const QColor back = toQColor(s.backColor());
-        const bool opaque = s.backStyle() == forms::BackStyle::Opaque;
-        const QColor fill = toQColor(s.fillColor());
-        const bool filled = s.fillStyle() == forms::FillStyle::Solid;
-        const QColor border = toQColor(s.borderColor());
-        const int pen = s.borderWidth();
-        const Qt::PenStyle style = penStyle(s.borderStyle());
-        area_->setPainter([=](QPainter& painter, const QRect& rect) {
-            QRect r = rect.adjusted(pen / 2, pen / 2, -(pen + 1) / 2, -(pen + 1) / 2);
-            if (kind == forms::ShapeKind::Square || kind == forms::ShapeKind::Circle ||
-                kind == forms::ShapeKind::RoundedSquare) {
-                const int side = std::min(r.width(), r.height());
-                r = QRect(r.center().x() - side / 2, r.center().y() - side / 2, side, side);
-            }
-            painter.setPen(QPen(border, pen, style));
-            auto draw = [&](const QBrush& brush) {
-                painter.setBrush(brush);
-                switch (kind) {
-                case forms::ShapeKind::Oval:
-                case forms::ShapeKind::Circle:
-                    painter.drawEllipse(r);
-                    break;
-                case forms::ShapeKind::RoundedRectangle:
-                case forms::ShapeKind::RoundedSquare: {
-                    const double radius = std::min(r.width(), r.height()) / 6.0;
-                    painter.drawRoundedRect(r, radius, radius);
-                    break;
-                }
-                default:
-                    painter.drawRect(r);
-                    break;
-                }
-            };
-            if (opaque) draw(QBrush(back));
-            draw(filled ? QBrush(fill) : QBrush(Qt::NoBrush));
-        });
+        const ShapeLook look = shapeLook(shape(), shape().borderWidth());
+        area_->setPainter([look](QPainter& painter, const QRect& rect) { paintShape(painter, look, rect); });
     }
 
 private:

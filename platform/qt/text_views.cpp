@@ -4,6 +4,7 @@
 #include "platform/forms/text_box.h"
 #include "platform/qt/convert.h"
 #include "platform/qt/form_window.h"
+#include "platform/qt/qt_services.h"
 #include "platform/qt/views.h"
 
 #include <QComboBox>
@@ -44,8 +45,11 @@ protected:
         multiLine_ = box().multiLine();
         if (multiLine_) {
             edit_ = new QPlainTextEdit(parent);
+            // Tab and Shift+Tab move the focus, as in every box of a form; a note holds no tab characters.
+            edit_->setTabChangesFocus(true);
             QObject::connect(edit_, &QPlainTextEdit::textChanged, this, [this] {
                 if (syncing() || detached()) return;
+                const SettlingInput settling;
                 box().userType(fromEditorText(edit_->toPlainText()));
             });
             QObject::connect(edit_, &QPlainTextEdit::cursorPositionChanged, this,
@@ -55,6 +59,7 @@ protected:
         line_ = new QLineEdit(parent);
         QObject::connect(line_, &QLineEdit::textEdited, this, [this](const QString& text) {
             if (syncing() || detached()) return;
+            const SettlingInput settling;
             box().userType(toUtf8(text));
         });
         QObject::connect(line_, &QLineEdit::selectionChanged, this, [this] { reportSelection(); });
@@ -193,6 +198,7 @@ protected:
             setFocusWidget(box_->lineEdit());
             QObject::connect(box_->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& text) {
                 if (syncing() || detached()) return;
+                const SettlingInput settling;
                 combo().userType(toUtf8(text));
             });
         }

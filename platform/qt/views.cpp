@@ -5,6 +5,8 @@ namespace platform::qt {
 
 std::unique_ptr<ControlView> makeControlView(forms::Control& control, FormWindow& window) {
     using forms::ControlKind;
+    if (isSceneCanvas(control)) return makeSceneCanvasView(control, window);
+    if (isSceneItem(control)) return makeSceneItemView(control, window);
     switch (control.kind()) {
     case ControlKind::TextBox:
         return makeTextBoxView(control, window);
@@ -42,6 +44,8 @@ std::unique_ptr<ControlView> makeControlView(forms::Control& control, FormWindow
         return makeMenuItemView(control, window);
     case ControlKind::Grid:
         return makeGridView(control, window);
+    case ControlKind::PrintDocument:
+        return makePrintDocumentView(control, window);
     }
     return makeLabelView(control, window);
 }

@@ -28,5 +28,12 @@ std::unique_ptr<ControlView> makeScrollBarView(forms::Control& control, FormWind
 std::unique_ptr<ControlView> makeTimerView(forms::Control& control, FormWindow& window);
 std::unique_ptr<ControlView> makeMenuItemView(forms::Control& control, FormWindow& window);
 std::unique_ptr<ControlView> makeGridView(forms::Control& control, FormWindow& window);
+std::unique_ptr<ControlView> makePrintDocumentView(forms::Control& control, FormWindow& window);
+
+// Diagram canvases (picture boxes that draw their scene) and the drawn controls on them.
+bool isSceneCanvas(const forms::Control& control);
+bool isSceneItem(const forms::Control& control);
+std::unique_ptr<ControlView> makeSceneCanvasView(forms::Control& control, FormWindow& window);
+std::unique_ptr<ControlView> makeSceneItemView(forms::Control& control, FormWindow& window);
 
 } // namespace platform::qt

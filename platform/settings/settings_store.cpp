@@ -4,9 +4,9 @@
 #include "platform/base/paths.h"
 #include "platform/base/text.h"
 #include "platform/ini/atomic_file.h"
+#include "platform/ini/file_lock.h"
 #include "platform/ini/ini_document.h"
 #include "platform/ini/ini_file.h"
-#include "platform/settings/file_lock.h"
 #include "platform/settings/store_codec.h"
 #include "platform/settings/value_path.h"
 
@@ -37,7 +37,7 @@ template <typename Change> StoreStatus modifyStore(const fs::path& file, Change&
     std::error_code ec;
     const fs::path folder = file.parent_path();
     if (!folder.empty()) fs::create_directories(folder, ec);
-    const ExclusiveFileLock lock(fs::path(file).concat(".lock"));
+    const ExclusiveFileLock lock(file);
     if (!lock.locked()) return lock.opened() ? StoreStatus::Busy : StoreStatus::WriteFailed;
     // The content is read under the lock, so what another writer stored just before is kept.
     IniDocument document;

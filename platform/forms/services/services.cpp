@@ -75,6 +75,23 @@ ServiceSet& current() {
     return set;
 }
 
+// A failure that ended a user event, told to the user in a box; the program goes on.
+void reportInMessageBox(const std::string& event, const std::string& description) {
+    MessageBoxRequest request;
+    request.text = userEventFailureText(event, description);
+    request.icon = MsgIcon::Critical;
+    messageBoxes().show(request);
+}
+
+// Whoever installs services gets failures reported through them.
+void useMessageBoxReporter() {
+    static const bool once = [] {
+        setUserEventFailureReporter(reportInMessageBox);
+        return true;
+    }();
+    (void)once;
+}
+
 template <class T> T& orDefault(T* installed, T& fallback) {
     return installed != nullptr ? *installed : fallback;
 }
@@ -110,7 +127,16 @@ ServiceSet currentServices() {
     return current();
 }
 
+std::string userEventFailureText(const std::string& event, const std::string& description) {
+    std::string text = "An unexpected failure stopped this action";
+    if (!event.empty()) text += " (" + event + ")";
+    text += ":\n" + (description.empty() ? std::string("no description") : description);
+    text += "\n\nWhat was done before it is kept. You can go on working.";
+    return text;
+}
+
 ServiceSet installServices(const ServiceSet& services) {
+    useMessageBoxReporter();
     ServiceSet previous = current();
     ServiceSet& now = current();
     if (services.messageBoxes != nullptr) now.messageBoxes = services.messageBoxes;

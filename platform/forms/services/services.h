@@ -4,6 +4,7 @@
 // (headless), the event pump and the wait cursor (which then do nothing).
 #pragma once
 
+#include "platform/base/user_event.h"
 #include "platform/forms/form_host.h"
 #include "platform/forms/services/clipboard.h"
 #include "platform/forms/services/clock.h"
@@ -34,6 +35,10 @@ EventPump& eventPump();
 Clock& clock();
 WaitCursor& waitCursor();
 FormHost& formHost();
+
+// The text of the box that reports a failed user event (platform::dispatchUserEvent). Installing
+// services makes the message-box service the reporter of such failures.
+std::string userEventFailureText(const std::string& event, const std::string& description);
 
 // Puts the given services in force (null entries leave the current ones) and returns the whole set
 // that was in force before.

@@ -83,6 +83,33 @@ TEST_F(ScalingTable, TotalFeedKeepsTheHco3FloorInFull) {
     EXPECT_EQ(kept(ions(0), 1, 13), 0.0005);
 }
 
+// A Ca cell that no longer reads: the Ca saturations and the indices of every column cannot be
+// computed. Their cells are emptied, never left at the previous calculation's figure; what does not need
+// the calcium is still computed.
+TEST_F(ScalingTable, FiguresThatCannotBeComputedAreClearedNotStale) {
+    const auto computeAll = [] {
+        gCalcIon::mCalcScaleRawFeed(kT, kTK, 7.5);
+        gCalcIon::mCalcScaleAdjFeed(kT, kTK, 0.75, 7.5, 0, 0, 0, false, 0.0, 0);
+        gCalcIon::mCalcScaleConc(kT, kTK, 0.75, 0, 0, 0, false);
+    };
+    const int needCalcium[] = {2, 3, 9, 12}; // LSI, S&DSI, CaSO4, CaF2
+    computeAll();
+    for (int col = 1; col <= 3; ++col)
+        for (int row : needCalcium)
+            ASSERT_TRUE(scale().number(col, row).has_value()) << col << " / " << row;
+    ions(0).setText(1, ION_CA, "x");
+    computeAll();
+    for (int col = 1; col <= 3; ++col) {
+        for (int row : needCalcium) {
+            EXPECT_EQ(scale().text(col, row), "") << col << " / " << row;
+            EXPECT_FALSE(chem::keptNumber(scale(), col, row).has_value()) << col << " / " << row;
+        }
+        EXPECT_GT(cell(col, 10), 0.0) << "BaSO4 of column " << col;
+    }
+    EXPECT_EQ(ions(0).text(IONS_COL_CONC, ION_CA), "") << "the concentrate's Ca";
+    EXPECT_GT(conc(ION_NA), 0.0);
+}
+
 TEST_F(ScalingTable, SoftenedAdjustedFeedShowsTheSoftenedWater) {
     double na = 0, ca = 0, mg = 0;
     ASSERT_TRUE(gCalcIon::mCalcSoftener(0.1, 0.0, na, ca, mg));

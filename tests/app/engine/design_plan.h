@@ -98,6 +98,10 @@ inline bool setUpDesignWindow(const std::string& sourceDir) {
     ensure(w.cboSysChem, 0, 1);
     ensure(w.chkScale, 0, 2);
     if (!w.grdSSData.grid().loadSheet(gstrDataFile).ok) return false;
+    // A plan goes straight into the tables: the option handlers, which re-balance the pass table as a
+    // user's click does, would move the plan's flows.
+    for (int i = 0; i <= 10; ++i)
+        w.chkSystem[i].onClick = nullptr;
     w.cboUnit[0].setListIndex(1);
     w.cboUnit[1].setListIndex(3);
     return true;
@@ -127,16 +131,27 @@ inline void applyDesign(const DesignPlan& d) {
         setCheck(w.chkSystem[i], false);
     setCheck(w.chkSystem[1], d.noPumpBeforePass2);
     setCheck(w.chkSystem[8], d.splitGpm > 0);
+    const bool blending =
+        std::any_of(d.passes.begin(), d.passes.end(), [](const PassPlan& p) { return p.blendGpm > 0; });
+    setCheck(w.chkSystem[2], blending);
     platform::Grid& pass = w.grdSSPass.grid();
     platform::Grid& recycle = w.grdSSArrRec.grid();
+    // The pass table as its mass balance leaves it: a pass's permeate is what its membranes make of the
+    // feed less the blending flow, plus that flow; the internal pass-1 permeate includes the split, which
+    // the shown one leaves to the final product, and the pass-2 feed is the pass-1 permeate without it.
     double passFeed = d.feedGpm;
     for (int p = 1; p <= 2; ++p) {
         const bool used = p <= passes;
         const PassPlan plan = used ? d.passes[static_cast<size_t>(p - 1)] : PassPlan{};
-        const double permeate = passFeed * plan.recoveryPct / 100.0;
+        const double permeate =
+            used ? (passFeed - plan.blendGpm) * plan.recoveryPct / 100.0 + plan.blendGpm : 0.0;
+        const double shown = permeate + (p == 1 ? -d.splitGpm : d.splitGpm);
         pass.setNumber(PASS_COL_DISPLAY(p), PASS_ROW_RECOVERY, plan.recoveryPct);
-        pass.setNumber(PASS_COL_INTERNAL(p), PASS_ROW_PERMEATE, used ? permeate : 0.0);
-        pass.setNumber(PASS_COL_DISPLAY(p), PASS_ROW_PERMEATE, used ? permeate : 0.0);
+        pass.setNumber(PASS_COL_INTERNAL(p), PASS_ROW_RECOVERY, plan.recoveryPct);
+        pass.setNumber(PASS_COL_INTERNAL(p), PASS_ROW_PERMEATE, permeate);
+        pass.setNumber(PASS_COL_DISPLAY(p), PASS_ROW_PERMEATE, used ? shown : 0.0);
+        pass.setNumber(PASS_COL_INTERNAL(p), PASS_ROW_FEED, used ? passFeed : 0.0);
+        pass.setNumber(PASS_COL_DISPLAY(p), PASS_ROW_FEED, used ? passFeed : 0.0);
         pass.setNumber(PASS_COL_DISPLAY(p), PASS_ROW_FLUX_DECLINE, plan.fluxDeclinePct);
         pass.setNumber(PASS_COL_DISPLAY(p), PASS_ROW_SP_INCREASE, plan.spIncreasePct);
         pass.setNumber(PASS_COL_DISPLAY(p), PASS_ROW_MEMBRANE_AGE, plan.ageYears);
@@ -158,6 +173,7 @@ inline void applyDesign(const DesignPlan& d) {
             arrays.setNumber(col, ARRAY_ROW_BACK_PRESS, as.backPsi);
             arrays.setNumber(col, ARRAY_ROW_KINDS, 1);
         }
+        pass.setNumber(PASS_COL_INTERNAL(p), PASS_ROW_BLENDING, plan.blendGpm);
         passFeed = permeate - (p == 1 ? d.splitGpm : 0.0);
     }
     pass.setNumber(PASS_COL_DISPLAY(1), PASS_ROW_SPLIT, d.splitGpm);

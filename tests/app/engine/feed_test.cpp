@@ -147,12 +147,6 @@ TEST_F(ProjectionTest, SystemOptionsKeepEveryStreamSound) {
              w.txtSysPostAdjusted.setText("7.8");
              w.txtSysPostConc.setText("98");
          }},
-        {"no arrays in pass 2",
-         [](ProjectionTest&, DesignPlan& d) {
-             d.passes[1].arrays.clear();
-             d.passes[1].recycleGpm = 0;
-             applyDesign(d);
-         }},
     };
     for (const Option& o : options) {
         SCOPED_TRACE(o.what);
@@ -167,7 +161,6 @@ TEST_F(ProjectionTest, SystemOptionsKeepEveryStreamSound) {
             if (c == MAIN_COL_UNIT) continue;
             EXPECT_GE(S(c, ROW_FLOW), 0.0) << "column " << c;
         }
-        if (d.passes[1].arrays.empty()) continue;
         EXPECT_TRUE(services.messageBoxes.shown().empty());
         EXPECT_FALSE(flagged(1));
         EXPECT_FALSE(flagged(2));

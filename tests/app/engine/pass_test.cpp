@@ -9,13 +9,32 @@ using namespace engine_test;
 
 class Refusals : public ProjectionTest {};
 
+namespace {
+
+void adjustSecondPass(app::frmSubMain& w, const char* pH, const char* pct) {
+    setCheck(w.chkSystem[5], true);
+    w.txtSys2ndAdjusted.setText(pH);
+    w.txtSys2ndConc.setText(pct);
+}
+
+void adjustProduct(app::frmSubMain& w, const char* pH, const char* pct) {
+    setCheck(w.chkSystem[6], true);
+    w.txtSysPostAdjusted.setText(pH);
+    w.txtSysPostConc.setText(pct);
+}
+
+} // namespace
+
 TEST_F(Refusals, DesignsTheEngineCannotComputeAreRefusedBeforeAnythingIsComputed) {
+    using Window = app::frmSubMain;
     struct Case {
         const char* what;
         void (*change)(DesignPlan&);
         const char* messageStart; // of the English text
         int pass;
+        void (*options)(Window&) = nullptr; // window inputs the plan does not hold
     };
+    const auto keep = [](DesignPlan&) {};
     const Case cases[] = {
         {"unknown model", [](DesignPlan& d) { d.passes[1].arrays[1].model = "XX-1"; },
          "The element model \"XX-1\"", 2},
@@ -24,22 +43,58 @@ TEST_F(Refusals, DesignsTheEngineCannotComputeAreRefusedBeforeAnythingIsComputed
         {"flux decline", [](DesignPlan& d) { d.passes[0].fluxDeclinePct = 100; },
          "The flux decline of pass 1", 1},
         {"split", [](DesignPlan& d) { d.passes.pop_back(), d.splitGpm = 200; }, "The split flow", 1},
+        // With two passes the split leaves pass 2 nothing; the split is what the user has to mend.
+        {"split beyond the pass-1 permeate of two passes", [](DesignPlan& d) { d.splitGpm = 200; },
+         "The split flow", 1},
         {"pass-2 recovery", [](DesignPlan& d) { d.passes[1].recoveryPct = 120; }, "The recovery of pass 2",
          2},
         {"recycle target", [](DesignPlan& d) { d.passes[1].recycleTo = 3; }, "The target array", 2},
         // An array without elements among arrays with elements: its feed would vanish from the pass.
         {"array without vessels", [](DesignPlan& d) { d.passes[1].arrays[1].vessels = 0; },
          "The array 2 / 2 (pass / array) has no membrane elements", 2},
+        // A pass without elements would hand its feed on as if it were its permeate.
+        {"pass 2 without arrays",
+         [](DesignPlan& d) {
+             d.passes[1].arrays.clear();
+             d.passes[1].recycleGpm = 0;
+         },
+         "Pass 2 has no membrane elements", 2},
+        {"pass 2 with empty arrays",
+         [](DesignPlan& d) {
+             for (ArrayPlan& a : d.passes[1].arrays)
+                 a.vessels = 0;
+         },
+         "Pass 2 has no membrane elements", 2},
+        // Adjustments switched on need a target on the pH scale and a chemical that is there.
+        {"2nd-pass target beyond 14", keep, "The 2nd pass pH adjustment", 2,
+         [](Window& w) { adjustSecondPass(w, "15", "98"); }},
+        {"2nd-pass concentration 0", keep, "The 2nd pass pH adjustment", 2,
+         [](Window& w) { adjustSecondPass(w, "7", "0"); }},
+        {"post treatment without a target", keep, "The post treatment", 2,
+         [](Window& w) { adjustProduct(w, "", "98"); }},
+        {"post treatment target below 0", keep, "The post treatment", 2,
+         [](Window& w) { adjustProduct(w, "-1", "98"); }},
+        {"post treatment concentration not a number", keep, "The post treatment", 2,
+         [](Window& w) { adjustProduct(w, "7.8", "x"); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         DesignPlan d = twoPassDesign();
         c.change(d);
-        run(d);
+        applyDesign(d);
+        if (c.options) c.options(window());
+        clearForRun();
+        gResult::mFeedIonReSet(1, MAIN_COL_BASE_FEED);
+        gResult::mResult();
         ASSERT_FALSE(services.messageBoxes.shown().empty());
         EXPECT_EQ(services.messageBoxes.shown().back().text.rfind(c.messageStart, 0), 0u)
             << services.messageBoxes.shown().back().text;
+        EXPECT_EQ(services.messageBoxes.shown().back().title, "Data Error");
         EXPECT_TRUE(flagged(c.pass));
+        // The working tables tell a refused run from one that never started.
+        EXPECT_EQ(errorRows(),
+                  std::vector<std::string>{"CALC_NOT_CONVERGE_ERROR_PASS" + std::to_string(c.pass)});
+        EXPECT_FALSE(window().grdSSError.grid().text(2, 1).empty()) << "the key of the message shown";
         EXPECT_EQ(S(MAIN_COL_PASS_PROD(1), ROW_FLOW), 0.0);
         EXPECT_EQ(window().grdSSpArray.grid().columnCount(), 30); // the set-up never ran
     }
@@ -57,19 +112,52 @@ TEST_F(Refusals, TargetPermeateMustRemainAfterBlending) {
 }
 
 TEST_F(Refusals, SplitMustRemainBelowThePermeateLessBlending) {
-    // 345 gpm at 45 %: 155.25 gpm of permeate, of which blending supplies 100; a split of 80 is less
-    // than the permeate but more than the membranes make.
+    // 345 gpm at 45 % with 100 gpm blended: (345 - 100) x 0.45 + 100 = 210.25 gpm of permeate, of which
+    // the membranes make 110.25; a split of 120 is less than the permeate but more than they make.
     DesignPlan d = seawaterDesign();
     d.passes[0].blendGpm = 100;
-    d.splitGpm = 80;
+    d.splitGpm = 120;
     applyDesign(d);
-    setCheck(window().chkSystem[2], true);
     clearForRun();
     gResult::mFeedIonReSet(1, MAIN_COL_BASE_FEED);
     gResult::mResult();
     EXPECT_TRUE(flagged(1));
     ASSERT_FALSE(services.messageBoxes.shown().empty());
     EXPECT_EQ(services.messageBoxes.shown().back().text.rfind("The split flow", 0), 0u);
+}
+
+// The design plans write the pass table as the window's mass balance does, so a blended design is tested
+// as a user would set it: the product is the permeate the pass table shows.
+TEST_F(ProjectionTest, BlendedDesignsMakeThePermeateThePassTableShows) {
+    // One pass: feed 400 gpm at 75 % with 40 gpm blended: (400 - 40) x 0.75 + 40 = 310 gpm of product.
+    DesignPlan one = brackishDesign();
+    one.passes[0].blendGpm = 40;
+    // Two passes with a split: the pass-2 permeate shown holds the split.
+    DesignPlan two = twoPassDesign();
+    two.passes[0].blendGpm = 10;
+    two.passes[1].blendGpm = 5;
+    const struct {
+        const char* what;
+        DesignPlan plan;
+        int shownPass;
+        double productGpm;
+    } cases[] = {
+        {"one pass", one, 1, 310.0},
+        // (345 - 10) x 0.45 + 10 = 160.75 gpm of pass-1 permeate, 20 of them split off: a pass-2 feed of
+        // 140.75, (140.75 - 5) x 0.85 + 5 = 120.3875 gpm of pass-2 permeate, 140.3875 with the split.
+        {"two passes", two, 2, 140.3875},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        run(c.plan);
+        EXPECT_FALSE(flagged(1));
+        EXPECT_FALSE(flagged(2));
+        const platform::Grid& pass = window().grdSSPass.grid();
+        // Mass balance above, to the table's two decimals; the engine meets its targets within its flow
+        // tolerance (0.1 %).
+        EXPECT_NEAR(pass.numberOr(PASS_COL_DISPLAY(c.shownPass), PASS_ROW_PERMEATE, 0), c.productGpm, 0.005);
+        EXPECT_NEAR(S(MAIN_COL_SYS_PROD, ROW_FLOW), c.productGpm, c.productGpm * 0.002);
+    }
 }
 
 TEST_F(ProjectionTest, PressureBelowTheOsmoticAllowanceStillRises) {

@@ -1,5 +1,6 @@
 // Whole projections of the reference designs: balances of every record, signs, convergence, and the
 // figures the closing note reports.
+#include "app/tables/unknown_value.h"
 #include "tests/app/engine/projection_fixture.h"
 
 #include <iostream>
@@ -144,4 +145,55 @@ TEST_F(ProjectionTest, TwoPassResultsKeepToTheirOwnPass) {
     EXPECT_NE(mainRes().numberOr(RES_CELL_TDS_PRESS_COL, RES_CELL_TDS_PRESS_ROW(1), 0),
               mainRes().numberOr(RES_CELL_TDS_PRESS_COL, RES_CELL_TDS_PRESS_ROW(2), 0));
     EXPECT_EQ(S(MAIN_COL_SYS_CONC, ROW_PRESSURE), S(MAIN_COL_PASS_CONC(1), ROW_PRESSURE));
+}
+
+// A feed with hardly any bicarbonate: in pass 2 it rounds to nothing at the tables' four decimals, so
+// the pH of those streams, and what hangs on it, cannot be formed. Those cells are left empty, never at
+// the 0 the run cleared them to, so that no pH 0 is shown and no LSI that nobody knows is checked;
+// what does not hang on the pH is still written.
+TEST_F(ProjectionTest, FiguresThatCannotBeFormedAreLeftEmpty) {
+    DesignPlan d = twoPassDesign();
+    d.ionAnalysis = true;
+    applyDesign(d);
+    putWellWater();
+    window().grdSSIons[0].grid().setNumber(IONS_COL_MGL, ION_HCO3, 0.02);
+    window().grdSSIons[0].grid().setNumber(IONS_COL_MGL, ION_CO3, 0);
+    window().grdSSScale.grid().setNumber(SCALE_COL_RAW, 6, 0.02);
+    window().grdSSScale.grid().setNumber(SCALE_COL_RAW, 7, 0);
+    clearForRun();
+    gResult::mFeedIonReSet(1, MAIN_COL_BASE_FEED);
+    gResult::mResult();
+    ASSERT_FALSE(flagged(1));
+    ASSERT_FALSE(flagged(2));
+
+    // Every computed stream: a pH where there is carbonate, an empty pH and alkalinity where there is none.
+    auto expectPhAsFormed = [](const platform::Grid& t, int col, const std::string& what) {
+        const bool carbonate = t.numberOr(col, ION_HCO3, 0) > 0 || t.numberOr(col, ION_CO3, 0) > 0;
+        EXPECT_EQ(isUnknown(t, col, ROW_PH), !carbonate) << what << " column " << col;
+        EXPECT_NE(t.text(col, ROW_PH), "0") << what << " column " << col;
+        if (!carbonate) {
+            EXPECT_TRUE(isUnknown(t, col, ROW_TOT_ALK)) << what << " column " << col;
+        }
+    };
+    for (int c = MAIN_COL_SYS_FEED; c <= MAIN_COL_BLEND(2); ++c)
+        if (S(c, ROW_FLOW) > 0.0) expectPhAsFormed(main(), c, "stream table");
+    for (int c : {MAIN_COL_RESULT_FI, MAIN_COL_RESULT_CI})
+        expectPhAsFormed(main(), c, "result copy");
+    const platform::Grid& arrays = window().grdSSpArray.grid();
+    for (int c = 1; c <= 3 * 3; ++c)
+        expectPhAsFormed(arrays, c, "array table");
+    EXPECT_TRUE(isUnknown(main(), MAIN_COL_SYS_PROD, ROW_PH)) << "the case this guards";
+
+    // Pass 2's indices and SiO2 saturation are unknown, its TDS is known; pass 1's are all known.
+    const platform::Grid& sum = window().grdSSLesSCRes.grid();
+    for (int source : {SCALE_SOURCE_RAW, SCALE_SOURCE_FEED, SCALE_SOURCE_CONC}) {
+        for (int row : {SCALE_ROW_PH, SCALE_ROW_LSI, SCALE_ROW_SDSI, SCALE_ROW_SIO2})
+            EXPECT_TRUE(isUnknown(sum, SCALE_SUM_COL(2, source), row)) << source << " / " << row;
+        EXPECT_GT(sum.numberOr(SCALE_SUM_COL(2, source), SCALE_ROW_TDS, 0), 0.0) << source;
+        EXPECT_FALSE(isUnknown(sum, SCALE_SUM_COL(1, source), SCALE_ROW_LSI)) << source;
+    }
+    for (int row : {RES_ROW_LSI, RES_ROW_SDSI, RES_ROW_SAT_SIO2}) {
+        EXPECT_TRUE(isUnknown(mainRes(), RES_COL_PASS(2), row)) << row;
+        EXPECT_FALSE(isUnknown(mainRes(), RES_COL_PASS(1), row)) << row;
+    }
 }

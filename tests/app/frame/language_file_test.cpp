@@ -51,4 +51,20 @@ TEST(EnglishLanguageFile, MessagesCarryTheirArgumentMarkers) {
     EXPECT_TRUE(platform::isValidUtf8(all));
 }
 
+// The message lines join their cells directly ("... Exceeds " + "120.00" + "%" + " of Saturation"; a warning
+// adds one blank before its pass text), so the blanks at the ends of these texts must come back.
+TEST(EnglishLanguageFile, JoinedMessageTextsKeepTheirEndBlanks) {
+    const struct {
+        const char* key;
+        const char* text;
+    } cases[] = {
+        {"SS6R03", "Warning! Maximum Recommended Feed Flow has been Exceeded (Limit: "},
+        {"SS6R13", "Warning! Concentrate CaSO4 Exceeds "},
+        {"SS6C01", " of Saturation"},
+        {"SS6C04", "at Pass1"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(gIni::mReadIni("RESULT SCAN", c.key, kEnglish), c.text) << c.key;
+}
+
 } // namespace

@@ -93,7 +93,8 @@ TEST_F(MainWindowTest, YesOnTheScalingTabTakesTheScalingTemperatureFirst) {
     };
     services.messageBoxes.queueAnswer(MsgAnswer::Yes);
     main().userClose();
-    EXPECT_EQ(seenBySave, "31");
+    // The system temperature box checks the value on the way and shows it in its own format.
+    EXPECT_EQ(seenBySave, "31.00");
 }
 
 TEST_F(MainWindowTest, ExitNeverAsks) {

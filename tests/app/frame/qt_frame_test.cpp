@@ -14,6 +14,7 @@
 #include "platform/qt/form_window.h"
 #include "platform/qt/qt_services.h"
 #include "tests/platform/qt/qt_environment.h"
+#include "tests/platform/qt/readable_texts.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -55,6 +56,13 @@ protected:
         QDir().mkpath(folder);
         EXPECT_TRUE(window->grab().save(folder + "/" + name));
     }
+    // Every head and caption of a shown window reads whole with the font it is painted in.
+    void expectReadable(const platform::forms::Form& form) {
+        settle();
+        platform::qt::FormWindow* window = windowOf(form);
+        ASSERT_NE(window, nullptr) << form.name();
+        EXPECT_EQ(veldra_test::describeCutTexts(veldra_test::cutTexts(*window)), "") << form.name();
+    }
     std::unique_ptr<platform::qt::QtServices> qt;
 };
 
@@ -66,6 +74,7 @@ TEST_F(QtFrameTest, FirstStartAsksForTheLanguageThenShowsTheMainWindowWithTheDes
     ASSERT_NE(windowOf(dialog), nullptr);
     EXPECT_TRUE(windowOf(dialog)->isVisible());
     shoot(dialog, "frame_language_dialog.png");
+    expectReadable(dialog);
 
     // The user's click on the real button.
     QAbstractButton* select = veldra_test::widgetOf<QAbstractButton>(*qt, dialog.cmdSelect);
@@ -91,6 +100,7 @@ TEST_F(QtFrameTest, FirstStartAsksForTheLanguageThenShowsTheMainWindowWithTheDes
     for (int tab = 0; tab < 3; ++tab) {
         design.sstIF.setTab(tab);
         shoot(main, shots[tab]);
+        expectReadable(design);
     }
 }
 
@@ -103,23 +113,27 @@ TEST_F(QtFrameTest, DialogsOpenWithTheirTexts) {
     app::frmAbout& about = app::appWindow<app::frmAbout>();
     EXPECT_TRUE(windowOf(about)->isVisible());
     shoot(about, "frame_about_box.png");
+    expectReadable(about);
 
     main.mnuUpdate_Click();
     app::frmSetUpdatePrd& update = app::appWindow<app::frmSetUpdatePrd>();
     EXPECT_TRUE(windowOf(update)->isVisible());
     EXPECT_EQ(update.chkUSEAUTO.caption(), "USE AUTO UPDATE");
     shoot(update, "frame_update_period.png");
+    expectReadable(update);
 
     gMain::mLoadUserInfo(false);
     app::frmUserInfo& info = app::appWindow<app::frmUserInfo>();
     info.show(platform::forms::ShowMode::Modeless, &main);
     EXPECT_EQ(info.cboUnit[1].text(), "Bar");
     shoot(info, "frame_user_information.png");
+    expectReadable(info);
 
     app::frmCalcMsg& notice = app::appWindow<app::frmCalcMsg>();
     notice.show(platform::forms::ShowMode::Modeless, &main);
     EXPECT_FALSE(notice.lblMsg.caption().empty());
     shoot(notice, "frame_calculation_notice.png");
+    expectReadable(notice);
 }
 
 } // namespace

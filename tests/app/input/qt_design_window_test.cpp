@@ -1,37 +1,17 @@
 // The design window on real widgets (offscreen): each main tab with its defaults, saved as screenshots in
 // the test output folder for review.
-#include "../tables/tables_fixture.h"
+#include "qt_design_fixture.h"
 
 #include "app/frame/frmMain.h"
 #include "app/input/frmEleProp.h"
-#include "platform/qt/form_window.h"
-#include "platform/qt/qt_services.h"
-#include "tests/platform/qt/qt_environment.h"
+#include "app/tables/gInit.h"
+#include "tests/platform/qt/readable_texts.h"
 
 #include <QDir>
 #include <QString>
 
-#include <memory>
-
 namespace tables_test {
 namespace {
-
-class QtDesignWindow : public TablesTest {
-protected:
-    void SetUp() override {
-        TablesTest::SetUp();
-        qt = std::make_unique<platform::qt::QtServices>();
-        platform::forms::installServices(platform::forms::ServiceSet{nullptr, nullptr, &services.launcher,
-                                                                     nullptr, nullptr, &services.clock});
-    }
-    void TearDown() override {
-        app::resetAppWindows();
-        veldra_test::settle();
-        qt.reset();
-        TablesTest::TearDown();
-    }
-    std::unique_ptr<platform::qt::QtServices> qt;
-};
 
 TEST_F(QtDesignWindow, ShowsEveryTabWithItsDefaults) {
     app::appWindow<app::frmMain>().show();
@@ -46,7 +26,17 @@ TEST_F(QtDesignWindow, ShowsEveryTabWithItsDefaults) {
         platform::qt::FormWindow* view = qt->host().windowOf(w);
         ASSERT_NE(view, nullptr);
         EXPECT_TRUE(view->grab().save(folder + "/" + names[tab]));
+        EXPECT_EQ(veldra_test::describeCutTexts(veldra_test::cutTexts(*view)), "") << names[tab];
     }
+    // Two passes widen the pass table by the second pass's column: every head still reads whole.
+    gInit::mSetPassCount(2);
+    for (platform::forms::GridControl* table : {&w.grdSSPass, &w.grdSSArrRec})
+        table->refreshView(); // code writes raise nothing: the handlers that change the count say so
+    veldra_test::settle();
+    EXPECT_EQ(veldra_test::describeCutTexts(veldra_test::cutTexts(*qt->host().windowOf(w))), "")
+        << "two passes";
+    EXPECT_TRUE(qt->host().windowOf(w)->grab().save(folder + "/design_system_tab_two_passes.png"));
+
     // The element picker with the catalogue, shown modeless here so that the test can take its picture.
     app::frmEleProp& picker = app::appWindow<app::frmEleProp>();
     picker.show();

@@ -52,7 +52,7 @@ protected:
             w().cboCase.addItem(std::to_string(c));
             w().cboCase.setText(std::to_string(c));
             w().txtPJTName.setText("P" + std::to_string(c));
-            w().txtSysRecv.setText(std::to_string(60 + c));
+            w().txtModel.setText("M" + std::to_string(c));
             mFormToCase(c);
         }
         w().cboCase.setListIndex(-1);
@@ -75,7 +75,7 @@ TEST_F(CaseList, ChoosingACaseStoresTheShownOneAndPutsTheChosenOneBack) {
     w().cboCase.userDropDown();
     w().cboCase.userPick(1);
     EXPECT_EQ(w().txtPJTName.text(), "P2");
-    EXPECT_EQ(w().txtSysRecv.text(), "62");
+    EXPECT_EQ(w().txtModel.text(), "M2");
     EXPECT_FALSE(w().chkSystem[7].isChecked()); // Auto Design Array as case 2 was stored
     EXPECT_TRUE(gblnDrawEnable);
     w().cboCase.userDropDown();
@@ -94,7 +94,7 @@ TEST_F(CaseList, SwitchingBetweenOneAndTwoPassesSetsTheSecondPassOptions) {
         w().cboCase.setListIndex(position);
         for (int option : {5, 8, 9})
             EXPECT_EQ(w().chkSystem[option].enabled(), enabled) << option;
-        EXPECT_EQ(w().grdSSPass.width(), enabled ? 5280 : 4305);
+        EXPECT_EQ(w().grdSSPass.grid().isColumnHidden(2), !enabled);
     }
 }
 

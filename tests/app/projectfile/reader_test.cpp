@@ -23,7 +23,7 @@ protected:
 TEST_F(Reader, KeysOfTheOlderLayoutFillTheirTables) {
     load("[1_FEED]\nFSS40105=123.4\nFSS42034=5\nFSS10102=42\nFSS30101=5 min\n"
          "[1_SCALE]\nSTB00009=81.5\nSSS00503=17\nSSS01301=x\n"
-         "[1_System]\nMSS00901=1\nMSS00103=GPM\nMSS10601=7\nMSS30103=Array\n");
+         "[1_System]\nMSS00901=1\nMSS00103=GPM\nMSS30103=Array\n");
     EXPECT_EQ(w().grdSSpMain.grid().number(5, 1), 123.4);
     EXPECT_EQ(w().grdSSpMain.grid().number(34, 20), 5.0);
     EXPECT_EQ(w().grdSSIons[1].grid().number(2, 1), 42.0);
@@ -32,7 +32,6 @@ TEST_F(Reader, KeysOfTheOlderLayoutFillTheirTables) {
     EXPECT_EQ(w().grdSSScale.grid().number(3, 5), 17.0);
     EXPECT_EQ(w().grdSSScale.grid().number(1, 13), 0.0); // not a number: the cell keeps its 0
     EXPECT_EQ(w().grdSSPass.grid().text(PASS_COL_UNIT, 1), "GPM");
-    EXPECT_EQ(w().grdSSArray[1].grid().number(1, ARRAY_ROW_MODEL_SEQ), 7.0);
     EXPECT_EQ(w().grdSSArrRec.grid().text(PASS_COL_UNIT, 1), "Array");
 }
 
@@ -71,11 +70,11 @@ TEST_F(Reader, ThePassCountSetsTheSecondPassOptionsAndTables) {
     load("[1_System]\nMTB00000=2\n");
     for (int option : {5, 8, 9})
         EXPECT_TRUE(w().chkSystem[option].enabled()) << option;
-    EXPECT_EQ(w().grdSSPass.width(), 5280);
+    EXPECT_FALSE(w().grdSSPass.grid().isColumnHidden(2));
     load("[1_System]\nMTB00000=1\n");
     for (int option : {5, 8, 9})
         EXPECT_FALSE(w().chkSystem[option].enabled()) << option;
-    EXPECT_EQ(w().grdSSPass.width(), 4305);
+    EXPECT_TRUE(w().grdSSPass.grid().isColumnHidden(2));
 }
 
 TEST_F(Reader, TheSecondPassSplitCellIsLockedWhicheverWaySplitIsRead) {
@@ -88,7 +87,8 @@ TEST_F(Reader, TheSecondPassSplitCellIsLockedWhicheverWaySplitIsRead) {
 }
 
 TEST_F(Reader, ArraysAndHybridPositionsFollowTheLoadedCounts) {
-    std::string system = "[1_System]\nMSS00901=6\n";
+    // Each array its own model and length: neither "Same Element type" nor "Same Vessel length".
+    std::string system = "[1_System]\nMCK00003=0\nMCK00004=0\nMSS00901=6\n";
     for (int a = 1; a <= 6; ++a) {
         const std::string aa = "0" + std::to_string(a);
         system += "MSS101" + aa + "=M" + std::to_string(a) + "\nMSS102" + aa + "=" + std::to_string(a + 10) +

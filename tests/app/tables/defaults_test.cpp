@@ -70,7 +70,7 @@ TEST_F(PassCount, TwoPassesGiveTheSecondPassItsDefaults) {
     EXPECT_EQ(t.text(2, PASS_ROW_ARRAY_COUNT), "1");
     EXPECT_EQ(t.number(PASS_COL_INTERNAL(2), PASS_ROW_AVG_FLUX), 81.0);
     EXPECT_FALSE(t.isColumnHidden(2));
-    EXPECT_EQ(window().grdSSPass.width(), 5280);
+    EXPECT_EQ(window().grdSSPass.width(), 4560);
     // Blending and split are off: both passes' cells are closed, as is the second pass's feed.
     for (int p = 1; p <= 2; ++p)
         for (int row : {PASS_ROW_BLENDING, PASS_ROW_SPLIT}) {

@@ -7,6 +7,8 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <string>
 
 namespace platform {
 namespace {
@@ -115,6 +117,37 @@ TEST(NumberText, ReadsBackThroughTheReaders) {
         EXPECT_DOUBLE_EQ(fileToNumber(fileNumberText(value)).value(), std::stod(fileNumberText(value)))
             << value;
     }
+}
+
+// At the ends of the range: fifteen digits of the largest doubles round beyond the range, which no reader
+// takes for a number; the text must read back as a finite number near the value in every reader.
+TEST(NumberText, ExtremeValuesReadBackAsFiniteNumbers) {
+    using limits = std::numeric_limits<double>;
+    const double values[] = {limits::max(),
+                             -limits::max(),
+                             std::nextafter(limits::max(), 0.0),
+                             1.797693134862315e308, // the first value whose 15 digits round up
+                             1.79769313486231e308,
+                             limits::min(),
+                             limits::denorm_min(),
+                             -limits::denorm_min(),
+                             3 * limits::denorm_min(),
+                             limits::min() / 3};
+    for (const double value : values) {
+        for (const NumberLocale& locale : {NumberLocale::point(), NumberLocale::comma()}) {
+            const std::string text = numberText(value, locale);
+            const std::optional<double> read = toNumber(text, locale);
+            ASSERT_TRUE(read.has_value()) << text;
+            EXPECT_TRUE(std::isfinite(*read)) << text;
+            // Fifteen digits where they read back, else the exact shortest form: 1e-14 relative at most.
+            EXPECT_NEAR(*read, value, std::fabs(value) * 1e-14) << text;
+        }
+        const std::string file = fileNumberText(value);
+        ASSERT_TRUE(fileToNumber(file).has_value()) << file;
+        EXPECT_NEAR(*fileToNumber(file), value, std::fabs(value) * 1e-14) << file;
+        EXPECT_NEAR(leadingNumber(file), value, std::fabs(value) * 1e-14) << file;
+    }
+    EXPECT_EQ(fileNumberText(limits::max()), "1.7976931348623157E+308");
 }
 
 TEST(NumberText, NonFiniteValuesAreNotNumbers) {

@@ -8,6 +8,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform {
 namespace {
@@ -87,6 +89,25 @@ TEST(SheetFile, MalformedFilesAreRefusedWithTheLineAndLeaveTheTable) {
     const SheetResult missing = g.loadSheet(outputPath("no-such-file.dat"));
     EXPECT_FALSE(missing.ok);
     EXPECT_NE(missing.message.find("cannot open"), std::string::npos);
+}
+
+// A pipe opened for reading waits for a writer that never comes: what is not a regular file is refused
+// before it is read, and the table stays as it was.
+TEST(SheetFile, RefusesAPipeOrAFolderWithoutWaiting) {
+    const std::string pipe = outputPath("pipe.dat");
+    std::filesystem::remove(pipe);
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    for (const std::string& path : {pipe, outputPath("")}) {
+        Grid g(2, 2);
+        g.setText(1, 1, "kept");
+        ::alarm(10); // a read that waits ends the test program instead of hanging the run
+        const SheetResult r = g.loadSheet(path);
+        ::alarm(0);
+        EXPECT_FALSE(r.ok) << path;
+        EXPECT_NE(r.message.find("is not a file"), std::string::npos) << r.message;
+        EXPECT_EQ(g.text(1, 1), "kept");
+    }
+    std::filesystem::remove(pipe);
 }
 
 TEST(SheetFile, SaveAndLoadRoundTrip) {

@@ -1,8 +1,11 @@
 // Number normalisation of INI values: the read rewrite with its length cut, and the write form.
 #include "platform/ini/ini_numbers.h"
 
+#include "platform/base/number_parse.h"
+
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -56,6 +59,23 @@ TEST(FileFormOfNumber, NumbersLoseGroupingAndGetAPoint) {
     // The program's separator copies may still be empty: nothing is replaced then.
     EXPECT_EQ(fileFormOfNumber("1,234.5", "", "", point), "1,234.5");
     EXPECT_EQ(fileFormOfNumber("1.234,5", ",", "", comma), "1.234.5");
+}
+
+// What a window shows, written and read back, is the number the window read: the writer must take a text
+// in the form the reader took it (".5" under a decimal comma is the file form, as the reader reads it).
+TEST(FileFormOfNumber, ReadsBackAsTheNumberTheWindowRead) {
+    const char* const texts[] = {".5",  "-.5", "0,5", ",5",  "1.234,5", "1,234.5",
+                                 "1.5", "1,5", "12",  "1e3", "2,5E-3",  "1.5e2"};
+    for (const NumberLocale& locale : {NumberLocale::point(), NumberLocale::comma()}) {
+        for (const char* text : texts) {
+            const std::optional<double> shown = toNumber(text, locale);
+            if (!shown) continue;
+            const std::string stored = fileFormOfNumber(text, locale);
+            EXPECT_EQ(toNumber(normaliseIniValue(stored, locale), locale), shown)
+                << "\"" << text << "\" stored as \"" << stored << "\" with decimal " << locale.decimal;
+        }
+    }
+    EXPECT_EQ(fileFormOfNumber(".5", NumberLocale::comma()), ".5");
 }
 
 } // namespace

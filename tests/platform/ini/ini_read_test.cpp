@@ -7,6 +7,8 @@
 
 #include <optional>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform {
 namespace {
@@ -72,6 +74,20 @@ TEST(ReadIniRaw, MissingOrUnreadableFileReadsAsMissing) {
     EXPECT_EQ(readIniRaw(folder / "none.ini", "Main", "Title"), std::nullopt);
     EXPECT_EQ(readIniRaw(folder.path(), "Main", "Title"), std::nullopt); // a folder, not a file
     EXPECT_EQ(readIniNormalised(folder / "none.ini", "Main", "Title"), "");
+}
+
+// Opening a pipe for reading waits for a writer: a read and a write refuse it at once and leave it be.
+TEST(ReadIniRaw, PipeIsRefusedWithoutWaiting) {
+    TempFolder folder;
+    const auto pipe = folder / "pipe.ini";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    ::alarm(10); // a read that waits ends the test program instead of hanging the run
+    EXPECT_EQ(readIniRaw(pipe, "Main", "Title"), std::nullopt);
+    EXPECT_EQ(writeIniKey(pipe, "Main", "Title", "x"), IniStatus::ReadFailed);
+    IniDocument document;
+    EXPECT_EQ(loadIniDocument(pipe, document), IniLoad::Failed);
+    ::alarm(0);
+    EXPECT_TRUE(std::filesystem::is_fifo(pipe));
 }
 
 TEST(ReadIniRaw, AcceptsCrLfByteOrderMarkAndLegacyEncoding) {

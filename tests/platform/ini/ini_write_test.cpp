@@ -9,9 +9,13 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <optional>
 #include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -89,6 +93,43 @@ TEST(WriteIniKey, KeepsCrLfAndByteOrderMarkAndConvertsLegacyTextToUtf8) {
     writeBytes(folder / "legacy.ini", "[S]\nNAME=Caf\xE9\n");
     EXPECT_EQ(writeIniKey(folder / "legacy.ini", "S", "CITY", "K\xC3\xB6ln"), IniStatus::Ok);
     EXPECT_EQ(readBytes(folder / "legacy.ini"), "[S]\nNAME=Caf\xC3\xA9\nCITY=K\xC3\xB6ln\n");
+}
+
+// Every line end a file may hold: LF, CR LF, a CR alone, a stray CR at the very end, and mixtures. The
+// lookup and the rewrite must cut the file into the same lines, so a write of one key leaves every
+// other key reading as before.
+TEST(WriteIniKey, KeepsEveryOtherKeyWhateverTheLineEnds) {
+    struct LineEnds {
+        const char* what;
+        const char* bytes;
+    };
+    const LineEnds files[] = {
+        {"LF", "[S]\nA=1\nB=2\n[T]\nC=3\n"},       {"CR LF", "[S]\r\nA=1\r\nB=2\r\n[T]\r\nC=3\r\n"},
+        {"CR alone", "[S]\rA=1\rB=2\r[T]\rC=3\r"}, {"stray CR at the end", "[S]\r\nA=1\r\nB=2\r"},
+        {"stray CR, LF file", "[S]\nA=1\nB=2\r"},  {"mixed", "[S]\r\nA=1\rB=2\n[T]\r\r\nC=3"},
+    };
+    const std::pair<const char*, const char*> keys[] = {{"S", "A"}, {"S", "B"}, {"T", "C"}};
+    for (const LineEnds& f : files) {
+        SCOPED_TRACE(f.what);
+        TempFolder folder;
+        const auto file = folder / "f.ini";
+        writeBytes(file, f.bytes);
+        const IniDocument before = IniDocument::fromBytes(f.bytes);
+        std::vector<std::optional<std::string>> was;
+        for (const auto& [section, key] : keys) {
+            was.push_back(readIniRaw(file, section, key));
+            // The document finds what the lookup finds.
+            const auto inDocument = before.value(section, key);
+            EXPECT_EQ(was.back(), inDocument ? std::optional<std::string>(*inDocument) : std::nullopt) << key;
+        }
+        EXPECT_EQ(was[1], std::optional<std::string>("2"));
+        ASSERT_EQ(writeIniKey(file, "S", "A", "9"), IniStatus::Ok);
+        EXPECT_EQ(readIniRaw(file, "S", "A"), "9");
+        for (std::size_t i = 1; i < std::size(keys); ++i)
+            EXPECT_EQ(readIniRaw(file, keys[i].first, keys[i].second), was[i]) << keys[i].second;
+        EXPECT_EQ(readBytes(file).find_first_of('\r') == std::string::npos, !before.usesCrLf())
+            << "lines end as the first line ended";
+    }
 }
 
 struct RefusedCase {
@@ -193,6 +234,59 @@ TEST(WriteIniKey, FailureIsReportedAndLeavesNothingBehind) {
     for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder.path()))
         ++entries;
     EXPECT_EQ(entries, 2); // "plain" and "f.ini"
+}
+
+// Two programs writing keys of one project file at once: each reads the file under the lock, so neither
+// loses a key the other wrote in between.
+TEST(WriteIniKey, TwoProcessesWritingOneFileLoseNothing) {
+    TempFolder folder;
+    const auto file = folder / "shared.ini";
+    constexpr int kWrites = 150;
+    const auto writeMany = [&](const char* section) {
+        int failures = 0;
+        for (int i = 0; i < kWrites; ++i)
+            failures +=
+                writeIniKey(file, section, "K" + std::to_string(i), std::to_string(i)) != IniStatus::Ok;
+        return failures;
+    };
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) ::_exit(writeMany("Child") == 0 ? 0 : 1);
+    EXPECT_EQ(writeMany("Parent"), 0);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    for (const char* section : {"Child", "Parent"})
+        for (int i = 0; i < kWrites; ++i)
+            ASSERT_EQ(readIniRaw(file, section, "K" + std::to_string(i)), std::to_string(i)) << section << i;
+    // The lock file goes with its last holder.
+    EXPECT_FALSE(std::filesystem::exists(folder / ".shared.ini.lock"));
+}
+
+// A write killed half-way leaves ".name.tmp-PID-N"; the next write to the folder removes the temporaries
+// of processes that are gone, and nothing else.
+TEST(WriteIniKey, RemovesTemporariesLeftByProcessesThatAreGone) {
+    TempFolder folder;
+    const pid_t gone = ::fork();
+    ASSERT_GE(gone, 0);
+    if (gone == 0) ::_exit(0);
+    ASSERT_EQ(::waitpid(gone, nullptr, 0), gone);
+    const std::string dead = std::to_string(gone);
+    const std::string alive = std::to_string(::getppid());
+    const char* const removed[] = {".f.ini.tmp-", ".other.ini.tmp-"};
+    for (const char* prefix : removed)
+        writeBytes(folder / (prefix + dead + "-3"), "[S]\nhalf");
+    const std::string kept[] = {".f.ini.tmp-" + alive + "-0", ".f.ini.tmp-" + dead,
+                                "f.ini.tmp-" + dead + "-1", ".f.ini.tmp-" + dead + "-x", "notes.txt"};
+    for (const std::string& name : kept)
+        writeBytes(folder / name, "x");
+    ASSERT_EQ(writeIniKey(folder / "f.ini", "S", "K", "v"), IniStatus::Ok);
+    for (const char* prefix : removed)
+        EXPECT_FALSE(std::filesystem::exists(folder / (prefix + dead + "-3"))) << prefix;
+    for (const std::string& name : kept)
+        EXPECT_TRUE(std::filesystem::exists(folder / name)) << name;
+    EXPECT_EQ(readIniRaw(folder / "f.ini", "S", "K"), "v");
 }
 
 } // namespace

@@ -159,6 +159,24 @@ TEST_F(HostInput, CtrlAInTheCaseNoteSelectsAllThroughTheKeyHandler) {
     EXPECT_EQ(form.txtCaseInfo.text(), "case note");
 }
 
+// Tab in the multi-line case note moves on to the next control in the tab order instead of typing a tab
+// character, and Shift+Tab comes back, as in every form.
+TEST_F(HostInput, TabAndShiftTabLeaveTheMultiLineNote) {
+    auto* note = widgetOf<QPlainTextEdit>(services, form.txtCaseInfo);
+    auto* next = widgetOf<QComboBox>(services, form.cboUnit);
+    note->setFocus();
+    ASSERT_EQ(form.activeControl(), &form.txtCaseInfo);
+    QTest::keyClick(note, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), next);
+    EXPECT_EQ(form.activeControl(), &form.cboUnit);
+    QTest::keyClick(next, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), note);
+    EXPECT_EQ(form.activeControl(), &form.txtCaseInfo);
+    QTest::keyClick(note, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_NE(QApplication::focusWidget(), note);
+    EXPECT_EQ(form.txtCaseInfo.text(), "case note");
+}
+
 // A borderless window moved by its own mouse handlers, as the warnings window is.
 class DragWindow : public Form {
 public:

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QMenuBar>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 
 namespace veldra_test {
@@ -97,6 +99,64 @@ TEST(MainFrame, HoldsMaximisedChildrenAndItsMenus) {
     EXPECT_FALSE(design.isLoaded());
     EXPECT_FALSE(result.isLoaded());
     EXPECT_EQ(windowOf(services, frame), nullptr);
+}
+
+// A child whose controls reach further than a small frame leaves room for: it scrolls instead of cutting
+// them off, and shows no scroll bars once the frame is large enough again.
+class WideChild : public Form {
+public:
+    explicit WideChild(MainFrame& frame) : Form("frmSubMain") { setMdiChild(&frame); }
+    CommandButton cmdResult{this, "cmdResult"};
+    Label lblHidden{this, "lblHidden"};
+
+protected:
+    void design() override {
+        setControlBox(false);
+        setWindowState(WindowState::Maximized);
+        cmdResult.setCaption("Result");
+        cmdResult.move(12600, 8000, 2625, 525); // reaches 1015 x 568 px
+        lblHidden.move(30000, 30000, 1000, 300);
+        lblHidden.setVisible(false); // out of sight: no scroll range for it
+    }
+};
+
+TEST(MainFrame, ChildSmallerThanItsLayoutScrolls) {
+    platform::qt::QtServices services;
+    MainFrame frame;
+    WideChild child(frame);
+    child.show();
+    settle();
+    platform::qt::FormWindow* frameWindow = windowOf(services, frame);
+    platform::qt::FormWindow* childWindow = windowOf(services, child);
+    ASSERT_NE(childWindow, nullptr);
+    QScrollArea* scroll = childWindow->scrollArea();
+    ASSERT_NE(scroll, nullptr);
+
+    frameWindow->resize(800, 560);
+    settle();
+    ASSERT_LT(childWindow->width(), 1015);
+    EXPECT_TRUE(scroll->horizontalScrollBar()->isVisible());
+    EXPECT_TRUE(scroll->verticalScrollBar()->isVisible());
+    // Scrolled to the end, the whole button is in view.
+    scroll->horizontalScrollBar()->setValue(scroll->horizontalScrollBar()->maximum());
+    scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+    auto* button = widgetOf<QWidget>(services, child.cmdResult);
+    ASSERT_NE(button, nullptr);
+    const QRect shown(button->mapTo(scroll->viewport(), QPoint(0, 0)), button->size());
+    EXPECT_TRUE(scroll->viewport()->rect().contains(shown)) << shown.x() << "," << shown.y();
+    // The hidden label adds nothing: the range ends at the button.
+    EXPECT_LT(childWindow->canvas()->minimumWidth(), 1100);
+
+    frameWindow->resize(1400, 900);
+    settle();
+    EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(scroll->verticalScrollBar()->isVisible());
+    // A control moved further out widens the range at once.
+    child.cmdResult.setLeft(24000);
+    settle();
+    EXPECT_TRUE(scroll->horizontalScrollBar()->isVisible());
+    frameWindow->close();
+    settle();
 }
 
 } // namespace

@@ -77,6 +77,20 @@ TEST_F(SettingsStoreTest, AnyTextComesBackExactlyAndTheFileStaysSound) {
     EXPECT_EQ(store.valueNames(kSettings).size(), std::size(values)); // no line turned into a key
 }
 
+// A hand-edited store with CR line ends (or a stray CR at the end): a write of one value leaves the
+// others as they read before.
+TEST_F(SettingsStoreTest, WriteKeepsOtherValuesOfAFileWithStrayCarriageReturns) {
+    std::filesystem::create_directories(file.parent_path());
+    for (const char* bytes : {"[HKCU\\Software\\TORVAK\\VELDRA v3\\Settings]\r\nA=1\r\nB=2\r",
+                              "[HKCU\\Software\\TORVAK\\VELDRA v3\\Settings]\rA=1\rB=2\r"}) {
+        writeBytes(file, bytes);
+        EXPECT_EQ(store.read(kSettings, "B"), "2");
+        ASSERT_EQ(store.write(kSettings, "A", "3"), StoreStatus::Ok);
+        EXPECT_EQ(store.read(kSettings, "A"), "3");
+        EXPECT_EQ(store.read(kSettings, "B"), "2");
+    }
+}
+
 TEST_F(SettingsStoreTest, TrailingBackslashAddressesTheDefaultValue) {
     ASSERT_EQ(store.writePath("HKCR\\.zok3\\", "VELDRA3.exe"), StoreStatus::Ok);
     ASSERT_EQ(store.writePath("HKCR\\.zok3\\Other", "o"), StoreStatus::Ok);

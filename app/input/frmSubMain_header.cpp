@@ -1,0 +1,127 @@
+// The project header's commands (Save, Result, Open, add and delete case). The Result command is the road
+// of one projection: it prepares the result window and the working tables, refreshes the feed, runs the
+// engine and has the result window show the outcome. The others are the project files'.
+#include "app/chemistry/gCalcIon_feed.h"
+#include "app/engine/engine_globals.h"
+#include "app/engine/engine_tables.h"
+#include "app/engine/gResult.h"
+#include "app/frame/frmCalcMsg.h"
+#include "app/frame/frmMain.h"
+#include "app/frame/gLanguage.h"
+#include "app/input/frmSubMain.h"
+#include "app/projectfile/project_commands.h"
+#include "app/results/frmResult.h"
+#include "app/results/gDisplay.h"
+#include "app/tables/design_tables.h"
+#include "platform/forms/forms.h"
+#include "platform/grid/grid.h"
+
+#include <stdexcept>
+
+namespace app {
+
+using namespace platform::forms;
+using namespace app::tables;
+
+namespace {
+
+void letPaintThrough() {
+    eventPump().letPaintThrough();
+}
+
+// Clears the blocked-input state however the projection ends.
+class RunningFlag {
+public:
+    explicit RunningFlag(bool& flag) : flag_(flag) { flag_ = true; }
+    ~RunningFlag() { flag_ = false; }
+    RunningFlag(const RunningFlag&) = delete;
+    RunningFlag& operator=(const RunningFlag&) = delete;
+
+private:
+    bool& flag_;
+};
+
+} // namespace
+
+void frmSubMain::cmdPJT_Click(int index) {
+    // The event pump lets only painting through while a projection runs; this also refuses a header
+    // command that something else would start in the middle of one, on half-filled tables.
+    if (blnResultRunning) return;
+    try {
+        switch (index) {
+        case 0:
+            gFileHandle::mSaveProject();
+            break;
+        case 1:
+            runResult();
+            break;
+        case 3:
+            appWindow<frmMain>().mnuOpen_Click();
+            break;
+        case 4:
+            gFileHandle::mAddCase();
+            break;
+        case 5:
+            gFileHandle::mDeleteCase();
+            break;
+        default:
+            break;
+        }
+    } catch (const std::exception&) {
+        // Every failure ends the command quietly; the closing steps below tidy up.
+    }
+    appWindow<frmCalcMsg>().unload();
+    waitCursor().setWaiting(false);
+}
+
+void frmSubMain::runResult() {
+    RunningFlag running(blnResultRunning);
+    waitCursor().setWaiting(true);
+    appWindow<frmCalcMsg>().show();
+    frmResult& result = appWindow<frmResult>();
+    result.show();
+
+    gDisplay::mResetMessageTable();
+    grdSSError.grid().setRowCount(0);
+    for (GridControl* t : {&grdSSpMain, &grdSSpArray, &grdSSpVessel, &grdSSpElement, &grdSSLesSCRes})
+        t->grid().setNumber(-1, -1, 0.0);
+    grdSSpVessel.grid().setColumnCount(3);
+    grdSSpElement.grid().setColumnCount(3);
+    for (int col :
+         {RES_COL_SYS_VALUE, RES_COL_MAIN_VALUE, RES_COL_FLOW_ION_VALUE, RES_COL_PASS(1), RES_COL_PASS(2)})
+        grdSSpMainRes.grid().setNumber(col, -1, 0.0);
+    for (GridControl* t : {&grdSSpArrayRes, &grdSSpVesselRes, &grdSSpElementRes})
+        t->grid().setNumber(-1, -1, 0.0);
+    gintSplitPassCnt = 0;
+
+    // A TDS box that does not read as a number has no feed in it either.
+    if (engine::textNumber(txtTDS[0].text()).value_or(0.0) == 0.0) {
+        gLanguage::mShowMessage("P", 4, "", "", gLanguage::mGetMessage("P", 103));
+        return;
+    }
+    letPaintThrough();
+    if (chkIonAnalysis.isChecked()) {
+        txtFeedpH_LostFocus(sstFeed.tab());
+        cmdScale_Click(1);
+    }
+    letPaintThrough();
+    gCalcIon::mRecalcFeedWater();
+    letPaintThrough();
+    gResult::mFeedIonReSet(1, MAIN_COL_BASE_FEED);
+    letPaintThrough();
+    gResult::mResult();
+    if (!blnResultShown) {
+        result.show();
+        blnResultShown = true;
+    } else {
+        result.setFocus();
+    }
+    result.sstResult.setTab(1);
+    letPaintThrough();
+    gDisplay::mDisplayResult(false);
+    appWindow<frmCalcMsg>().unload();
+    result.zOrder(0);
+    waitCursor().setWaiting(false);
+}
+
+} // namespace app

@@ -1,0 +1,131 @@
+// The pass table's smaller events (the array-count list of the active count cell, the pick from it, the
+// tips of the internal values, focus) and the system temperature box, which sets every temperature box
+// of the window.
+#include "app/engine/engine_tables.h"
+#include "app/frame/gUnit.h"
+#include "app/input/frmSubMain.h"
+#include "app/input/gArray.h"
+#include "app/input/system_cells.h"
+#include "app/results/gDrow.h"
+#include "app/tables/design_tables.h"
+#include "app/tables/gInit.h"
+#include "app/tables/tables_globals.h"
+#include "platform/base/number_format.h"
+#include "platform/base/text.h"
+
+namespace app {
+
+using namespace app::tables;
+using platform::CellType;
+
+namespace {
+
+bool isPassColumn(int col) {
+    return col == PASS_COL_DISPLAY(1) || col == PASS_COL_DISPLAY(2);
+}
+
+} // namespace
+
+void frmSubMain::grdSSPass_LeaveCell(int col, int, int newCol, int newRow, bool&) {
+    auto& t = grdSSPass.grid();
+    // The count cell offers its list only while it is the active cell.
+    if (newRow == PASS_ROW_ARRAY_COUNT && isPassColumn(newCol))
+        t.setCellType(newCol, PASS_ROW_ARRAY_COUNT,
+                      CellType::combo(gstrArrayCntList, false, platform::HAlign::Center));
+    else if (isPassColumn(col))
+        t.setCellType(col, PASS_ROW_ARRAY_COUNT, CellType::edit(platform::HAlign::Center, 2));
+}
+
+void frmSubMain::grdSSPass_ComboSelChange(int col, int row) {
+    if (row != PASS_ROW_ARRAY_COUNT || !isPassColumn(col)) return;
+    auto& t = grdSSPass.grid();
+    const int count = gInit::clampArrayCount(engine::cellInt(t, col, row).value_or(1));
+    chkSystem[input::kAutoDesign].setChecked(false);
+    gArray::mSetArrayCols(col, count, true);
+    gArray::mSetHybridCols(col, count, true);
+    // More or fewer arrays change the membrane area of the pass.
+    gArray::mCalcPassFlux(col);
+    // Moving on closes the list: the count cell is a list only while it is the active cell.
+    t.setActiveCell(col, PASS_ROW_BLENDING);
+    bool cancel = false;
+    grdSSPass_LeaveCell(col, row, col, PASS_ROW_BLENDING, cancel);
+    gDrow::mRefreshSketch();
+}
+
+void frmSubMain::grdSSPass_TextTipFetch(int col, int row, platform::TipRequest& tip) {
+    if (!isPassColumn(col)) return;
+    const std::string value = grdSSPass.grid().text(PASS_COL_INTERNAL(col), row);
+    switch (row) {
+    case PASS_ROW_PERMEATE:
+    case PASS_ROW_FEED:
+    case PASS_ROW_BLENDING:
+        tip.text = "GPM : " + value;
+        break;
+    case PASS_ROW_AVG_FLUX:
+        tip.text = "gfd : " + value;
+        break;
+    case PASS_ROW_ARRAY_COUNT:
+        tip.text = value;
+        break;
+    default:
+        return;
+    }
+    tip.show = true;
+}
+
+void frmSubMain::grdSSPass_GotFocus() {
+    grdSSPass.grid().setDisplaySetting(false);
+}
+
+void frmSubMain::grdSSPass_LostFocus() {
+    grdSSPass.grid().setDisplaySetting(true);
+}
+
+void frmSubMain::txtSysTemp_GotFocus() {
+    txtSysTemp.setSelStart(0);
+    txtSysTemp.setSelLength(static_cast<int>(platform::trimBlanks(txtSysTemp.text()).size()));
+}
+
+void frmSubMain::txtSysTemp_Validate(bool& cancel) {
+    double value = 0;
+    if (!gUnit::mCheckNumText(txtSysTemp, 0, 999.99, value)) {
+        cancel = true;
+        return;
+    }
+    const bool fahrenheit = cboUnit[gUnit::kTemperature].listIndex() == 1;
+    txtSysTemp.setText(platform::formatNumber(value, "###.00"));
+    txtSysTemp.setTag(platform::numberText(fahrenheit ? (value - 32) / 1.8 : value));
+    txtSysTemp.setTipText("C = " + txtSysTemp.tag());
+    for (platform::forms::TextBox* box : {&txtScTemp, &txtTemp[0], &txtTemp[1], &txtTemp[2]}) {
+        box->setText(txtSysTemp.text());
+        box->setTag(txtSysTemp.tag());
+        box->setTipText(txtSysTemp.tipText());
+    }
+}
+
+void frmSubMain::txtSysTemp_LostFocus() {
+    bool cancel = false;
+    txtSysTemp_Validate(cancel);
+}
+
+namespace input {
+
+void checkSystemRecovery(frmSubMain& window, bool& cancel) {
+    double value = 0;
+    if (!gUnit::mCheckNumText(window.txtSysRecv, 0, 100, value)) {
+        cancel = true;
+        return;
+    }
+    window.grdSSPass.grid().setNumber(PASS_COL_DISPLAY(1), PASS_ROW_RECOVERY, value);
+    window.grdSSPass_EditChange(PASS_COL_DISPLAY(1), PASS_ROW_RECOVERY);
+    // The balance writes the recovery back in its plain form; the box keeps its own format.
+    window.txtSysRecv.setText(platform::formatNumber(value, "###.00"));
+}
+
+void systemRecoveryChanged(frmSubMain& window) {
+    if (window.cboCalOpt.listIndex() != 1) window.cmdScale_Click(1);
+}
+
+} // namespace input
+
+} // namespace app

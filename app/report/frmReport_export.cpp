@@ -1,0 +1,135 @@
+// The raw RTF that the builders write into a document's export: the page header and footer groups,
+// whose control words and tab stops are fixed, and the flow-diagram picture. Every text that comes from
+// a project or a language file is escaped: none can open a group or start a field.
+#include "app/frame/gLanguage.h"
+#include "app/report/frmReport.h"
+#include "platform/base/rounding.h"
+#include "platform/base/text.h"
+#include "platform/forms/services/message_box.h"
+#include "platform/printdoc/page_text.h"
+#include "platform/printdoc/rtf.h"
+
+#include <cmath>
+
+namespace app {
+
+using platform::printdoc::Document;
+using platform::printdoc::RtfBreaks;
+using platform::printdoc::rtfEscape;
+using platform::printdoc::rtfPageText;
+
+namespace {
+
+std::string whole(double value) {
+    return std::to_string(static_cast<long long>(platform::roundHalfEven(value)));
+}
+
+// A line of the header or footer: one line whatever breaks it holds.
+std::string line(const std::string& text) {
+    return rtfEscape(text, RtfBreaks::Space);
+}
+
+// The prefix of both groups: a one-font table, tab stops at the middle and the right edge of the text
+// area, and the header font. The footer is written at 9 points where the header font has 10, never
+// bold.
+std::string prefix(Document& document, const std::string& fontCode, bool footer) {
+    const platform::printdoc::FontSpec& font = document.headerFont();
+    const double left = document.textLeft();
+    const double right = document.textRight();
+    std::string size = whole(font.sizePoints * 2);
+    if (footer && size == "20") size = "18";
+    std::string out = "\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1033 {\\fonttbl{\\" + fontCode + " " +
+                      rtfEscape(font.name, RtfBreaks::Space) + ";}}\\li0\\tqc\\tx" +
+                      whole((left + right) / 2 - left) + "\\tqr\\tx" + whole(right - left) + "\\" + fontCode +
+                      "\\fs" + size;
+    if (font.bold && !footer) out += "\\b";
+    if (font.italic) out += "\\i";
+    if (font.underline) out += "\\ul";
+    return out;
+}
+
+// Parts 1 and 2 (centre and right) of a header or footer text; part 0 is not used.
+std::pair<std::string, std::string> centreAndRight(const std::string& text) {
+    const std::vector<std::string> parts = platform::printdoc::splitPageParts(text);
+    return {parts.size() > 1 ? rtfPageText(parts[1]) : "", parts.size() > 2 ? rtfPageText(parts[2]) : ""};
+}
+
+// The font that the groups name is listed in the export's own font table too.
+void declareFont(Document& document, const std::string& fontCode) {
+    const std::string digits = fontCode.substr(1);
+    if (digits.empty() || digits.find_first_not_of("0123456789") != std::string::npos || digits.size() > 6)
+        return;
+    const int code = std::stoi(digits);
+    for (const auto& font : document.rtfFonts())
+        if (font.code == code) return;
+    document.declareRtfFont(code, document.headerFont().name);
+}
+
+void writeGroups(Document& document, const ExportLines& header, const ExportLines& footer,
+                 const std::string& fontCode) {
+    if (document.exportFile().empty()) return;
+    declareFont(document, fontCode);
+    if (!document.header().empty()) {
+        const auto [centre, right] = centreAndRight(document.header());
+        std::string left;
+        for (int i = 0; i < 4; ++i)
+            left += line(header[static_cast<std::size_t>(i)]) + "\\par ";
+        document.exportRaw("{\\header{" + prefix(document, fontCode, false) + " " + left + "\\ul \\tab " +
+                           centre + " \\tab " + right + "\\par}}");
+    }
+    if (document.footer().empty()) return;
+    const auto [centre, right] = centreAndRight(document.footer());
+    const std::string left = line(footer[0]) + "\\par " + line(footer[1]) + "\\par " + line(footer[2]) +
+                             "\\par " + line(footer[3]) + "\\par\\qr " + rtfPageText(footer[4]) + "\\par ";
+    document.exportRaw(
+        "{\\footer\\ul \\tab\\tab\\tab\\tab\\tab\\tab\\tab\\tab\\tab\\tab\\tab\\tab\\tab \\par{" +
+        prefix(document, fontCode, true) + " " + left + " \\tab " + centre + " \\tab " + right + "\\par }}");
+}
+
+} // namespace
+
+void frmReport::ExportHeaderFooter(Document& document, const ExportLines& avntHeader,
+                                   const ExportLines& avntFooter, std::string_view astrFontCode) {
+    const std::string_view code = platform::trimBlanks(astrFontCode);
+    writeGroups(document, avntHeader, avntFooter, code.empty() ? "f999" : std::string(code));
+}
+
+void frmReport::ExportHeaderFooter2(Document& document, const ExportLines& avntHeader,
+                                    const ExportLines& avntFooter) {
+    writeGroups(document, avntHeader, avntFooter,
+                gLanguage::mCharWidth(std::string_view(avntHeader[3])) == 2 ? "f64" : "f205");
+}
+
+bool frmReport::ExportPicture(Document& document, const std::string& sPicFile, bool /*bEmbed*/) {
+    if (document.exportFile().empty()) return false;
+    const platform::printdoc::PictureLoad load = platform::printdoc::backend().loadPicture(sPicFile);
+    if (!load.picture) {
+        if (!load.missing && !pictureErrorShown_) {
+            pictureErrorShown_ = true;
+            platform::forms::msgBox(gLanguage::mGetMessageArgs("O", 4, sPicFile + ": " + load.error, ""),
+                                    platform::forms::MsgButtons::OK, platform::forms::MsgIcon::Exclamation,
+                                    gLanguage::mGetMessage("O", 101));
+        }
+        return false;
+    }
+    const platform::printdoc::PictureData& picture = *load.picture;
+    const double width = document.textRight() - document.textLeft() - document.indentLeft();
+    const double height = document.pageHeight() - document.marginTop() - document.marginBottom();
+    const platform::printdoc::PlacedSize size = platform::printdoc::placedSize(picture, 0.8, width, height);
+    static const char hex[] = "0123456789abcdef";
+    std::string data;
+    data.reserve(picture.png.size() * 2 + picture.png.size() / 64 * 2);
+    for (std::size_t i = 0; i < picture.png.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(picture.png[i]);
+        data += hex[byte >> 4];
+        data += hex[byte & 0xF];
+        if (i % 64 == 63) data += "\r\n";
+    }
+    document.exportRaw("\r\n{\\pard\\plain\\li" + whole(document.indentLeft()) + "{\\pict\\pngblip\\picw" +
+                       std::to_string(picture.widthPixels) + "\\pich" + std::to_string(picture.heightPixels) +
+                       "\\picwgoal" + whole(size.width) + "\\pichgoal" + whole(size.height) + "\r\n" + data +
+                       "}\\par}\r\n");
+    return true;
+}
+
+} // namespace app

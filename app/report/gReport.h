@@ -1,0 +1,29 @@
+// The report module: opening the report window from the result window's "Print", the files the report
+// reads and writes (the diagram bitmap, the RTF export in the user's cache folder, never the program
+// folder), and the body font size of the documents.
+#pragma once
+
+#include <string>
+
+namespace gReport {
+
+// The passes of the last projection (1 or 2, from the main-result table); 0 when none has run.
+int mProjectionPasses();
+// A fingerprint of the last projection's results: a report built from other results is out of date.
+std::string mProjectionStamp();
+// The result window's "Print": opens the report window, building both documents; a window that still
+// shows the current projection is only brought forward, one built from an older projection is built
+// anew. Without a projection it says so and opens nothing.
+void mShowReport();
+
+// The flow-diagram bitmap that the result window writes before the report opens.
+std::string mDiagramBitmapPath();
+void setDiagramBitmapPathForTests(const std::string& path);
+// The RTF export of the documents (both builds write it; the localized one, built last, remains).
+std::string mExportFilePath();
+
+// The body font size: 9 in the English document; the number in [REPORT] RL010 in the localized one,
+// 9 when it is missing or not a usable size.
+double mBodySize(bool english);
+
+} // namespace gReport

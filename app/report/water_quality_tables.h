@@ -1,0 +1,39 @@
+// The stream tables of a water-quality pass page, one routine per layout: the single table (up to three
+// stages), the concentrate and permeate tables (more stages), and the same two layouts for the first
+// pass of a split design, whose first stage has a front and a back permeate. Each routine fills the table
+// that the section has started (bold on, for the heads) and ends its last table with bold off.
+#pragma once
+
+#include "app/report/water_quality.h"
+#include "platform/grid/grid.h"
+
+#include <vector>
+
+namespace app::quality {
+
+// Where the numbers of one value column come from: a column of a stream table. The total permeate of a
+// split first pass takes its ions from the membrane model's rows and its TDS from the pass-1 permeate's
+// ion sum.
+struct Stream {
+    const platform::Grid* grid = nullptr;
+    int col = 0;
+    bool modelIons = false;
+    // Source row `row` as a number; a cell that holds none reads as 0.
+    double value(int row) const;
+};
+
+// The streams of one pass page.
+struct PassStreams {
+    int stages = 0; // S, at least 1
+    Stream raw, feed, total, product;
+    std::vector<Stream> conc; // stage j at j - 1
+    std::vector<Stream> perm; // stage j at j - 1; in a split first pass, stage 1's is the back permeate
+    Stream front;             // the permeate the split takes off the first stage
+};
+
+void singleTable(platform::printdoc::Document& doc, const QualityLabels& labels, const PassStreams& s);
+void singleSplitTable(platform::printdoc::Document& doc, const QualityLabels& labels, const PassStreams& s);
+void twoTables(platform::printdoc::Document& doc, const QualityLabels& labels, const PassStreams& s);
+void twoSplitTables(platform::printdoc::Document& doc, const QualityLabels& labels, const PassStreams& s);
+
+} // namespace app::quality

@@ -1,0 +1,176 @@
+// Automatic array design from recovery and permeate, its vessel sizing, the average flux of a pass, and
+// the water-source choice that starts the design.
+#include "system_fixture.h"
+
+#include "app/engine/catalogue.h"
+#include "app/frame/frame_globals.h"
+#include "app/input/system_cells.h"
+
+namespace system_test {
+namespace {
+
+class ArrayDesign : public SystemTab {
+protected:
+    int arrayCount(int p) {
+        return static_cast<int>(cell(pass(), PASS_COL_DISPLAY(p), PASS_ROW_ARRAY_COUNT));
+    }
+    platform::Grid& data() { return w().grdSSData.grid(); }
+    // Water type 1 made to the sizing example: design fluxes 14 and 18 gfd, its model 400 ft2.
+    int exampleWaterType() {
+        const int col = DATA_COL_WATER_TYPE(1);
+        data().setText(col, DATA_ROW_WT_FLUX_1, "14");
+        data().setText(col, DATA_ROW_WT_FLUX_2, "18");
+        const int row = app::engine::findModelRow(data(), data().text(col, DATA_ROW_WT_MODEL), false);
+        EXPECT_GT(row, 0);
+        data().setText(DATA_COL_AREA, row, "400");
+        return col;
+    }
+};
+
+// Pass-1 recovery chooses arrays x elements per vessel: below 55 1 x 6, to 60 1 x 7, to 80 2 x 6, to 82
+// 2 x 7, from 82 3 x 6. The permeate of 40 gpm is below the sizing threshold, so only the layout moves.
+TEST_F(ArrayDesign, RecoveryChoosesArraysAndElements) {
+    const struct {
+        double recovery;
+        int arrays;
+        int elements;
+    } cases[] = {{54.99, 1, 6}, {55, 1, 7}, {59.99, 1, 7}, {60, 2, 6},
+                 {79.99, 2, 6}, {80, 2, 7}, {81.99, 2, 7}, {82, 3, 6}};
+    typePass(1, PASS_ROW_PERMEATE, 40);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.recovery);
+        w().chkSystem[7].setChecked(true);
+        typePass(1, PASS_ROW_RECOVERY, c.recovery);
+        EXPECT_EQ(arrayCount(1), c.arrays);
+        EXPECT_EQ(cell(pass(), PASS_COL_INTERNAL(1), PASS_ROW_ARRAY_COUNT), c.arrays);
+        ASSERT_EQ(arrays(1).columnCount(), c.arrays);
+        for (int a = 1; a <= c.arrays; ++a)
+            EXPECT_EQ(cell(arrays(1), a, ARRAY_ROW_ELEMENTS), c.elements);
+        EXPECT_EQ(hybrid(1).columnCount(), c.arrays);
+        EXPECT_EQ(cell(hybrid(1), 1, ARRAY_ROW_ELEMENTS), c.elements);
+        // The flux already counts the new layout.
+        const double flux = cell(pass(), 1, PASS_ROW_AVG_FLUX);
+        gArray::mCalcPassFlux(1);
+        EXPECT_EQ(cell(pass(), 1, PASS_ROW_AVG_FLUX), flux);
+    }
+}
+
+TEST_F(ArrayDesign, Pass2TakesItsArraysFromItsRecoveryAndPass1sElements) {
+    w().udcPass.userUp();
+    w().chkSystem[7].setChecked(true);
+    typePass(1, PASS_ROW_RECOVERY, 55); // 1 x 7
+    for (const auto& [recovery, count] : {std::pair{59.99, 1}, {60.0, 2}, {79.99, 2}, {80.0, 3}}) {
+        SCOPED_TRACE(recovery);
+        pass().setNumber(PASS_COL_INTERNAL(2), PASS_ROW_RECOVERY, recovery);
+        gArray::mAutoDesignArray();
+        EXPECT_EQ(arrayCount(2), count);
+        ASSERT_EQ(arrays(2).columnCount(), count);
+        EXPECT_EQ(cell(arrays(2), count, ARRAY_ROW_ELEMENTS), 7);
+    }
+}
+
+// Sizing example: 100 gpm at 14 and 18 gfd over 400 ft2 elements, 6 per vessel:
+// 100 x 1440 / 18 / 400 / 6 = 3.333 and 100 x 1440 / 14 / 400 / 6 = 4.286, averaged 3.810 vessels; one
+// array takes 4, two arrays Round(2.540) = 3 and Round(1.270) = 1.
+TEST_F(ArrayDesign, VesselsFollowTheDesignFluxesAndTheElementArea) {
+    const int type = exampleWaterType();
+    const std::string model = data().text(type, DATA_ROW_WT_MODEL);
+    gArray::mSetArrayCols(1, 1, true);
+    gArray::mDesignArrayVessels(1, 1, 6, type, 100);
+    EXPECT_EQ(cell(arrays(1), 1, ARRAY_ROW_VESSELS), 4);
+    EXPECT_EQ(arrays(1).text(1, ARRAY_ROW_MODEL), model);
+    EXPECT_EQ(cell(arrays(1), 1, ARRAY_ROW_AREA), 400);
+
+    gArray::mSetArrayCols(1, 2, true);
+    gArray::mDesignArrayVessels(1, 2, 6, type, 100);
+    EXPECT_EQ(cell(arrays(1), 1, ARRAY_ROW_VESSELS), 3);
+    EXPECT_EQ(cell(arrays(1), 2, ARRAY_ROW_VESSELS), 1);
+
+    // The hybrid table: every kind of an array takes that array's count (array 1 with two kinds).
+    arrays(1).setNumber(1, ARRAY_ROW_KINDS, 2);
+    gArray::mSetHybridCols(1, 2, true);
+    ASSERT_EQ(hybrid(1).columnCount(), 3);
+    gArray::mDesignHybridVessels(1, 2, 6, type, 100);
+    EXPECT_EQ(cell(hybrid(1), 1, ARRAY_ROW_VESSELS), 3);
+    EXPECT_EQ(cell(hybrid(1), 2, ARRAY_ROW_VESSELS), 3);
+    EXPECT_EQ(cell(hybrid(1), 3, ARRAY_ROW_VESSELS), 1);
+
+    // Pass 2 always takes the low-pressure model; a model the catalogue lacks stops the design.
+    gArray::mDesignArrayVessels(2, 1, 6, type, 100);
+    EXPECT_EQ(arrays(2).text(1, ARRAY_ROW_MODEL), "QV8040-LPA");
+    data().setText(type, DATA_ROW_WT_MODEL, "NO-SUCH-MODEL");
+    EXPECT_THROW(gArray::mDesignArrayVessels(1, 1, 6, type, 100), app::input::InputFault);
+}
+
+// Vessels are sized only above 45 gpm (pass 1); at 45 the layout moves but the vessels stay.
+TEST_F(ArrayDesign, SmallPermeatesKeepTheirVessels) {
+    w().chkSystem[7].setChecked(false);
+    arrays(1).setNumber(1, ARRAY_ROW_VESSELS, 9);
+    pass().setNumber(PASS_COL_INTERNAL(1), PASS_ROW_PERMEATE, 45);
+    pass().setNumber(PASS_COL_INTERNAL(1), PASS_ROW_RECOVERY, 50);
+    gArray::mAutoDesignArray();
+    EXPECT_EQ(cell(arrays(1), 1, ARRAY_ROW_VESSELS), 9);
+    pass().setNumber(PASS_COL_INTERNAL(1), PASS_ROW_PERMEATE, 45.01);
+    gArray::mAutoDesignArray();
+    EXPECT_NE(cell(arrays(1), 1, ARRAY_ROW_VESSELS), 9);
+}
+
+// Pass flux: permeate over vessels x elements x area, rounded up to a tenth from a twentieth
+// (Whole(f x 10 + 0.5) / 10 with halves to even: 12.34 and 12.3 give 12.4, 12.2 stays); lmh shows that
+// times 1.7 (21.08); a split counts on pass 1's membranes; a flux far above 3276.7 gfd is still written.
+TEST_F(ArrayDesign, PassFluxRoundsUpToATenthInTheShownUnit) {
+    w().cboUnit[0].setListIndex(2); // GPD: the flux is the flow per ft2 as it stands
+    auto& t = arrays(1);
+    t.setColumnCount(1);
+    t.setNumber(1, ARRAY_ROW_VESSELS, 1);
+    t.setNumber(1, ARRAY_ROW_ELEMENTS, 1);
+    t.setNumber(1, ARRAY_ROW_AREA, 100);
+    const struct {
+        double permeateGpd;
+        double split;
+        bool splitOn;
+        int fluxUnit;
+        double shown;
+        double gfd;
+    } cases[] = {{1234, 0, false, 1, 12.4, 12.4},   {1234, 0, false, 0, 21.08, 12.4},
+                 {1000, 234, true, 1, 12.4, 12.4},  {1000, 234, false, 1, 10, 10},
+                 {400000, 0, false, 1, 4000, 4000}, {1230, 0, false, 1, 12.4, 12.4},
+                 {1220, 0, false, 1, 12.2, 12.2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.permeateGpd);
+        w().cboUnit[2].setListIndex(c.fluxUnit);
+        w().chkSystem[8].setChecked(c.splitOn);
+        pass().setNumber(1, PASS_ROW_PERMEATE, c.permeateGpd);
+        pass().setNumber(1, PASS_ROW_SPLIT, c.split);
+        pass().setNumber(1, PASS_ROW_AVG_FLUX, -1);
+        gArray::mCalcPassFlux(1);
+        EXPECT_NEAR(cell(pass(), 1, PASS_ROW_AVG_FLUX), c.shown, 1e-9);
+        EXPECT_NEAR(cell(pass(), PASS_COL_INTERNAL(1), PASS_ROW_AVG_FLUX), c.gfd, 1e-9);
+    }
+    // No membrane area: the row keeps what it held.
+    t.setNumber(1, ARRAY_ROW_VESSELS, 0);
+    gArray::mCalcPassFlux(1);
+    EXPECT_NEAR(cell(pass(), 1, PASS_ROW_AVG_FLUX), 12.2, 1e-9);
+}
+
+// A new water source with Auto Design Array on lays the arrays out again and says so; at start-up, and
+// with the option off, it does not.
+TEST_F(ArrayDesign, WaterSourceChoiceRedesignsAndTellsTheUser) {
+    w().chkSystem[7].setChecked(true);
+    w().cboFeed[1].setListIndex(2);
+    const auto shown = messages();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].rfind("Infomation: ", 0), 0u) << shown[0];
+    EXPECT_EQ(arrays(1).text(1, ARRAY_ROW_MODEL), data().text(DATA_COL_WATER_TYPE(3), DATA_ROW_WT_MODEL));
+
+    markMessages();
+    w().chkSystem[7].setChecked(false);
+    w().cboFeed[1].setListIndex(1);
+    gblnFeedInit = true;
+    w().chkSystem[7].setChecked(true);
+    w().cboFeed[1].setListIndex(0);
+    EXPECT_TRUE(messages().empty());
+}
+
+} // namespace
+} // namespace system_test

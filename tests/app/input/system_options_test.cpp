@@ -1,0 +1,199 @@
+// The system options, the pass count, the chemical boxes, the pass table's count list and tips, and the
+// system temperature box.
+#include "system_fixture.h"
+
+#include "app/frame/gLanguage.h"
+#include "app/input/system_cells.h"
+
+namespace system_test {
+namespace {
+
+class SystemOptions : public SystemTab {};
+
+// Raising to two passes keeps Auto Design Array although building pass 2 switches it off on the way;
+// lowering with Split on gives the split back to pass 1 first, then clears the split and pass 2's
+// recycle.
+TEST_F(SystemOptions, PassCountRaisesAndLowersTheSecondPass) {
+    startPass1(100, 75);
+    w().chkSystem[7].setChecked(true);
+    w().udcPass.userUp();
+    EXPECT_EQ(w().txtPassQty.text(), "2");
+    EXPECT_TRUE(w().chkSystem[7].isChecked());
+    for (int option : {5, 8, 9})
+        EXPECT_TRUE(w().chkSystem[option].enabled()) << option;
+    EXPECT_TRUE(w().grdSSArray[2].visible());
+    EXPECT_FALSE(pass().isColumnHidden(2));
+
+    w().chkSystem[7].setChecked(false);
+    w().chkSystem[8].setChecked(true);
+    typePass(1, PASS_ROW_SPLIT, 10);
+    w().chkSystem[9].setChecked(true);
+    recycle().setNumber(2, RECYCLE_ROW_FLOW, 4);
+    recycle().setNumber(5, RECYCLE_ROW_FLOW, 4);
+    EXPECT_DOUBLE_EQ(cell(pass(), 1, PASS_ROW_PERMEATE), 90);
+
+    w().udcPass.userDown();
+    EXPECT_EQ(w().txtPassQty.text(), "1");
+    EXPECT_DOUBLE_EQ(cell(pass(), 1, PASS_ROW_PERMEATE), 100);
+    EXPECT_EQ(cell(pass(), 1, PASS_ROW_SPLIT), 0);
+    for (int option : {8, 9}) {
+        EXPECT_FALSE(w().chkSystem[option].isChecked()) << option;
+        EXPECT_FALSE(w().chkSystem[option].enabled()) << option;
+    }
+    EXPECT_FALSE(w().chkSystem[5].enabled());
+    EXPECT_EQ(cell(recycle(), 2, RECYCLE_ROW_FLOW), 0);
+    EXPECT_EQ(cell(recycle(), 5, RECYCLE_ROW_FLOW), 0);
+    EXPECT_FALSE(w().grdSSArray[2].visible());
+
+    w().udcPass.userDown(); // already one pass
+    EXPECT_EQ(w().txtPassQty.text(), "1");
+}
+
+// Picking 3 in pass 2's count list switches the automatic design off and builds three pass-2 arrays;
+// the cell is a list only while it is the active cell.
+TEST_F(SystemOptions, ArrayCountListRebuildsThePass) {
+    w().udcPass.userUp();
+    w().chkSystem[7].setChecked(true);
+    auto& t = pass();
+    t.setActiveCell(2, PASS_ROW_PERMEATE);
+    ASSERT_TRUE(t.userMoveTo(2, PASS_ROW_ARRAY_COUNT));
+    EXPECT_EQ(t.cellType(2, PASS_ROW_ARRAY_COUNT).kind, platform::CellKind::Combo);
+    ASSERT_TRUE(t.userPickComboItem(2));
+    EXPECT_FALSE(w().chkSystem[7].isChecked());
+    EXPECT_EQ(arrays(2).columnCount(), 3);
+    EXPECT_EQ(cell(t, PASS_COL_INTERNAL(2), PASS_ROW_ARRAY_COUNT), 3);
+    EXPECT_EQ(t.activeRow(), PASS_ROW_BLENDING);
+    EXPECT_EQ(t.cellType(2, PASS_ROW_ARRAY_COUNT).kind, platform::CellKind::Edit);
+
+    // A count typed into the edit cell: a pass holds at most six arrays.
+    w().chkSystem[7].setChecked(true);
+    type(t, 1, PASS_ROW_ARRAY_COUNT, "9");
+    EXPECT_FALSE(w().chkSystem[7].isChecked());
+    EXPECT_EQ(t.text(1, PASS_ROW_ARRAY_COUNT), "6");
+    EXPECT_EQ(arrays(1).columnCount(), 6);
+    EXPECT_EQ(cell(t, PASS_COL_INTERNAL(1), PASS_ROW_ARRAY_COUNT), 6);
+}
+
+// Tips show the internal value: flows in gpm whatever the display unit, the flux in gfd; the recovery
+// has none.
+TEST_F(SystemOptions, PassTipsShowTheInternalValues) {
+    startPass1(100, 75);
+    w().cboUnit[0].setListIndex(0);
+    const struct {
+        int row;
+        std::string tip;
+    } cases[] = {{PASS_ROW_FEED, "GPM : 133.33"},
+                 {PASS_ROW_BLENDING, "GPM : 0"},
+                 {PASS_ROW_AVG_FLUX, "gfd : " + pass().text(PASS_COL_INTERNAL(1), PASS_ROW_AVG_FLUX)},
+                 {PASS_ROW_ARRAY_COUNT, "1"},
+                 {PASS_ROW_RECOVERY, ""}};
+    for (const auto& c : cases) {
+        platform::TipRequest tip;
+        w().grdSSPass_TextTipFetch(1, c.row, tip);
+        EXPECT_EQ(tip.show, !c.tip.empty()) << c.row;
+        EXPECT_EQ(tip.text, c.tip) << c.row;
+    }
+}
+
+// Hybrid on shows the hybrid tables under the arrays and switches "Same Element type" off; the flux then
+// counts the hybrid kinds.
+TEST_F(SystemOptions, HybridShowsTheKindsAndCountsThem) {
+    w().chkSystem[7].setChecked(false);
+    arrays(1).setActiveCell(1, ARRAY_ROW_KINDS);
+    ASSERT_TRUE(arrays(1).userPickComboItem(1));
+    ASSERT_TRUE(w().chkSystem[10].enabled());
+    w().chkSystem[10].setChecked(true);
+    EXPECT_TRUE(w().grdSSHybrid[1].visible());
+    EXPECT_FALSE(w().grdSSHybrid[2].visible());
+    EXPECT_TRUE(w().lblHybrid.visible());
+    EXPECT_FALSE(w().chkSystem[3].isChecked());
+    EXPECT_GE(w().grdSSHybrid[1].top(), w().grdSSArray[1].top() + w().grdSSArray[1].height());
+    EXPECT_LE(w().grdSSHybrid[1].top() + w().grdSSHybrid[1].height(), w().grdSSArray[2].top());
+
+    // Two kinds of one element each in a vessel of one: the hybrid area is twice the array's.
+    auto& h = hybrid(1);
+    ASSERT_EQ(h.columnCount(), 2);
+    h.setNumber(1, ARRAY_ROW_AREA, 400);
+    h.setNumber(2, ARRAY_ROW_AREA, 400);
+    pass().setNumber(1, PASS_ROW_PERMEATE, 100); // 144000 gpd over 800 ft2 = 180 gfd
+    gArray::mCalcPassFlux(1);
+    EXPECT_DOUBLE_EQ(cell(pass(), 1, PASS_ROW_AVG_FLUX), 180);
+
+    w().chkSystem[10].setChecked(false);
+    EXPECT_FALSE(w().grdSSHybrid[1].visible());
+    EXPECT_FALSE(w().lblHybrid.visible());
+}
+
+TEST_F(SystemOptions, CopyOptionsAndChemicals) {
+    gArray::mSetArrayCols(1, 3, true);
+    arrays(1).setNumber(1, ARRAY_ROW_BACK_PRESS, 7.5);
+    arrays(1).setNumber(1, ARRAY_ROW_ELEMENTS, 5);
+    w().chkSystem[0].setChecked(true);
+    w().chkSystem[4].setChecked(false);
+    w().chkSystem[4].setChecked(true);
+    for (int a = 2; a <= 3; ++a) {
+        EXPECT_EQ(cell(arrays(1), a, ARRAY_ROW_BACK_PRESS), 7.5) << a;
+        EXPECT_EQ(cell(arrays(1), a, ARRAY_ROW_ELEMENTS), 5) << a;
+    }
+    w().cboSysChem[1].setListIndex(1);
+    EXPECT_EQ(w().txtSysPostConc.text(), "37");
+    w().cboSysChem[0].setListIndex(2);
+    EXPECT_EQ(w().txtSys2ndConc.text(), "100");
+    w().chkSystem[6].setChecked(true);
+    EXPECT_TRUE(w().txtSysPostAdjusted.enabled());
+    w().chkSystem[6].setChecked(false);
+    EXPECT_FALSE(w().cboSysChem[1].enabled());
+}
+
+// The system temperature: 0 shows ".00"; 77 with F chosen keeps 25 C as its tag, and every temperature
+// box of the window takes text, tag and tip; a text that is no number is refused with GMSG001.
+TEST_F(SystemOptions, SystemTemperatureSetsEveryTemperatureBox) {
+    w().txtSysTemp.setText("0");
+    w().txtSysTemp_LostFocus();
+    EXPECT_EQ(w().txtSysTemp.text(), ".00");
+
+    w().cboUnit[3].setListIndex(1);
+    w().txtSysTemp.setText("77");
+    bool cancel = false;
+    w().txtSysTemp_Validate(cancel);
+    EXPECT_FALSE(cancel);
+    for (platform::forms::TextBox* box :
+         {&w().txtSysTemp, &w().txtScTemp, &w().txtTemp[0], &w().txtTemp[2]}) {
+        EXPECT_EQ(box->text(), "77.00");
+        EXPECT_EQ(box->tag(), "25");
+        EXPECT_EQ(box->tipText(), "C = 25");
+    }
+
+    markMessages();
+    w().txtSysTemp.setText("warm");
+    w().txtSysTemp_Validate(cancel);
+    EXPECT_TRUE(cancel);
+    EXPECT_EQ(messages().size(), 1u);
+    EXPECT_EQ(w().txtSysTemp.text(), "0");
+    EXPECT_EQ(w().txtScTemp.tag(), "25");
+}
+
+// The system recovery box: 75 shows 75.00 and re-balances pass 1 (100 of permeate at 75 % need 133.33 of
+// feed); 120 is refused with GMSG002 naming 0 and 100, the box takes 0 and keeps the focus.
+TEST_F(SystemOptions, SystemRecoverySetsPass1sRecovery) {
+    startPass1(100, 50);
+    w().txtSysRecv.setText("75");
+    bool cancel = false;
+    app::input::checkSystemRecovery(w(), cancel);
+    EXPECT_FALSE(cancel);
+    EXPECT_EQ(w().txtSysRecv.text(), "75.00");
+    EXPECT_EQ(cell(pass(), 1, PASS_ROW_RECOVERY), 75);
+    EXPECT_DOUBLE_EQ(cell(pass(), 1, PASS_ROW_FEED), 133.33);
+
+    markMessages();
+    w().txtSysRecv.setText("120");
+    app::input::checkSystemRecovery(w(), cancel);
+    EXPECT_TRUE(cancel);
+    EXPECT_EQ(w().txtSysRecv.text(), "0");
+    EXPECT_EQ(messages(),
+              std::vector<std::string>{"Error: " + gLanguage::mGetMessageArgs("G", 2, "0", "100")});
+    EXPECT_EQ(cell(pass(), 1, PASS_ROW_RECOVERY), 75);
+}
+
+} // namespace
+} // namespace system_test

@@ -1,0 +1,31 @@
+// A check for windows shown on real widgets: every grid head and every caption the user can see must be
+// readable whole, measured with the font the widget paints with. A text is cut when it is wider (or, when
+// it wraps, taller) than the cell or control that shows it, or when the cell or control is clipped by a
+// container, a scroll bar or the window's edge. Use it on any shown window:
+//     EXPECT_EQ(describeCutTexts(cutTexts(*windowOf(services, form))), "");
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace platform::qt {
+class FormWindow;
+}
+
+namespace veldra_test {
+
+struct CutText {
+    std::string where; // control name ("grdSSScale head 3", "lblPJT(4)")
+    std::string text;  // the text as the user should see it
+    int neededPx = 0;  // what the text needs (width; height for wrapped text)
+    int shownPx = 0;   // what it gets
+};
+
+// Every visible grid head (column and row heads) and caption (labels, buttons, check boxes, options,
+// frames, tab heads) of the window whose text does not fit.
+std::vector<CutText> cutTexts(const platform::qt::FormWindow& window);
+
+// One line per cut text, "" when there is none: the form a test failure shows.
+std::string describeCutTexts(const std::vector<CutText>& cut);
+
+} // namespace veldra_test
