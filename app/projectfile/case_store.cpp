@@ -20,16 +20,15 @@ namespace {
 // Case numbers are 16-bit in the file format.
 constexpr int kHighestCase = 32767;
 
-// Drawing comes back on however the switch ends.
-class DrawingOff {
-public:
-    DrawingOff() { gblnDrawEnable = false; }
-    ~DrawingOff() { gblnDrawEnable = true; }
-    DrawingOff(const DrawingOff&) = delete;
-    DrawingOff& operator=(const DrawingOff&) = delete;
-};
-
 } // namespace
+
+DrawingOff::DrawingOff() : previous_(gblnDrawEnable) {
+    gblnDrawEnable = false;
+}
+
+DrawingOff::~DrawingOff() {
+    gblnDrawEnable = previous_;
+}
 
 void resetCaseStore(int columns) {
     platform::Grid& store = designWindow().grdSSCase.grid();

@@ -20,6 +20,19 @@ int caseCount();
 // mCaseToForm, the mass balance, the pass table's active cell, the temperature check, drawing on.
 void putCaseIntoWindow(int caseNo);
 
+// The design window's sketch is not redrawn while this lives (each handler that a case being put back
+// sets off would redraw it); drawing comes back on however the work ends.
+class DrawingOff {
+public:
+    DrawingOff();
+    ~DrawingOff();
+    DrawingOff(const DrawingOff&) = delete;
+    DrawingOff& operator=(const DrawingOff&) = delete;
+
+private:
+    bool previous_;
+};
+
 class ProjectSnapshot {
 public:
     // Stores the shown case first, so that the store holds every input.

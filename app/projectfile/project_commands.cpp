@@ -18,6 +18,7 @@
 #include "app/projectfile/gFileHandle.h"
 #include "app/projectfile/project_text.h"
 #include "app/projectfile/recent_files.h"
+#include "app/results/gDrow.h"
 #include "app/tables/gInit.h"
 #include "platform/base/number_parse.h"
 #include "platform/base/paths.h"
@@ -97,9 +98,11 @@ void afterCasePutBack(app::frmSubMain& w) {
     w.txtSysTemp_LostFocus();
 }
 
-// Every case of the file into the window and the store; the window ends on the last case.
+// Every case of the file into the window and the store; the window ends on the last case, its sketch
+// drawn once at the end.
 void loadProjectCases(const ProjectText& text, int cases) {
     app::frmSubMain& w = designWindow();
+    const DrawingOff drawing;
     w.chkSystem[7].setChecked(false);
     w.cboCase.setText("1");
     resetCaseStore(1);
@@ -128,6 +131,8 @@ bool takeProject(const std::string& path, const ProjectText& text, int cases, co
     w.txtFileName.setText(projectDisplayName(path));
     // Held back while the cases loaded: the check runs once, on the case now shown.
     gCalcIon::mCheckTdsWaterType(0);
+    gDrow::mRefreshSketch();
+    w.sstIF.setTab(0);
     return true;
 }
 
@@ -140,6 +145,7 @@ bool askToSaveForNew() {
 
 void resetToTemplate(const ProjectText& templateText) {
     app::frmSubMain& w = designWindow();
+    const DrawingOff drawing;
     w.chkSystem[7].setChecked(false);
     w.txtCase.setText("1");
     w.cboCase.clear();
@@ -256,7 +262,10 @@ void mSaveProject() {
 
 bool mNewProject() {
     ProjectSnapshot unused;
-    return newProjectFor(unused);
+    if (!newProjectFor(unused)) return false;
+    gDrow::mRefreshSketch();
+    designWindow().sstIF.setTab(0);
+    return true;
 }
 
 void mOpenProject() {

@@ -47,6 +47,10 @@ public:
         return stored ? std::string(stored->substr(0, stored->find('\0'))) : std::string();
     }
 
+    bool hasKeyStarting(SectionId s, std::string_view prefix) const {
+        return sections_[s] != nullptr && file_.hasKeyStarting(*sections_[s], prefix);
+    }
+
 private:
     std::optional<std::string_view> raw(SectionId s, std::string_view keyName) const {
         return sections_[s] != nullptr ? file_.value(*sections_[s], keyName) : std::nullopt;
@@ -121,11 +125,12 @@ void readCase(const CaseReader& in, app::frmSubMain& w) {
     for (int cc = 1; cc <= FEEDINFO_COLS; ++cc)
         for (int rr = 1; rr <= FEEDINFO_ROWS; ++rr)
             putIfAny(info, cc, rr, in.number(Feed, key("FSS3", rr, cc)));
-    // Stream values of an older layout.
+    // Stream values of an older layout (some seven hundred keys that newer files never hold).
     platform::Grid& streams = w.grdSSpMain.grid();
-    for (int cc = 1; cc <= 34; ++cc)
-        for (int rr = 1; rr <= 20; ++rr)
-            putIfAny(streams, cc, rr, in.number(Feed, key("FSS4", rr, cc)));
+    if (in.hasKeyStarting(Feed, "FSS4"))
+        for (int cc = 1; cc <= 34; ++cc)
+            for (int rr = 1; rr <= 20; ++rr)
+                putIfAny(streams, cc, rr, in.number(Feed, key("FSS4", rr, cc)));
 
     putListIndex(w.cboDoChem, in.number(Scale, "SCB00001"));
     TextBox* const scaleBoxes[] = {&w.txtSysRecv,   &w.txtScTemp,    &w.txtCaLeakage,

@@ -111,6 +111,12 @@ std::optional<std::string_view> ProjectText::value(std::string_view section, std
     return s != nullptr ? value(*s, key) : std::nullopt;
 }
 
+bool ProjectText::hasKeyStarting(const Section& section, std::string_view prefix) const {
+    for (const auto& entry : section.keys_)
+        if (std::string_view(entry.first).starts_with(prefix)) return true;
+    return false;
+}
+
 std::string ProjectText::merged(const std::vector<SectionWrite>& sections,
                                 const std::function<bool(std::string_view name)>& drop) const {
     const std::string_view eol = crLf_ ? "\r\n" : "\n";

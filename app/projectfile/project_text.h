@@ -43,6 +43,9 @@ public:
     // The stored text of the key (quotes around it removed); nothing when the key or section is missing.
     std::optional<std::string_view> value(const Section& section, std::string_view key) const;
     std::optional<std::string_view> value(std::string_view section, std::string_view key) const;
+    // Whether the section holds a key beginning with the (upper-case) prefix: one pass over its keys,
+    // cheaper than looking up every key of a family that is seldom there.
+    bool hasKeyStarting(const Section& section, std::string_view prefix) const;
 
     // One section as a save writes it: keys in upper case, values as they are to be read back.
     struct SectionWrite {

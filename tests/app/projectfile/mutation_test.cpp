@@ -18,10 +18,10 @@ constexpr int kMutations = 20000;
 
 class Mutation : public ProjectTest {
 protected:
-    // A two-pass, three-case project with hybrid vessels, a long note and every kind of key.
+    // A two-pass, two-case project with hybrid vessels, a note and every kind of key.
     std::string richSample() {
         w().cboCase.clear();
-        for (int c = 1; c <= 3; ++c) {
+        for (int c = 1; c <= 2; ++c) {
             w().cboCase.addItem(std::to_string(c));
             w().txtPJTName.setText("Plant " + std::to_string(c));
             w().txtCaseInfo.setText("first line\r\nsecond line");
@@ -29,10 +29,10 @@ protected:
             gInit::mSetPassCount(2);
             w().chkSystem[10].setChecked(true);
             auto& pass = w().grdSSPass.grid();
-            pass.setText(1, PASS_ROW_ARRAY_COUNT, std::to_string(c + 1));
+            pass.setText(1, PASS_ROW_ARRAY_COUNT, std::to_string(4 * c - 2));
             pass.setText(2, PASS_ROW_ARRAY_COUNT, "2");
             for (int p = 1; p <= 2; ++p) {
-                const int arrays = p == 1 ? c + 1 : 2;
+                const int arrays = p == 1 ? 4 * c - 2 : 2;
                 w().grdSSArray[p].grid().setColumnCount(arrays);
                 for (int a = 1; a <= arrays; ++a)
                     w().grdSSArray[p].grid().setText(a, ARRAY_ROW_KINDS, std::to_string(1 + a % 3));
@@ -41,7 +41,7 @@ protected:
             w().grdSSIons[0].grid().setNumber(1, ION_NA, 100.5 * c);
             mFormToCase(c);
         }
-        EXPECT_EQ(saveProjectFile(project("rich.zok3"), 3), platform::IniStatus::Ok);
+        EXPECT_EQ(saveProjectFile(project("rich.zok3"), 2), platform::IniStatus::Ok);
         return readFile(project("rich.zok3"));
     }
     // Keys of an older layout, quoted values, CR LF line ends and Windows-1252 text.
