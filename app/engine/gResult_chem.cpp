@@ -1,6 +1,6 @@
 // The result chemistry: the product streams (blending, the pass-2 feed, the split permeate, post
-// treatment), the chemistry of every computed stream, and the pass results (TDS pressure terms,
-// concentrate scaling, osmotic pressures, polarisation and fluxes); then the scaling summary.
+// treatment), the chemistry of every computed stream, the split among them, and the pass results (TDS
+// pressure terms, concentrate scaling, osmotic pressures, polarisation and fluxes); then the scaling summary.
 #include "app/chemistry/carbonate.h"
 #include "app/chemistry/gCalcIon_carbonate.h"
 #include "app/chemistry/gCalcIon_feed.h"
@@ -372,6 +372,13 @@ void mResultWaterChem(int passes, int arrays1, int arrays2) {
         if (!s.number(c, ROW_FLOW) || S(c, ROW_FLOW) > 0.0) streamChemistry(s, c, true);
     for (int c : {MAIN_COL_BEFORE_FEED(1), MAIN_COL_BEFORE_FEED(2)})
         if (!s.number(c, ROW_FLOW) || S(c, ROW_FLOW) > 0.0) streamChemistry(s, c, true);
+    // The split stream is pass 1's front permeate, shown beside the other permeates. The split wrote only
+    // its ions, flow and TDS, so it takes the other streams' temperature first. Without a split its
+    // column stays as the run cleared it.
+    if (S(MAIN_COL_SPLIT, ROW_FLOW) > 0.0) {
+        s.setNumber(MAIN_COL_SPLIT, ROW_TEMP, temp);
+        streamChemistry(s, MAIN_COL_SPLIT, true);
+    }
     const int records = arrays1 + arrays2;
     for (int c = 1; c <= 3 * records; ++c)
         streamChemistry(arrayTable(), c, true);

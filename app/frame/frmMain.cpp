@@ -14,6 +14,9 @@
 #include "platform/base/paths.h"
 #include "platform/base/text.h"
 
+#include <optional>
+#include <string>
+
 namespace app {
 
 using namespace platform::forms;
@@ -111,14 +114,18 @@ frmMain::SaveAnswer frmMain::askToSave() {
     if (answer != MsgAnswer::Yes) return SaveAnswer::NotSaved;
 
     frmSubMain& design = appWindow<frmSubMain>();
-    design.grdSSPass_EditChange(1, 2);
-    // The system temperature follows the temperature box of the tab in front before it is validated.
+    // The system temperature follows the temperature box of the tab in front before it is validated. That
+    // box may hold a value typed but not yet checked, which the pass balance below would overwrite with
+    // the feed's temperature: it is read first.
+    std::optional<std::string> frontTemperature;
     if (design.sstIF.tab() == 0) {
         const int feed = design.sstFeed.tab();
-        if (design.txtTemp.exists(feed)) design.txtSysTemp.setText(design.txtTemp[feed].text());
+        if (design.txtTemp.exists(feed)) frontTemperature = design.txtTemp[feed].text();
     } else if (design.sstIF.tab() == 1) {
-        design.txtSysTemp.setText(design.txtScTemp.text());
+        frontTemperature = design.txtScTemp.text();
     }
+    design.grdSSPass_EditChange(1, 2);
+    if (frontTemperature) design.txtSysTemp.setText(*frontTemperature);
     design.txtSysTemp_LostFocus();
     clearSaveOutcome();
     if (designSave)

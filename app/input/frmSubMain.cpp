@@ -1,18 +1,16 @@
-// The design window's loading and the handlers of its set-up: the unit choice, the feed tab switch and
-// the water-source choice.
+// The design window's loading (defaults, the user's details, a project named on the command line, the
+// locale's number separators), its resizing and the unit choice.
 #include "app/input/frmSubMain.h"
 #include "app/input/system_cells.h"
 
-#include "app/chemistry/gCalcIon_feed.h"
 #include "app/frame/frame_globals.h"
 #include "app/frame/gLanguage.h"
 #include "app/frame/gMain.h"
-#include "app/input/gArray.h"
+#include "app/input/command_line_project.h"
 #include "app/projectfile/project_commands.h"
 #include "app/results/frmResult.h"
 #include "app/tables/gInit.h"
-#include "platform/base/number_format.h"
-#include "platform/base/text.h"
+#include "platform/base/number_locale.h"
 
 namespace app {
 
@@ -20,31 +18,12 @@ using namespace platform::forms;
 
 namespace {
 
-// The locale's separators as the formatter writes them: 1234.5 with "#,###.###" gives "1,234.5", whose
-// second character is the thousands separator and sixth the decimal one.
+// The separators come from the locale service itself: a locale may group with nothing, or with a
+// separator of several bytes, which no character position in a formatted sample could tell.
 void takeNumberSeparators() {
-    const std::string sample = platform::formatNumber(1234.5, "#,###.###");
-    std::vector<std::string> chars;
-    for (std::size_t pos = 0; pos < sample.size();) {
-        const std::size_t start = pos;
-        platform::nextCodePoint(sample, pos);
-        chars.push_back(sample.substr(start, pos - start));
-    }
-    gstrThousandSep = chars.size() > 1 ? chars[1] : "";
-    gstrDecimalSep = chars.size() > 5 ? chars[5] : ".";
-}
-
-// A new water source changes the design fluxes and the recommended model: the arrays follow, and the
-// user is told, except while the first source is being set up. A design that cannot be made (a flow or
-// model the tables lack) keeps the arrays as they were and says nothing.
-void designForWaterSource(int index) {
-    try {
-        gArray::mAutoDesignArray();
-    } catch (const std::exception&) {
-        return;
-    }
-    if (index > 0) gArray::mCalcPassFlux(index);
-    if (!gblnFeedInit) gLanguage::mShowMessage("F", 5, "", "", "Infomation");
+    const platform::NumberLocale& locale = platform::currentLocale();
+    gstrDecimalSep = locale.decimal;
+    gstrThousandSep = locale.thousands;
 }
 
 void setSeparators(GridControl& table) {
@@ -61,6 +40,10 @@ void frmSubMain::Form_Load() {
     gInit::mInitProjectTab();
     gInit::mInitResultTextTips();
     gMain::mLoadUserInfo(true);
+
+    gFileHandle::mPrepareCases();
+    const std::string project = commandLineProjectPath(gstrCommand);
+    if (!project.empty()) openCommandLineProject(*this, project);
 
     takeNumberSeparators();
     // The tables whose cells hold numbers; the element data table and the case store keep texts in the
@@ -83,8 +66,6 @@ void frmSubMain::Form_Load() {
     setSeparators(result.grdSSLESRes);
 
     PicBgrd.setBackColor(Color::rgb(238, 248, 255));
-    // Last, so that a project named on the command line finds every table set up.
-    gFileHandle::mStartProject();
 }
 
 void frmSubMain::Form_Resize() {
@@ -96,29 +77,6 @@ void frmSubMain::Form_Resize() {
 
 void frmSubMain::cboUnit_Click(int index) {
     gInit::mApplyUnitChange(index, cboUnit[index].listIndex());
-}
-
-void frmSubMain::sstFeed_Click(int) {
-    gInit::mShowFeedControls(sstFeed.tab());
-}
-
-void frmSubMain::cboFeed_Click(int index) {
-    gCalcIon::mCheckTdsWaterType(index);
-    // The lock is the guard against the lists' mirroring running this handler again.
-    if (cboFeed[index].locked()) return;
-    if (index == 0) {
-        for (int f = 1; f <= 2; ++f) {
-            cboFeed[f].setLocked(true);
-            cboFeed[f].setListIndex(cboFeed[0].listIndex());
-        }
-    } else if (index == 1) {
-        cboFeed[0].setLocked(true);
-        cboFeed[0].setListIndex(cboFeed[1].listIndex());
-    }
-    gInit::mSetFoulingByWaterType(index);
-    if (chkSystem[input::kAutoDesign].isChecked()) designForWaterSource(index);
-    for (int f = 0; f <= 2; ++f)
-        cboFeed[f].setLocked(false);
 }
 
 } // namespace app

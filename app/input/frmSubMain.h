@@ -149,12 +149,13 @@ public:
     // ---- Window state used by the tab switch --------------------------------------------------------
     int intTdsFocusIndex = 0;
     bool blnTdsValidated = false;
+
     // ---- The Result command: the result window shown once by it; a projection running. --------------
     bool blnResultShown = false;
     bool blnResultRunning = false;
 
-    // The pass table's coupling switch: while on, a pass-1 permeate edit carries on into pass 2. Off when
-    // the window loads; on after every run of grdSSPass_EditChange and after a change of the main tab.
+    // The pass table's coupling switch: whether a pass-1 permeate change carries over to pass 2. Off at
+    // load; the main tab change turns it on.
     bool blnPassCoupling = false;
 
     // ---- Window ------------------------------------------------------------------------------------
@@ -187,14 +188,21 @@ public:
     void grdSSFeedInfo_LeaveCell(int col, int row, int newCol, int newRow, bool& cancel);
     void grdSSFeedInfo_GotFocus();
     void grdSSFeedInfo_LostFocus();
+    void txtFeedpH_GotFocus(int index);
     void txtFeedpH_Validate(int index, bool& cancel);
     void txtFeedpH_LostFocus(int index);
+    void txtGPM_GotFocus(int index);
     void txtGPM_Validate(int index, bool& cancel);
     void txtGPM_KeyDown(int index, int& keyCode, int shift);
+    void txtGPM_LostFocus(int index);
     void txtPercent_Validate(int index, bool& cancel);
-    void txtTDS_Validate(int index, bool& cancel);
+    void txtPercent_LostFocus(int index);
     void txtTDS_GotFocus(int index);
+    void txtTDS_Validate(int index, bool& cancel);
+    void txtTDS_LostFocus(int index);
+    void txtTemp_GotFocus(int index);
     void txtTemp_Validate(int index, bool& cancel);
+    void txtTemp_LostFocus(int index);
 
     // ---- Scaling tab --------------------------------------------------------------------------------
     void cmdScale_Click(int index);

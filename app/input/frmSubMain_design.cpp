@@ -186,7 +186,8 @@ void frmSubMain::designFeedTab() {
 }
 
 void frmSubMain::designScaleTab() {
-    place(grdSSScale, &sstIF, 1, 7600, 560, 5500, 4600); // wide enough for its three heads whole
+    // Wide enough for the three columns beside the row heads, so that the concentrate is in view.
+    place(grdSSScale, &sstIF, 1, 7600, 560, 6400, 4600);
     layoutScaleTable(grdSSScale.grid());
     static const char* const kScaleLabels[] = {"Calculation Options",
                                                "System Recovery",

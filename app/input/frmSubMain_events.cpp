@@ -59,22 +59,29 @@ void frmSubMain::bindFeedEvents() {
     info.gotFocus = [this] { grdSSFeedInfo_GotFocus(); };
     info.lostFocus = [this] { grdSSFeedInfo_LostFocus(); };
     txtFeedpH.bindEvents([this](TextBox& box, int index) {
+        box.onGotFocus = [this, index] { txtFeedpH_GotFocus(index); };
         box.onValidate = [this, index](bool& cancel) { txtFeedpH_Validate(index, cancel); };
         box.onLostFocus = [this, index] { txtFeedpH_LostFocus(index); };
     });
     txtGPM.bindEvents([this](TextBox& box, int index) {
+        box.onGotFocus = [this, index] { txtGPM_GotFocus(index); };
         box.onValidate = [this, index](bool& cancel) { txtGPM_Validate(index, cancel); };
         box.onKeyDown = [this, index](int& keyCode, int shift) { txtGPM_KeyDown(index, keyCode, shift); };
+        box.onLostFocus = [this, index] { txtGPM_LostFocus(index); };
     });
     txtPercent.bindEvents([this](TextBox& box, int index) {
         box.onValidate = [this, index](bool& cancel) { txtPercent_Validate(index, cancel); };
+        box.onLostFocus = [this, index] { txtPercent_LostFocus(index); };
     });
     txtTDS.bindEvents([this](TextBox& box, int index) {
-        box.onValidate = [this, index](bool& cancel) { txtTDS_Validate(index, cancel); };
         box.onGotFocus = [this, index] { txtTDS_GotFocus(index); };
+        box.onValidate = [this, index](bool& cancel) { txtTDS_Validate(index, cancel); };
+        box.onLostFocus = [this, index] { txtTDS_LostFocus(index); };
     });
     txtTemp.bindEvents([this](TextBox& box, int index) {
+        box.onGotFocus = [this, index] { txtTemp_GotFocus(index); };
         box.onValidate = [this, index](bool& cancel) { txtTemp_Validate(index, cancel); };
+        box.onLostFocus = [this, index] { txtTemp_LostFocus(index); };
     });
 }
 

@@ -108,6 +108,20 @@ void frmSubMain::txtSysTemp_LostFocus() {
     txtSysTemp_Validate(cancel);
 }
 
+// The Scaling tab's recovery box sets pass 1's recovery: its checks are the pass table's.
+void frmSubMain::txtSysRecv_Change() {
+    input::systemRecoveryChanged(*this);
+}
+
+void frmSubMain::txtSysRecv_Validate(bool& cancel) {
+    input::checkSystemRecovery(*this, cancel);
+}
+
+void frmSubMain::txtSysRecv_LostFocus() {
+    bool cancel = false;
+    input::checkSystemRecovery(*this, cancel);
+}
+
 namespace input {
 
 void checkSystemRecovery(frmSubMain& window, bool& cancel) {

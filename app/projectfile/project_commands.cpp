@@ -39,10 +39,11 @@ constexpr const char* kSaveFilter = "VELDRA Projection Files(*.zok3)|*.zok3";
 constexpr const char* kOpenFilter = "VELDRA Projection Files(*.zok3)|*.zok3|All files(*.*)|*.*";
 constexpr const char* kExtension = "zok3";
 
-// Messages of the project files (section MESSAGE).
-constexpr int kNotAProject = 15; // $01$ the file, $02$ why
-constexpr int kSaveFailed = 16;  // $01$ the file, $02$ why
-constexpr int kCannotRead = 17;  // $01$ the file, $02$ why
+// Messages of the project files (section MESSAGE): $01$ the file, $02$ why.
+constexpr int kCommandLineRefused = 15;
+constexpr int kNotAProject = 16;
+constexpr int kSaveFailed = 17;
+constexpr int kCannotRead = 18;
 
 void showFileProblem(int number, const std::string& path, const std::string& why) {
     msgBox(gLanguage::mGetMessageArgs("P", number, path, why), MsgButtons::OK, MsgIcon::Critical, "Error");
@@ -75,16 +76,18 @@ bool saveThroughDesignWindow() {
     return app::lastSaveOutcome() == app::SaveOutcome::Saved;
 }
 
-// Reads and checks a project file before anything of the open project is touched; shows why not.
-bool readProject(const std::string& path, ProjectText& text, int& cases) {
+// Reads and checks a project file before anything of the open project is touched; shows why not (with
+// the one message given, or the one for each problem).
+bool readProject(const std::string& path, ProjectText& text, int& cases, int message = 0) {
     if (ProjectText::read(path, text) != ProjectText::Load::Loaded) {
         std::error_code error;
-        showFileProblem(kCannotRead, path,
+        showFileProblem(message != 0 ? message : kCannotRead, path,
                         fs::exists(path, error) ? "It cannot be read." : "The file does not exist.");
         return false;
     }
     if (const std::optional<std::string> problem = projectFileProblem(text, cases)) {
-        showFileProblem(kNotAProject, path, *problem);
+        showFileProblem(message != 0 ? message : kNotAProject, path,
+                        "It is not a project file: " + *problem + ".");
         return false;
     }
     return true;
@@ -319,7 +322,7 @@ void mSaveProjectAs() {
     if (!kept.empty()) designWindow().txtFileName.setText(projectDisplayName(kept));
 }
 
-void mStartProject() {
+void mPrepareCases() {
     app::frmSubMain& w = designWindow();
     applyCaseRowHeadings(w.grdSSCase.grid());
     // A project always has its case 1, also before the first New: "+" and Save count the entries.
@@ -327,19 +330,18 @@ void mStartProject() {
         w.cboCase.addItem("1");
         w.cboCase.setText("1");
     }
-    std::string path;
-    for (const char ch : platform::trimBlanks(gstrCommand))
-        if (ch != '"') path += ch;
-    path = std::string(platform::trimBlanks(path));
-    if (path.empty()) return;
+}
+
+void mOpenCommandLineProject(const std::string& given) {
     // The desktop hands over an absolute path; a shell may not. The recent-file list keeps it whole.
+    std::string path = given;
     std::error_code error;
     const fs::path absolute = fs::absolute(path, error);
     if (!error) path = absolute.lexically_normal().string();
 
     ProjectText text;
     int cases = 0;
-    if (!readProject(path, text, cases)) return;
+    if (!readProject(path, text, cases, kCommandLineRefused)) return;
     mPutRecentFileAtStart(path);
     const LoadingNotice notice;
     const ProjectSnapshot before = ProjectSnapshot::take();

@@ -28,11 +28,13 @@ void mOpenProject();
 void mOpenRecentFile(int index);
 void mSaveProjectAs();
 
-// ---- Start-up
-// ---------------------------------------------------------------------------------------------- The design
-// window's loading: the case list's first entry, the store's row headings, and the project given on the
-// command line (gstrCommand), opened when there is one.
-void mStartProject();
+// ---- Start-up -------------------------------------------------------------------------------------------
+// The design window's loading: the case list's first entry and the store's row headings.
+void mPrepareCases();
+// The project named on the command line (a path made absolute), opened as File Open opens one but
+// without New: checked first, put at the head of the recent files, then loaded case by case. A file that
+// is no readable project is reported and nothing of it is taken.
+void mOpenCommandLineProject(const std::string& path);
 
 // The display name of a project file: its bare name cut before the first ".zok" in any letter case; empty
 // for a name ending in "dat" (the new-project template); the whole bare name when it holds no ".zok".

@@ -10,9 +10,12 @@
 // travels through the loop.
 #pragma once
 
+#include <exception>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 
 namespace platform {
 
@@ -40,8 +43,9 @@ struct UserEventDepth {
 } // namespace detail
 
 // Runs the handling of one user event. False when it failed (and was reported); a nested call lets the
-// failure go on to the event that holds it.
-template <class Handler> bool dispatchUserEvent(std::string_view event, Handler&& handler) {
+// failure go on to the event that holds it. The event's name is a text, or a callable that makes the text
+// only when a failure is reported (so that mouse moves and keystrokes build no names).
+template <class Name, class Handler> bool dispatchUserEvent(Name&& name, Handler&& handler) {
     if (detail::userEventDepth > 0) {
         detail::UserEventDepth nested;
         std::forward<Handler>(handler)();
@@ -57,7 +61,16 @@ template <class Handler> bool dispatchUserEvent(std::string_view event, Handler&
     } catch (...) {
         failure = "unknown failure";
     }
-    detail::reportUserEventFailure(event, failure);
+    if constexpr (std::is_invocable_v<Name>) {
+        std::string event;
+        try {
+            event = name();
+        } catch (...) {
+        }
+        detail::reportUserEventFailure(event, failure);
+    } else {
+        detail::reportUserEventFailure(std::string_view(name), failure);
+    }
     return false;
 }
 

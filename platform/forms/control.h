@@ -245,8 +245,7 @@ private:
 };
 
 template <class Handler> bool Control::userEvent(std::string_view what, Handler&& handler) const {
-    if (!insideUserEvent()) return dispatchUserEvent(displayName() + " " + std::string(what), handler);
-    return dispatchUserEvent(what, handler);
+    return dispatchUserEvent([this, what] { return displayName() + " " + std::string(what); }, handler);
 }
 
 } // namespace platform::forms

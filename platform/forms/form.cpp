@@ -527,7 +527,7 @@ bool Form::hasMenus() const {
 // ---- The user's actions on the window -------------------------------------------------------------
 
 template <class Handler> bool Form::userEvent(std::string_view what, Handler&& handler) {
-    return dispatchUserEvent(name_ + " " + std::string(what), handler);
+    return dispatchUserEvent([this, what] { return name_ + " " + std::string(what); }, handler);
 }
 
 bool Form::userClose() {

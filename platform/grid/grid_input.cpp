@@ -38,8 +38,7 @@ template <typename Slot, typename... Args> void Grid::raise(const Slot& slot, Ar
 }
 
 template <typename Handler> bool Grid::userEvent(std::string_view what, Handler&& handler) {
-    if (insideUserEvent()) return dispatchUserEvent(what, handler);
-    return dispatchUserEvent(eventName_ + " " + std::string(what), handler);
+    return dispatchUserEvent([this, what] { return eventName_ + " " + std::string(what); }, handler);
 }
 
 bool Grid::userBeginEdit() {

@@ -460,6 +460,9 @@ void FormWindow::applyFocus() {
     if (active == nullptr) return;
     ControlView* view = viewOf(*active);
     if (view == nullptr || view->focusWidget() == nullptr) return;
+    // A widget inside the control's own (a table's cell editor) already holds the control's focus:
+    // taking it back would close the editor in the middle of the user's typing.
+    if (view->focusWidget()->isAncestorOf(QApplication::focusWidget())) return;
     QtFormHost::FocusGuard guard(*host_);
     view->focusWidget()->setFocus(Qt::OtherFocusReason);
 }
@@ -475,7 +478,8 @@ bool FormWindow::pressDefaultButton(bool enter) {
             target = &button;
     });
     if (target == nullptr) return false;
-    if (target->setFocus()) target->userClick();
+    // The focus move and the click are the user's: each goes through the event dispatcher.
+    if (form_->userMoveFocus(target)) target->userClick();
     return true;
 }
 

@@ -279,8 +279,11 @@ protected:
         model_->setParent(table_);
         table_->setModel(model_);
         table_->setItemDelegate(new GridDelegate(grid, table_));
+        // A click only chooses the cell; typing replaces its text, a double click or F2 edits it. (A click
+        // on the chosen cell that opened an editor after the double-click interval would swallow the
+        // first key typed meanwhile.) A combo cell opens its list on a click.
         table_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                                QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
+                                QAbstractItemView::AnyKeyPressed);
         table_->setSelectionMode(QAbstractItemView::SingleSelection);
         table_->setWordWrap(false);
         table_->horizontalHeader()->setHighlightSections(false);
@@ -301,7 +304,16 @@ protected:
                              table_->viewport()->update(); // the move may have changed cell kinds
                          });
         QObject::connect(table_, &QTableView::clicked, this, [this](const QModelIndex& index) {
-            if (!detached()) gridControl().grid().userClick(index.column() + 1, index.row() + 1);
+            if (detached()) return;
+            const QPointer<QObject> guard(this);
+            Grid& g = gridControl().grid();
+            const int col = index.column() + 1;
+            const int row = index.row() + 1;
+            g.userClick(col, row);
+            if (!alive(guard) || table_->editing()) return;
+            if (g.activeColumn() == col && g.activeRow() == row &&
+                g.cellType(col, row).kind == CellKind::Combo && !g.isLocked(col, row))
+                table_->edit(index);
         });
         QObject::connect(table_, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
             if (!detached()) gridControl().grid().userDoubleClick(index.column() + 1, index.row() + 1);

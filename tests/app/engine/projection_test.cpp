@@ -177,6 +177,8 @@ TEST_F(ProjectionTest, FiguresThatCannotBeFormedAreLeftEmpty) {
     };
     for (int c = MAIN_COL_SYS_FEED; c <= MAIN_COL_BLEND(2); ++c)
         if (S(c, ROW_FLOW) > 0.0) expectPhAsFormed(main(), c, "stream table");
+    ASSERT_GT(S(MAIN_COL_SPLIT, ROW_FLOW), 0.0);
+    expectPhAsFormed(main(), MAIN_COL_SPLIT, "split");
     for (int c : {MAIN_COL_RESULT_FI, MAIN_COL_RESULT_CI})
         expectPhAsFormed(main(), c, "result copy");
     const platform::Grid& arrays = window().grdSSpArray.grid();

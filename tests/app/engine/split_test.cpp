@@ -1,6 +1,9 @@
 // The permeate split of pass 1: taken from the front elements, in balance with the array permeates and
 // the pass-1 permeate, made once per projection.
+#include "app/chemistry/gCalcIon_carbonate.h"
+#include "app/chemistry/gCalcIon_feed.h"
 #include "app/engine/split.h"
+#include "app/tables/unknown_value.h"
 #include "tests/app/engine/projection_fixture.h"
 
 using namespace engine_test;
@@ -50,4 +53,47 @@ TEST_F(ProjectionTest, SplitBeyondEveryElementTakesThePassOnePermeateAndResetsTh
     const platform::Grid& arrays = window().grdSSpArray.grid();
     for (int a = 1; a <= 2; ++a)
         EXPECT_EQ(arrays.numberOr(STREAM_COL_PERM(a), ROW_FLOW, -1), 0.0) << a;
+}
+
+// The split stream is a permeate the report shows beside the others: its chemistry is what the table
+// procedures of the chemistry give for its own ions, and, the split lying within the first element, it
+// is that element's permeate, whose chemistry the element table formed on its own.
+TEST_F(ProjectionTest, SplitStreamHasThePermeateChemistryOfItsIons) {
+    DesignPlan d = twoPassDesign();
+    d.ionAnalysis = true;
+    applyDesign(d);
+    putWellWater(); // pH 7.6: 240 mg/L HCO3 beside 18 mg/L CO2
+    clearForRun();
+    gResult::mFeedIonReSet(1, MAIN_COL_BASE_FEED);
+    gResult::mResult();
+    ASSERT_FALSE(flagged(1));
+    ASSERT_FALSE(flagged(2));
+    const int c = MAIN_COL_SPLIT;
+    ASSERT_NEAR(S(c, ROW_FLOW), 20.0, 1e-4);
+    const double t = S(MAIN_COL_RAW_FEED, ROW_TEMP);
+    EXPECT_EQ(S(c, ROW_TEMP), t);
+    ASSERT_FALSE(isUnknown(main(), c, ROW_PH));
+    const double pH = S(c, ROW_PH);
+    // The membrane passes the feed's CO2 and holds back most of its bicarbonate: the permeate is more
+    // acid than its feed (about 5.2 here), yet no mineral acid.
+    EXPECT_GT(pH, 4.5);
+    EXPECT_LT(pH, 7.6);
+
+    // The procedures read the same cells, which keep four decimals: the figures agree to 1e-3 (the
+    // conductivity, about twice the TDS here, to 1e-2).
+    const platform::Calc ph = gCalcIon::mCalcStreamPH(c, main(), t);
+    ASSERT_TRUE(ph.ok());
+    EXPECT_NEAR(pH, ph.value, 1e-3);
+    const platform::Calc alk = gCalcIon::mCalcTotalAlkalinity(c, true, &main(), pH);
+    ASSERT_TRUE(alk.ok());
+    EXPECT_NEAR(S(c, ROW_TOT_ALK), alk.value, 1e-3);
+    EXPECT_GT(S(c, ROW_TOT_ALK), 0.0);
+    const platform::Calc tds = gCalcIon::mSumIonTds(c, true, &main());
+    ASSERT_TRUE(tds.ok());
+    EXPECT_NEAR(S(c, ROW_TDS), tds.value, 1e-3);
+    EXPECT_GT(S(c, ROW_ECOND), 0.0);
+    EXPECT_NEAR(S(c, ROW_ECOND), gCalcIon::mCalcConductivity(tds.value), 1e-2);
+
+    const platform::Grid& elements = window().grdSSpElement.grid();
+    EXPECT_NEAR(pH, elements.numberOr(STREAM_COL_PERM(1), ROW_PH, 0), 1e-3);
 }

@@ -6,6 +6,7 @@
 #include "app/frame/frmMain.h"
 #include "app/frame/frmUserInfo.h"
 #include "app/input/frmSubMain.h"
+#include "app/tables/design_tables.h"
 
 namespace frame_test {
 namespace {
@@ -84,7 +85,13 @@ TEST_F(MainWindowTest, ClosingWithNoEndsWithoutSaving) {
 TEST_F(MainWindowTest, YesOnTheScalingTabTakesTheScalingTemperatureFirst) {
     main().show();
     app::frmSubMain& design = app::appWindow<app::frmSubMain>();
+    design.chkIonAnalysis.setChecked(true);
+    for (int row : {app::tables::ION_CA, app::tables::ION_SO4}) {
+        design.grdSSIons[1].grid().setNumber(app::tables::IONS_COL_MGL, row, 100);
+        design.grdSSIons_EditChange(1, app::tables::IONS_COL_MGL, row);
+    }
     design.sstIF.setTab(1);
+    ASSERT_EQ(design.sstIF.tab(), 1);
     design.txtScTemp.setText("31");
     std::string seenBySave;
     main().designSave = [&] {

@@ -11,6 +11,7 @@
 #include "app/frame/frmUserInfo.h"
 #include "app/frame/gMain.h"
 #include "app/input/frmSubMain.h"
+#include "app/tables/design_tables.h"
 #include "platform/qt/form_window.h"
 #include "platform/qt/qt_services.h"
 #include "tests/platform/qt/qt_environment.h"
@@ -97,6 +98,12 @@ TEST_F(QtFrameTest, FirstStartAsksForTheLanguageThenShowsTheMainWindowWithTheDes
     EXPECT_EQ(design.lblPJT[0].caption(), "Project Name");
     const char* shots[] = {"frame_main_window_feed.png", "frame_main_window_scaling.png",
                            "frame_main_window_system.png"};
+    // The Scaling tab opens only on an analysis with calcium and sulfate.
+    design.chkIonAnalysis.setChecked(true);
+    for (int row : {app::tables::ION_CA, app::tables::ION_SO4}) {
+        design.grdSSIons[1].grid().setNumber(app::tables::IONS_COL_MGL, row, 100);
+        design.grdSSIons_EditChange(1, app::tables::IONS_COL_MGL, row);
+    }
     for (int tab = 0; tab < 3; ++tab) {
         design.sstIF.setTab(tab);
         shoot(main, shots[tab]);

@@ -206,7 +206,7 @@ TEST_F(Commands, AFileThatIsNoProjectIsRefusedAndChangesNothing) {
     services.fileDialogs.queueOpen(other);
     mainWindow().mnuOpen_Click();
     ASSERT_EQ(services.messageBoxes.shown().size(), 1u);
-    EXPECT_NE(messageTexts()[0].find("is not a VELDRA project file"), std::string::npos);
+    EXPECT_NE(messageTexts()[0].find("is not a project file"), std::string::npos);
     EXPECT_EQ(w().txtPJTName.text(), "Mine1");
     EXPECT_EQ(gstrFileName, current);
     EXPECT_EQ(w().txtFileName.text(), "mine");

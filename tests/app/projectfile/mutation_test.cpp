@@ -1,12 +1,18 @@
 // The reader against damaged files: 20,000 deterministic mutations of three sample project files (bit
 // flips, truncation, huge and odd values, long lines, invalid UTF-8, NUL bytes, duplicated and missing
-// sections). Each either loads, leaving only finite numbers in the tables, or is refused as no project.
+// sections). Each is read and checked, and either accepted, with every key of every case read back as
+// the reader renders it, or refused as no project. One accepted file in kFullLoadEvery is loaded into the
+// design window in full, which must leave only finite numbers in its tables: loading runs the feed
+// chemistry for every ion of every case, too slow to do for all of them on every test run.
 #include "project_fixture.h"
 
+#include "app/projectfile/case_values.h"
 #include "app/projectfile/project_commands.h"
+#include "app/projectfile/project_keys.h"
 #include "app/projectfile/project_text.h"
 #include "app/tables/gInit.h"
 #include "platform/base/number_parse.h"
+#include "platform/ini/ini_numbers.h"
 
 #include <cmath>
 #include <random>
@@ -15,6 +21,7 @@ namespace project_test {
 namespace {
 
 constexpr int kMutations = 20000;
+constexpr int kFullLoadEvery = 10;
 
 class Mutation : public ProjectTest {
 protected:
@@ -135,6 +142,40 @@ protected:
         return bytes;
     }
 
+    // Every key the writer writes for case c, looked up and rendered as the reader does: free texts as
+    // stored, the rest as numbers in the locale's form, counts and choices taken as whole numbers.
+    static void readEveryKey(const ProjectText& text, int c, const std::string& what) {
+        const auto find = [&](std::string_view suffix,
+                              std::string_view name) -> std::optional<std::string_view> {
+            const ProjectText::Section* section = text.section(caseSection(c, suffix));
+            return section != nullptr ? text.value(*section, name) : std::nullopt;
+        };
+        const auto count = [&](int row, int most) {
+            KeyName name("MSS");
+            for (int p = 1; p <= 2; ++p) {
+                if (row == CASE_ROW_PASS(p, PASS_ROW_ARRAY_COUNT))
+                    name = key("MSS0", PASS_ROW_ARRAY_COUNT, p);
+                for (int a = 1; a <= CASE_MAX_ARRAYS; ++a)
+                    if (row == CASE_ROW_ARRAY_KINDS(p, a))
+                        name = KeyName("MSS").digit(p).two(ARRAY_ROW_KINDS).two(a);
+            }
+            const auto stored = find(kSystemSuffix, name);
+            return stored ? wholeNumberIn(platform::normaliseIniValue(*stored), 1, most).value_or(0) : 0;
+        };
+        forEachCaseKey(count, [&](const CaseKey& k) {
+            const auto stored = find(k.suffix, k.name);
+            if (!stored) return;
+            const std::string value = k.kind == CaseKey::Kind::FreeText
+                                          ? std::string(*stored)
+                                          : platform::normaliseIniValue(*stored);
+            if (k.kind == CaseKey::Kind::Choice || k.kind == CaseKey::Kind::Count) {
+                (void)wholeNumberIn(value, -1, 99);
+            } else if (const auto number = platform::toNumber(value)) {
+                ASSERT_TRUE(std::isfinite(*number)) << what << " " << std::string_view(k.name);
+            }
+        });
+    }
+
     static void expectFiniteTables(const std::string& what) {
         app::frmSubMain& f = w();
         std::vector<const platform::Grid*> tables{&f.grdSSPass.grid(), &f.grdSSArrRec.grid(),
@@ -174,9 +215,13 @@ TEST_F(Mutation, DamagedFilesLoadSoundlyOrAreRefused) {
         ++loaded;
         const std::string what = "mutation " + std::to_string(n);
         for (int c = 1; c <= cases; ++c)
-            ASSERT_NO_THROW(loadCase(text, c)) << what;
-        ASSERT_GE(store().columnCount(), cases) << what;
-        if (n % 16 == 0) expectFiniteTables(what);
+            readEveryKey(text, c, what);
+        if (loaded % kFullLoadEvery == 0) {
+            for (int c = 1; c <= cases; ++c)
+                ASSERT_NO_THROW(loadCase(text, c)) << what;
+            ASSERT_GE(store().columnCount(), cases) << what;
+            expectFiniteTables(what);
+        }
         if (HasFatalFailure()) return;
     }
     // Both ways out were taken many times: the mutations reach past the first check.

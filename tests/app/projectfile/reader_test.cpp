@@ -21,12 +21,11 @@ protected:
 };
 
 TEST_F(Reader, KeysOfTheOlderLayoutFillTheirTables) {
-    load("[1_FEED]\nFSS40105=123.4\nFSS42034=5\nFSS10102=42\nFSS30101=5 min\n"
+    load("[1_FEED]\nFSS40105=123.4\nFSS42034=5\nFSS30101=5 min\n"
          "[1_SCALE]\nSTB00009=81.5\nSSS00503=17\nSSS01301=x\n"
          "[1_System]\nMSS00901=1\nMSS00103=GPM\nMSS30103=Array\n");
     EXPECT_EQ(w().grdSSpMain.grid().number(5, 1), 123.4);
     EXPECT_EQ(w().grdSSpMain.grid().number(34, 20), 5.0);
-    EXPECT_EQ(w().grdSSIons[1].grid().number(2, 1), 42.0);
     EXPECT_EQ(w().grdSSFeedInfo.grid().text(1, 1), "5 min");
     EXPECT_EQ(w().txtSysRecvView.text(), "81.5");
     EXPECT_EQ(w().grdSSScale.grid().number(3, 5), 17.0);

@@ -43,6 +43,8 @@ TEST_F(Template, NewGivesTheInputsOfAFreshWindow) {
         return a == b || (x && y && *x == *y);
     };
     for (int row = 1; row <= CASE_ROWS; ++row) {
+        // With pH adjustment off, the target pH is the scaling calculation's, which New's re-checks run.
+        if (row == CASE_ROW_SCALE_ADJ_PH) continue;
         const std::string& was = fresh[static_cast<std::size_t>(row)];
         const std::string& is = renewed[static_cast<std::size_t>(row)];
         const bool ion = (row - 1) % 28 >= 10 && row <= CASE_ROW_ION(2, ION_COUNT);

@@ -49,14 +49,21 @@ inline void enterWithIons(const engine_test::DesignPlan& plan, const IonAnalysis
     gCalcIon::mBlendFeedSources(1);
 }
 
-// The tables of a report section: every table after the section's first title paragraph.
+// The tables of a report section: every table after the section's first title paragraph, up to the title
+// of the section after it (a centred "< ... >" paragraph of another text).
 inline std::vector<const platform::printdoc::TableBlock*>
 sectionTables(const platform::printdoc::Document& doc, const std::string& title) {
     std::vector<const platform::printdoc::TableBlock*> tables;
     bool in = false;
     for (const auto& block : doc.blocks()) {
-        if (const auto* p = std::get_if<platform::printdoc::ParagraphBlock>(&block); p && p->text == title)
-            in = true;
+        if (const auto* p = std::get_if<platform::printdoc::ParagraphBlock>(&block)) {
+            const bool sectionTitle =
+                p->align == platform::printdoc::Align::Center && p->text.rfind("< ", 0) == 0;
+            if (p->text == title)
+                in = true;
+            else if (in && sectionTitle)
+                break;
+        }
         if (const auto* t = std::get_if<platform::printdoc::TableBlock>(&block); t && in) tables.push_back(t);
     }
     return tables;

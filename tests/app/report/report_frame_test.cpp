@@ -117,7 +117,7 @@ TEST_F(ReportFrameTest, ProjectTextsPrintAsTypedAndCannotReachTheRtfStructure) {
     const auto rtf = printdoc_test::readRtf(doc.exportText());
     EXPECT_TRUE(rtf.balanced);
     EXPECT_EQ(rtf.count("fldinst"), 2); // the footer's page number and count only
-    EXPECT_EQ(rtf.count("page"), 1);    // the frame's page break only
+    EXPECT_EQ(rtf.count("page"), 3);    // the page breaks before each pass and the additional information
     EXPECT_NE(rtf.text.find(hostile), std::string::npos);
     EXPECT_NE(rtf.text.find("note {\\page}\n\\par"), std::string::npos);
 }

@@ -39,8 +39,9 @@ TEST_F(SketchRefresh, WithoutFeedTheNoteReplacesTheSketch) {
 
 TEST_F(SketchRefresh, WhileACaseIsPutBackNothingIsDrawnAndTheFeedTabShows) {
     app::frmSubMain& w = window();
-    w.lblMsg.setCaption("earlier note");
     w.sstIF.setTab(2);
+    w.txtTDS[0].setText("500"); // a feed to draw, so that only the disabled drawing stops the sketch
+    w.lblMsg.setCaption("earlier note");
     const int lines = w.linFlow.count();
     gblnDrawEnable = false;
     gDrow::mRefreshSketch();

@@ -1,0 +1,65 @@
+// The feed tab's follow-ups: feed chemistry, total flow and shares, total temperature.
+#include "app/input/feed_totals.h"
+
+#include "app/chemistry/gCalcIon_carbonate.h"
+#include "app/chemistry/gCalcIon_feed.h"
+#include "app/frame/app_windows.h"
+#include "app/input/feed_values.h"
+#include "app/input/frmSubMain.h"
+#include "app/tables/init_support.h"
+#include "platform/base/number_format.h"
+
+namespace app::feedtotals {
+
+void feedChemistry(frmSubMain& w, int feed) {
+    if (w.chkIonAnalysis.isChecked()) gCalcIon::mSumIonTds(feed, false, nullptr);
+    gCalcIon::mRefreshFeedCarbonate(feed);
+    gCalcIon::mCalcTotalAlkalinity(feed, false, nullptr, 0.0);
+    gCalcIon::mCalcIonBalance(feed);
+}
+
+void refreshFeedChemistry(int feed) {
+    feedChemistry(appWindow<frmSubMain>(), feed);
+    gCalcIon::mBlendFeedSources(feed);
+}
+
+void totalFlowFromFeeds(frmSubMain& w) {
+    const double shown = feedvalues::boxNumber(w.txtGPM[1]) + feedvalues::boxNumber(w.txtGPM[2]);
+    w.txtGPM[0].setText(platform::formatNumber(shown, "###,###.00"));
+    const double gpm1 = feedvalues::tagNumber(w.txtGPM[1]);
+    const double gpm2 = feedvalues::tagNumber(w.txtGPM[2]);
+    const double total = gpm1 + gpm2;
+    gInit::detail::setInternal(w.txtGPM[0], total, "GPM = ");
+    if (total == 0.0) return; // the shares keep their texts
+    w.txtPercent[1].setText(platform::formatNumber(gpm1 / total * 100.0, "###.00"));
+    w.txtPercent[2].setText(platform::formatNumber(gpm2 / total * 100.0, "###.00"));
+}
+
+double toCelsius(const frmSubMain& w, double shown) {
+    return w.cboUnit[3].listIndex() == 0 ? shown : (shown - 32.0) / 1.8;
+}
+
+void copyTemperature(const platform::forms::TextBox& from, platform::forms::TextBox& to) {
+    to.setText(from.text());
+    to.setTag(from.tag());
+    to.setTipText(from.tipText());
+}
+
+void temperatureFollowUp(frmSubMain& w, int feed) {
+    if (feed == 0) {
+        copyTemperature(w.txtTemp[0], w.txtTemp[1]);
+        copyTemperature(w.txtTemp[0], w.txtTemp[2]);
+    } else {
+        const double mean =
+            feedvalues::boxNumber(w.txtTemp[1]) * feedvalues::boxNumber(w.txtPercent[1]) / 100.0 +
+            feedvalues::boxNumber(w.txtTemp[2]) * feedvalues::boxNumber(w.txtPercent[2]) / 100.0;
+        w.txtTemp[0].setText(platform::formatNumber(mean, "###.00"));
+        gInit::detail::setInternal(w.txtTemp[0], toCelsius(w, mean), "C = ");
+    }
+    copyTemperature(w.txtTemp[0], w.txtScTemp);
+    copyTemperature(w.txtTemp[0], w.txtSysTemp);
+    for (int g = 0; g <= 2; ++g)
+        feedChemistry(w, g);
+}
+
+} // namespace app::feedtotals

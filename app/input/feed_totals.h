@@ -1,0 +1,31 @@
+// What the feed tab's handlers set off after a change: the chemistry of a feed, and the total feed's flow,
+// shares and temperature from the two feeds.
+#pragma once
+
+namespace platform::forms {
+class TextBox;
+}
+namespace app {
+class frmSubMain;
+}
+
+namespace app::feedtotals {
+
+// After a change of a feed's ions or pH: TDS, carbonate, alkalinity, ion balance, then the blend.
+void refreshFeedChemistry(int feed);
+// The same without the blend; the TDS from the ions only while ion analysis is on, so that a TDS typed
+// without an analysis is never replaced by the sum of an empty ion table.
+void feedChemistry(frmSubMain& w, int feed);
+// The total flow (text, gpm tag and tip) as the sum of the feeds, and the feeds' shares of it when it is
+// not 0.
+void totalFlowFromFeeds(frmSubMain& w);
+// After a feed's temperature was entered: the total takes it (feed 0 gives it to both feeds) or the
+// share-weighted mean of the feeds, the scaling and system temperature boxes take the total's, then the
+// chemistry of every feed runs at it.
+void temperatureFollowUp(frmSubMain& w, int feed);
+// A temperature in the display unit as deg C.
+double toCelsius(const frmSubMain& w, double shown);
+// One temperature box's text, tag (deg C) and tip into another: the temperature boxes always agree.
+void copyTemperature(const platform::forms::TextBox& from, platform::forms::TextBox& to);
+
+} // namespace app::feedtotals

@@ -1,0 +1,161 @@
+// The Feed tab's value boxes (pH, flow, share, TDS and temperature of each feed): their range checks, the
+// form an accepted value takes, the second value in internal units, and what an accepted value sets off.
+// Leaving a box validates it twice: the validate event, which keeps the focus on a refused entry, then
+// the lost-focus handler, whose refusal is dropped.
+#include "app/input/frmSubMain.h"
+
+#include "app/chemistry/gCalcIon_feed.h"
+#include "app/frame/gUnit.h"
+#include "app/input/feed_totals.h"
+#include "app/input/feed_values.h"
+#include "app/tables/init_support.h"
+#include "platform/base/number_format.h"
+#include "platform/base/number_parse.h"
+
+namespace app {
+
+using namespace platform::forms;
+
+namespace {
+
+constexpr const char* kFlowPattern = "###,###.00";
+constexpr int kEnterKey = 13;
+
+} // namespace
+
+// ---- Focus --------------------------------------------------------------------------------------------
+
+void frmSubMain::txtFeedpH_GotFocus(int index) {
+    feedvalues::selectEntry(txtFeedpH[index]);
+}
+
+void frmSubMain::txtGPM_GotFocus(int index) {
+    feedvalues::selectEntry(txtGPM[index]);
+}
+
+void frmSubMain::txtTemp_GotFocus(int index) {
+    feedvalues::selectEntry(txtTemp[index]);
+}
+
+void frmSubMain::txtTDS_GotFocus(int index) {
+    feedvalues::selectEntry(txtTDS[index]);
+    intTdsFocusIndex = index;
+    blnTdsValidated = false;
+}
+
+// ---- pH ---------------------------------------------------------------------------------------------------
+
+void frmSubMain::txtFeedpH_Validate(int index, bool& cancel) {
+    double pH = 0.0;
+    if (gUnit::mCheckNumText(txtFeedpH[index], 1, 14, pH))
+        txtFeedpH[index].setText(platform::numberText(pH));
+    else
+        cancel = true;
+    if (feedvalues::boxNumber(txtFeedQty) == 1) {
+        txtFeedpH[0].setText(txtFeedpH[1].text());
+        feedtotals::feedChemistry(*this, 0);
+    }
+    feedtotals::feedChemistry(*this, index);
+}
+
+void frmSubMain::txtFeedpH_LostFocus(int index) {
+    bool cancel = false;
+    txtFeedpH_Validate(index, cancel);
+    // Boric acid and borate split anew at the new pH, in the feed and in the total.
+    grdSSIons_EditChange(index, 1, app::tables::ION_B);
+    grdSSIons_EditChange(0, 1, app::tables::ION_B);
+}
+
+// ---- Flow
+// ---------------------------------------------------------------------------------------------------
+
+void frmSubMain::txtGPM_Validate(int index, bool& cancel) {
+    TextBox& box = txtGPM[index];
+    // The range is in gpm, whatever unit the box shows: the entry is checked after conversion.
+    const std::optional<double> shown = platform::toNumber(box.text());
+    double gpm = shown.value_or(0.0);
+    if (shown) {
+        gUnit::mConvertUnit(gUnit::kFlow, *shown, gpm, false);
+        box.setText(platform::numberText(gpm));
+    }
+    double checked = 0.0;
+    if (!gUnit::mCheckNumText(box, 0, 999.99, checked)) {
+        box.setText(platform::formatNumber(shown.value_or(0.0), kFlowPattern));
+        cancel = true;
+        return;
+    }
+    gInit::detail::setInternal(box, gpm, "GPM = ");
+    box.setText(platform::formatNumber(*shown, kFlowPattern));
+    feedtotals::totalFlowFromFeeds(*this);
+    gCalcIon::mBlendFeedSources(index);
+}
+
+void frmSubMain::txtGPM_KeyDown(int index, int& keyCode, int) {
+    if (keyCode != kEnterKey) return;
+    bool cancel = false;
+    txtGPM_Validate(index, cancel);
+}
+
+void frmSubMain::txtGPM_LostFocus(int index) {
+    bool cancel = false;
+    txtGPM_Validate(index, cancel);
+}
+
+// ---- Share
+// --------------------------------------------------------------------------------------------------
+
+void frmSubMain::txtPercent_Validate(int index, bool& cancel) {
+    double share = 0.0;
+    if (gUnit::mCheckNumText(txtPercent[index], 0, 100, share))
+        txtPercent[index].setText(platform::formatNumber(share, "###.00"));
+    else
+        cancel = true;
+    gCalcIon::mBlendFeedSources(index);
+}
+
+void frmSubMain::txtPercent_LostFocus(int index) {
+    bool cancel = false;
+    txtPercent_Validate(index, cancel);
+}
+
+// ---- TDS
+// --------------------------------------------------------------------------------------------------------
+
+void frmSubMain::txtTDS_Validate(int index, bool& cancel) {
+    // With an ion analysis the TDS is the ions' sum: a typed one is passed on but keeps the focus.
+    if (chkIonAnalysis.isChecked()) cancel = true;
+    double tds = 0.0;
+    if (gUnit::mCheckNumText(txtTDS[index], 0, 999999.99, tds))
+        txtTDS[index].setText(platform::formatNumber(tds, "###,###.00"));
+    else
+        cancel = true;
+    gCalcIon::mCheckTdsWaterType(index);
+    gCalcIon::mRecalcFeedWater();
+}
+
+void frmSubMain::txtTDS_LostFocus(int index) {
+    bool cancel = false;
+    txtTDS_Validate(index, cancel);
+}
+
+// ---- Temperature
+// ------------------------------------------------------------------------------------------------
+
+void frmSubMain::txtTemp_Validate(int index, bool& cancel) {
+    TextBox& box = txtTemp[index];
+    double shown = 0.0;
+    if (gUnit::mCheckNumText(box, 0, 999.99, shown)) {
+        box.setText(platform::formatNumber(shown, "###.00"));
+        gInit::detail::setInternal(box, feedtotals::toCelsius(*this, shown), "C = ");
+    } else {
+        cancel = true; // the follow-up still runs, with the minimum the check left in the box
+    }
+    feedtotals::temperatureFollowUp(*this, index);
+}
+
+void frmSubMain::txtTemp_LostFocus(int index) {
+    bool cancel = false;
+    txtTemp_Validate(index, cancel);
+}
+
+} // namespace app

@@ -1,0 +1,254 @@
+// The Scaling tab: the Calculation of the adjusted feed and the concentrate after softening, pH adjustment
+// and dosing, the Reset to the system's values, the option boxes with their frames, the chemical list and
+// the tab's value boxes. The raw-feed column is filled when the user turns to this tab.
+#include "app/input/frmSubMain.h"
+
+#include "app/chemistry/dosing.h"
+#include "app/chemistry/gCalcIon_pretreat.h"
+#include "app/chemistry/gCalcIon_scale.h"
+#include "app/chemistry/ion_column.h"
+#include "app/frame/gUnit.h"
+#include "app/input/feed_totals.h"
+#include "app/input/feed_values.h"
+#include "app/results/gDrow.h"
+#include "app/tables/design_tables.h"
+#include "app/tables/init_support.h"
+#include "platform/base/number_format.h"
+#include "platform/base/number_parse.h"
+
+#include <stdexcept>
+
+namespace app {
+
+using namespace platform::forms;
+using namespace app::tables;
+
+namespace {
+
+// A failure of the Calculation or the Reset, numbered as the user is told of it.
+class ScaleError : public std::runtime_error {
+public:
+    ScaleError(int number, const std::string& description)
+        : std::runtime_error(description), number_(number) {}
+    int number() const { return number_; }
+
+private:
+    int number_;
+};
+
+constexpr int kDivisionByZero = 11;
+constexpr int kInvalidArgument = 5;
+
+// A cell the calculation reads, with the full value kept behind its shown decimals: a cell that holds
+// no number is a type mismatch.
+double requireCell(const GridControl& table, int col, int row) {
+    const auto value = chem::keptNumber(table.grid(), col, row);
+    if (!value)
+        throw feedvalues::TypeMismatch(table.displayName() + " (" + std::to_string(col) + ", " +
+                                       std::to_string(row) + ")");
+    return *value;
+}
+
+// The Calculation and the Reset end at their first failure, keeping what they wrote: a box that holds no
+// number ends them silently, any other failure is told as "Error # n description".
+template <class Run> void trapScaleErrors(Run&& run) {
+    try {
+        run();
+    } catch (const feedvalues::TypeMismatch&) {
+    } catch (const ScaleError& e) {
+        msgBox("Error # " + std::to_string(e.number()) + " " + e.what());
+    } catch (const std::exception& e) {
+        msgBox("Error # " + std::to_string(kInvalidArgument) + " " + e.what());
+    }
+}
+
+void validateBox(TextBox& box, double minimum, double maximum, const char* pattern, bool& cancel) {
+    double value = 0.0;
+    if (gUnit::mCheckNumText(box, minimum, maximum, value))
+        box.setText(platform::formatNumber(value, pattern));
+    else
+        cancel = true;
+}
+
+struct Softened {
+    bool on = false;
+    double na = 0.0, ca = 0.0, mg = 0.0; // mg/L after the softener
+};
+
+void calculate(frmSubMain& w) {
+    const double tC = feedvalues::requireTag(w.txtScTemp);
+    const double tK = tC + 273.15;
+    const double recovery = feedvalues::requireNumber(w.txtSysRecv) / 100.0;
+    double pH = feedvalues::requireNumber(w.txtFeedpH[0]);
+
+    Softened soft;
+    if (w.chkScale[0].isChecked()) {
+        soft.on = true;
+        gCalcIon::mCalcSoftener(feedvalues::requireNumber(w.txtCaLeakage),
+                                feedvalues::requireNumber(w.txtMgLeakage), soft.na, soft.ca, soft.mg);
+    }
+
+    const bool adjust = w.chkScale[1].isChecked();
+    double fraction = 0.0;
+    double h2so4 = 0.0, hcl = 0.0, naoh = 0.0, hco3At = 0.0, co3At = 0.0, co2At = 0.0;
+    if (adjust) {
+        const double co3 = requireCell(w.grdSSIons[0], IONS_COL_MGL, ION_CO3);
+        double hco3 = requireCell(w.grdSSIons[0], IONS_COL_MGL, ION_HCO3);
+        if (hco3 == 0.0) hco3 = 0.001;
+        const double ionic = requireCell(w.grdSSScale, SCALE_COL_RAW, SCALE_ROW_IONIC);
+        const double target = requireCell(w.grdSSScale, SCALE_COL_ADJUSTED, SCALE_ROW_PH);
+        fraction = feedvalues::requireNumber(w.txtChemConce) / 100.0;
+        if (fraction == 0.0) throw ScaleError(kDivisionByZero, "Division by zero");
+        if (!gCalcIon::mCalcChemDose(ionic, pH, target, tK, hco3, co3, fraction, h2so4, hcl, naoh, hco3At,
+                                     co3At, co2At))
+            throw ScaleError(kInvalidArgument, "Invalid procedure call or argument");
+        pH = target;
+    }
+
+    w.cboCalOpt.setListIndex(0);
+    if (!adjust) {
+        gCalcIon::mCalcScaleConc(tC, tK, recovery, soft.na, soft.ca, soft.mg, soft.on);
+        gCalcIon::mCalcScaleAdjFeed(tC, tK, recovery, pH, soft.na, soft.ca, soft.mg, soft.on, 0.0, 0);
+        return;
+    }
+    // The chemical's dose (mg/L of the product) and the ion it puts into the water: sulfate, chloride or
+    // sodium.
+    double dose = 0.0, ionMgL = 0.0;
+    int ionRow = 0;
+    const int chemical = w.cboDoChem.listIndex();
+    if (chemical >= 0 && chemical <= 2) {
+        const auto kind = static_cast<chem::DoseChemical>(chemical);
+        dose = kind == chem::DoseChemical::H2so4 ? h2so4 : kind == chem::DoseChemical::Hcl ? hcl : naoh;
+        ionRow = chem::doseIonRow(kind);
+        ionMgL = chem::doseIonIncrement(kind, dose, fraction);
+    }
+    gCalcIon::mCalcScaleAdjFeed(tC, tK, recovery, pH, soft.na, soft.ca, soft.mg, soft.on, ionMgL, ionRow);
+    gCalcIon::mCalcScaleConcDosed(tC, tK, recovery, hco3At, co3At, ionMgL, ionRow, soft.na, soft.ca, soft.mg,
+                                  soft.on);
+    w.txtChemDoRate.setText(platform::formatNumber(dose, "##0.00"));
+}
+
+void reset(frmSubMain& w) {
+    const double recoveryPct = requireCell(w.grdSSPass, PASS_COL_INTERNAL(1), PASS_ROW_RECOVERY);
+    w.txtSysRecv.setText(platform::numberText(recoveryPct));
+    w.txtScTemp.setText(platform::numberText(feedvalues::requireNumber(w.txtSysTemp)));
+    w.txtScTemp.setTag(platform::numberText(feedvalues::requireTag(w.txtSysTemp)));
+    w.txtScTemp.setTipText(w.txtSysTemp.tipText());
+    const double pH = requireCell(w.grdSSScale, SCALE_COL_RAW, SCALE_ROW_PH);
+    w.grdSSScale.grid().setNumber(SCALE_COL_ADJUSTED, SCALE_ROW_PH, pH);
+    const double tC = feedvalues::requireTag(w.txtScTemp);
+    const double tK = tC + 273.15;
+    const double recovery = feedvalues::requireNumber(w.txtSysRecv) / 100.0;
+    w.chkScale[0].setChecked(false);
+    w.txtCaLeakage.setText("0.1");
+    w.txtMgLeakage.setText("0");
+    w.chkScale[1].setChecked(false);
+    w.txtChemDoRate.setText("0.00");
+    w.cboCalOpt.setListIndex(0);
+    w.cboDoChem.setListIndex(0);
+    gCalcIon::mCalcScaleAdjFeed(tC, tK, recovery, pH, 0.0, 0.0, 0.0, false, 0.0, 0);
+    gCalcIon::mCalcScaleConc(tC, tK, recovery, 0.0, 0.0, 0.0, false);
+}
+
+} // namespace
+
+void frmSubMain::cmdScale_Click(int index) {
+    if (index == 1) trapScaleErrors([this] { calculate(*this); });
+    if (index == 0) trapScaleErrors([this] { reset(*this); });
+}
+
+void frmSubMain::grdSSScale_EditChange(int, int) {
+    // The target pH, open only while pH adjustment is on, waits for the next Calculation.
+    if (!chkScale[1].isChecked()) cmdScale_Click(1);
+}
+
+void frmSubMain::chkScale_Click(int index) {
+    const bool on = chkScale[index].isChecked();
+    if (index == 1) {
+        platform::Grid& scale = grdSSScale.grid();
+        gInit::detail::setOpen(scale, SCALE_COL_ADJUSTED, SCALE_ROW_PH, on);
+        grdSSScale.refreshView();
+        gDrow::mRefreshSketch();
+    }
+    if (!on) txtChemDoRate.setText("0");
+    framScale[index].setVisible(on);
+}
+
+void frmSubMain::cboDoChem_Click() {
+    const std::string& chemical = cboDoChem.text();
+    if (chemical == "H2SO4") txtChemConce.setText("98.00");
+    if (chemical == "HCl") txtChemConce.setText("37.00");
+    if (chemical == "NaOH") txtChemConce.setText("100.00");
+}
+
+void frmSubMain::cboCalOpt_Click() {
+    txtSysRecvView.setVisible(false);
+}
+
+// ---- Value boxes --------------------------------------------------------------------------------------
+
+void frmSubMain::txtCaLeakage_GotFocus() {
+    feedvalues::selectEntry(txtCaLeakage);
+}
+
+void frmSubMain::txtCaLeakage_Validate(bool& cancel) {
+    validateBox(txtCaLeakage, 0, 100, "#0.00", cancel);
+}
+
+void frmSubMain::txtCaLeakage_LostFocus() {
+    bool cancel = false;
+    txtCaLeakage_Validate(cancel);
+}
+
+void frmSubMain::txtMgLeakage_Validate(bool& cancel) {
+    validateBox(txtMgLeakage, 0, 100, "#0.00", cancel);
+}
+
+void frmSubMain::txtMgLeakage_LostFocus() {
+    bool cancel = false;
+    txtMgLeakage_Validate(cancel);
+}
+
+void frmSubMain::txtChemConce_Validate(bool& cancel) {
+    validateBox(txtChemConce, 0, 100, "##.00", cancel);
+}
+
+void frmSubMain::txtChemConce_LostFocus() {
+    bool cancel = false;
+    txtChemConce_Validate(cancel);
+}
+
+void frmSubMain::txtDoRate_Validate(bool& cancel) {
+    validateBox(txtDoRate, 0, 100, "##.00", cancel);
+}
+
+void frmSubMain::txtDoRate_LostFocus() {
+    bool cancel = false;
+    txtDoRate_Validate(cancel);
+}
+
+// The dose box is computed and locked: nothing to check.
+void frmSubMain::txtChemDoRate_Validate(bool&) {}
+
+void frmSubMain::txtChemDoRate_LostFocus() {}
+
+void frmSubMain::txtScTemp_Validate(bool& cancel) {
+    double shown = 0.0;
+    if (!gUnit::mCheckNumText(txtScTemp, 0, 999.99, shown)) {
+        cancel = true;
+        return;
+    }
+    txtScTemp.setText(platform::formatNumber(shown, "###.00"));
+    gInit::detail::setInternal(txtScTemp, feedtotals::toCelsius(*this, shown), "C = ");
+    feedtotals::copyTemperature(txtScTemp, txtSysTemp);
+    for (int f = 0; f <= 2; ++f)
+        feedtotals::copyTemperature(txtScTemp, txtTemp[f]);
+    cmdScale_Click(1);
+}
+
+void frmSubMain::txtScTemp_LostFocus() {
+    bool cancel = false;
+    txtScTemp_Validate(cancel);
+}
+
+} // namespace app

@@ -1,0 +1,275 @@
+// The element table that closes a pass's projection-result page: per array a row of the array's
+// figures and a row for each element of its representative vessel (pressures, flows, recovery, flux,
+// TDS, polarisation, osmotic pressure), then the pass total and the product.
+#include "app/engine/engine_globals.h"
+#include "app/frame/app_windows.h"
+#include "app/frame/gUnit.h"
+#include "app/input/frmSubMain.h"
+#include "app/report/frmReport.h"
+#include "app/report/report_projection.h"
+#include "app/results/display_support.h"
+#include "app/results/frmResult.h"
+#include "app/results/gDisplay.h"
+#include "app/results/result_rows.h"
+#include "app/tables/design_tables.h"
+#include "platform/grid/grid.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace app::report {
+
+using namespace app::tables;
+
+namespace {
+
+constexpr int kCols = 11;
+constexpr double kMinutesPerDay = 60.0 * 24.0;
+
+// Columns of the table.
+enum Col : int {
+    kNumber = 1,
+    kFeedPress,
+    kPressDrop,
+    kFeedFlow,
+    kPermFlow,
+    kRecovery,
+    kFlux,
+    kFeedTds,
+    kPermTds,
+    kConcPol,
+    kOsmPress
+};
+
+double flow(double gpm) {
+    return toDisplay(gUnit::kFlow, gpm);
+}
+double pressure(double psi) {
+    return toDisplay(gUnit::kPressure, psi);
+}
+// part / whole in percent; 0 when there is no whole.
+double percent(double part, double whole) {
+    return whole == 0.0 ? 0.0 : 100.0 * part / whole;
+}
+
+// The element's area in ft2 by the model it was computed with (hybrid vessels hold several models); 0
+// for a model the element data table does not know.
+double elementArea(int elementRecord, int pass, int array) {
+    const int row = gDisplay::detail::modelRow(gDisplay::detail::elementModel(elementRecord, pass, array));
+    return row > 0 ? cellNumber(appWindow<frmSubMain>().grdSSData.grid(), DATA_COL_AREA, row) : 0.0;
+}
+
+class ElementTable {
+public:
+    ElementTable(Document& doc, const Labels& labels, int pass, const ProjectionDesign& design)
+        : doc_(doc), labels_(labels), pass_(pass), design_(design), d_(appWindow<frmSubMain>()),
+          arrays_(d_.grdSSpArray.grid()), streams_(d_.grdSSpMain.grid()), elements_(d_.grdSSpElement.grid()) {
+    }
+
+    void print() {
+        const int count = projectedArrays(pass_);
+        const int arraysPass1 = projectedArrays(1);
+        std::vector<gDisplay::detail::Vessel> vessels;
+        std::vector<int> records;
+        int elementRows = 0;
+        for (int a = 1; a <= count; ++a) {
+            records.push_back(ARRAY_RECORD(pass_, a, arraysPass1));
+            vessels.push_back(gDisplay::detail::representativeVessel(records.back()));
+            elementRows += vessels.back().elements;
+        }
+        totalRow_ = elementRows + count + 3;
+        productRow_ = totalRow_ + 1;
+
+        doc_.paragraph("");
+        doc_.startTable();
+        doc_.tableCell(TableSetting::Rows, productRow_);
+        doc_.tableCell(TableSetting::Cols, kCols);
+        doc_.setTableBorder(3);
+        for (int c : {kNumber, kRecovery, kFlux, kConcPol, kOsmPress})
+            doc_.tableCell(TableSetting::RowSpan, 1, c, 2);
+        for (int c : {kFeedPress, kFeedFlow, kFeedTds})
+            doc_.tableCell(TableSetting::ColSpan, 1, c, 2);
+        doc_.tableCell(TableSetting::ColSpan, productRow_, kNumber, 4);
+        for (int c = kFeedPress; c <= kCols; ++c)
+            doc_.tableCell(TableSetting::Align, 0, c, 8);
+        doc_.setFontBold(true);
+        heads();
+        doc_.setFontBold(false);
+
+        std::vector<double> drops;
+        std::vector<int> arrayRows;
+        int row = 3;
+        for (int a = 1; a <= count; ++a) {
+            arrayRows.push_back(row);
+            drops.push_back(arrayRow(row, a, records[a - 1]));
+            const gDisplay::detail::Vessel& vessel = vessels[a - 1];
+            double arrayPol = 0, arrayOsm = 0;
+            for (int e = 1; e <= vessel.elements; ++e)
+                elementRow(row + e, a, e, vessel.firstElement + e - 1, arrayPol, arrayOsm);
+            doc_.tableCell(TableSetting::Text, row, kConcPol, num(arrayPol, 3));
+            doc_.tableCell(TableSetting::Text, row, kOsmPress, num(arrayOsm, 3));
+            passPol_ = std::max(passPol_, arrayPol);
+            passOsm_ = std::max(passOsm_, arrayOsm);
+            for (int c = 1; c <= kCols; ++c)
+                doc_.tableCell(TableSetting::BackColor, row, c, kArrayRowBack);
+            row += vessel.elements + 1;
+        }
+        for (std::size_t i = 0; i < drops.size(); ++i) {
+            const double drop = pressure(drops[i]);
+            doc_.tableCell(TableSetting::Text, arrayRows[i], kPressDrop, num(drop, 2));
+            sumDrop_ += drop;
+        }
+        totals(arraysPass1);
+
+        for (int c = 1; c <= kCols; ++c) {
+            for (int r : {1, 2}) {
+                doc_.tableCell(TableSetting::BackColor, r, c, kHeadBack);
+                doc_.tableCell(TableSetting::ForeColor, r, c, kHeadText);
+            }
+            doc_.tableCell(TableSetting::BackColor, totalRow_, c, kArrayRowBack);
+            doc_.tableCell(TableSetting::BackColor, productRow_, c, kArrayRowBack);
+            doc_.tableCell(TableSetting::ColWidth, 0, c, "1.5cm");
+            doc_.tableCell(TableSetting::Align, 1, c, 7);
+            doc_.tableCell(TableSetting::Align, 2, c, 7);
+        }
+        doc_.endTable();
+    }
+
+private:
+    void text(int row, int col, const std::string& value) {
+        doc_.tableCell(TableSetting::Text, row, col, value);
+    }
+
+    void heads() {
+        const std::string lineBreak = "\r\n";
+        text(1, kNumber, labels_("RB031", "Array/") + lineBreak + labels_("RB032", "Element"));
+        text(1, kFeedPress, labels_("RB033", "Pressure") + "(" + gstrPresUnit + ")");
+        text(2, kFeedPress, labels_("RB041", "Feed"));
+        text(2, kPressDrop, labels_("RB042", "Diff"));
+        text(1, kFeedFlow, labels_("RB034", "Flow") + "(" + gstrFlowUnit + ")");
+        text(2, kFeedFlow, labels_("RB043", "Feed"));
+        text(2, kPermFlow, labels_("RB044", "Perm."));
+        text(1, kRecovery, labels_("RB035", "Rec.") + "(%)");
+        text(1, kFlux, labels_("RB036", "Flux") + lineBreak + "(" + gstrFluxUnit + ")");
+        text(1, kFeedTds, labels_("RB037", "TDS") + "(mg/L)");
+        text(2, kFeedTds, labels_("RB045", "Feed"));
+        text(2, kPermTds, labels_("RB046", "Perm."));
+        text(1, kConcPol, labels_("RB038", "Conc.") + lineBreak + labels_("RB039", "Pol."));
+        text(1, kOsmPress, labels_("RB040", "Osm.") + lineBreak + labels_("RB053", "Press."));
+    }
+
+    // The array's own row; returns its pressure drop in psi (written once every array is known).
+    double arrayRow(int row, int array, int record) {
+        // Refreshes the result window's element table, whose osmotic pressures the element rows print.
+        gDisplay::mSetArrayResult(pass_, array);
+        const int feedCol = STREAM_COL_FEED(record);
+        const int permCol = STREAM_COL_PERM(record);
+        const bool splitArray = design_.split && pass_ == 1 && array == 1;
+        const double feedPress = pressure(cellNumber(arrays_, feedCol, ROW_PRESSURE));
+        const double feedGpm = cellNumber(arrays_, feedCol, ROW_FLOW);
+        // Only the first array of pass 1 lost the split stream, so only it gets it back.
+        const double permGpm = cellNumber(arrays_, permCol, ROW_FLOW) +
+                               (splitArray ? cellNumber(streams_, MAIN_COL_SPLIT, ROW_FLOW) : 0.0);
+        doc_.tableCell(TableSetting::Align, row, kNumber, 6);
+        text(row, kNumber, std::to_string(array));
+        text(row, kFeedPress, num(feedPress, 2));
+        text(row, kFeedFlow, num(flow(feedGpm), 2));
+        text(row, kPermFlow, num(flow(permGpm), 2));
+        text(row, kRecovery, num(percent(permGpm, feedGpm), 2));
+        text(row, kFlux,
+             num(toDisplay(gUnit::kFlux, cellNumber(d_.grdSSpArrayRes.grid(), record, ARRAYRES_ROW_AVG_FLUX)),
+                 2));
+        text(row, kFeedTds, num(cellNumber(arrays_, feedCol, ROW_TDS), 1));
+        text(row, kPermTds, num(splitArray ? gdblPermIonSum : cellNumber(arrays_, permCol, ROW_TDS), 2));
+        if (array == 1) firstFeedPress_ = shownNumber(feedPress, 2);
+        sumPermeate_ += flow(permGpm);
+        return cellNumber(arrays_, feedCol, ROW_PRESSURE) -
+               cellNumber(arrays_, STREAM_COL_CONC(record), ROW_PRESSURE);
+    }
+
+    void elementRow(int row, int array, int element, int record, double& arrayPol, double& arrayOsm) {
+        const int feedCol = STREAM_COL_FEED(record);
+        const int permCol = STREAM_COL_PERM(record);
+        const double qf = cellNumber(elements_, feedCol, ROW_FLOW);
+        const double qp = cellNumber(elements_, permCol, ROW_FLOW);
+        const double recovery = percent(qp, qf);
+        const double area = elementArea(record, pass_, array);
+        const double fluxGfd = area > 0.0 ? qp * kMinutesPerDay / area : 0.0;
+        // The polarisation from the recovery as the row shows it, as the result window works it out.
+        const double polarisation = std::exp(0.7 * shownNumber(recovery, 2) / 100.0);
+        const platform::Grid* shownTable = nullptr;
+        const frmResult& result = appWindow<frmResult>();
+        if (result.grdSSArrRes.exists(ELEMTAB_INDEX(pass_, array)))
+            shownTable = &result.grdSSArrRes[ELEMTAB_INDEX(pass_, array)].grid();
+        const double osmotic = shownTable ? cellNumber(*shownTable, element + 1, ELEMTAB_ROW_OSM_PRESS) : 0.0;
+
+        doc_.tableCell(TableSetting::Align, row, kNumber, 8);
+        text(row, kNumber, std::to_string(element));
+        text(row, kFeedPress, num(pressure(cellNumber(elements_, feedCol, ROW_PRESSURE)), 2));
+        text(row, kPressDrop,
+             num(pressure(cellNumber(elements_, feedCol, ROW_PRESSURE) -
+                          cellNumber(elements_, STREAM_COL_CONC(record), ROW_PRESSURE)),
+                 2));
+        text(row, kFeedFlow, num(flow(qf), 2));
+        text(row, kPermFlow, num(flow(qp), 2));
+        text(row, kRecovery, num(recovery, 2));
+        text(row, kFlux, num(toDisplay(gUnit::kFlux, fluxGfd), 2));
+        text(row, kFeedTds, num(cellNumber(elements_, feedCol, ROW_TDS), 1));
+        text(row, kPermTds, num(cellNumber(elements_, permCol, ROW_TDS), 2));
+        text(row, kConcPol, num(polarisation, 3));
+        text(row, kOsmPress, num(osmotic, 3));
+        arrayPol = std::max(arrayPol, polarisation);
+        arrayOsm = std::max(arrayOsm, osmotic);
+    }
+
+    void totals(int arraysPass1) {
+        const int firstRecord = ARRAY_RECORD(pass_, 1, arraysPass1);
+        const double feed = flow(cellNumber(arrays_, STREAM_COL_FEED(firstRecord), ROW_FLOW));
+        const bool splitPass = design_.split && pass_ == 1;
+        doc_.tableCell(TableSetting::Align, totalRow_, kNumber, 7);
+        text(totalRow_, kNumber, labels_("RB047", "Total"));
+        text(totalRow_, kFeedPress, num(firstFeedPress_, 2));
+        text(totalRow_, kPressDrop, num(sumDrop_, 2));
+        text(totalRow_, kFeedFlow, num(feed, 2));
+        text(totalRow_, kPermFlow, num(sumPermeate_, 2));
+        text(totalRow_, kRecovery, num(percent(sumPermeate_, feed), 2));
+        text(totalRow_, kFlux,
+             num(cellNumber(d_.grdSSPass.grid(), PASS_COL_DISPLAY(pass_), PASS_ROW_AVG_FLUX), 2));
+        text(totalRow_, kFeedTds, num(cellNumber(arrays_, STREAM_COL_FEED(firstRecord), ROW_TDS), 1));
+        text(totalRow_, kPermTds,
+             num(splitPass ? gdblPermIonSum : cellNumber(streams_, MAIN_COL_PASS_PROD(pass_), ROW_TDS), 2));
+        text(totalRow_, kConcPol, num(passPol_, 3));
+        text(totalRow_, kOsmPress, num(passOsm_, 3));
+
+        // The product: pass 1's permeate after the split on pass 1's page of a split design, else the
+        // system's product.
+        const int productCol = splitPass ? MAIN_COL_PASS_PROD(1) : MAIN_COL_SYS_PROD;
+        doc_.tableCell(TableSetting::Align, productRow_, kNumber, 6);
+        text(productRow_, kNumber,
+             design_.split ? labels_("RB052", "Product (after blending, post treatement, split)")
+                           : labels_("RB048", "Product (after blending, post treatement)"));
+        text(productRow_, kPermFlow, num(flow(cellNumber(streams_, productCol, ROW_FLOW)), 2));
+        text(productRow_, kPermTds, num(cellNumber(streams_, productCol, ROW_TDS), 2));
+    }
+
+    Document& doc_;
+    const Labels& labels_;
+    const int pass_;
+    const ProjectionDesign& design_;
+    frmSubMain& d_;
+    const platform::Grid& arrays_;
+    const platform::Grid& streams_;
+    const platform::Grid& elements_;
+    int totalRow_ = 0;
+    int productRow_ = 0;
+    double firstFeedPress_ = 0, sumDrop_ = 0, sumPermeate_ = 0, passPol_ = 0, passOsm_ = 0;
+};
+
+} // namespace
+
+void elementTable(Document& document, const Labels& labels, int pass, const ProjectionDesign& design) {
+    ElementTable(document, labels, pass, design).print();
+}
+
+} // namespace app::report

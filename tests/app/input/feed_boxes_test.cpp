@@ -1,0 +1,125 @@
+// The Feed tab's value boxes: ranges checked in internal units, the forms of accepted values, the second
+// values in gpm and deg C, totals and shares, and the temperature copied to the scaling and system boxes.
+#include "design_fixture.h"
+
+namespace input_test {
+namespace {
+
+class FeedBoxes : public DesignTest {
+protected:
+    static double tag(const Control& box) { return std::stod(box.tag()); }
+};
+
+TEST_F(FeedBoxes, AFlowIsCheckedInGpmWhateverUnitItIsTypedIn) {
+    ASSERT_EQ(w().cboUnit[0].text(), "m3/hr"); // a new user's flow unit
+    // 999.99 gpm x 0.22712 = 227.118 m3/hr is the most.
+    ASSERT_TRUE(enter(w().txtGPM[1], "227"));
+    EXPECT_EQ(w().txtGPM[1].text(), "227.00");
+    EXPECT_NEAR(tag(w().txtGPM[1]), 227 / 0.22712, 1e-9); // 999.47 gpm
+    EXPECT_EQ(w().txtGPM[1].tipText(), "GPM = " + w().txtGPM[1].tag());
+    EXPECT_EQ(w().txtGPM[0].text(), "227.00");
+    EXPECT_EQ(w().txtGPM[0].tag(), w().txtGPM[1].tag());
+
+    EXPECT_FALSE(enter(w().txtGPM[1], "228")); // 1003.87 gpm: refused, and the focus stays
+    EXPECT_EQ(w().txtGPM[1].text(), "228.00");
+    EXPECT_EQ(lastMessage(), message("G", 2, "0", "999.99"));
+    EXPECT_EQ(w().activeControl(), &w().txtGPM[1]);
+    EXPECT_NEAR(tag(w().txtGPM[1]), 227 / 0.22712, 1e-9); // the last accepted flow stays
+
+    EXPECT_FALSE(enter(w().txtGPM[1], "lots"));
+    EXPECT_EQ(lastMessage(), message("G", 1));
+
+    ASSERT_TRUE(enter(w().txtGPM[1], "0"));
+    EXPECT_EQ(w().txtGPM[1].text(), ".00");
+    EXPECT_EQ(w().txtGPM[1].tag(), "0");
+}
+
+TEST_F(FeedBoxes, ATypedFlowSurvivesAChangeOfTheFlowUnit) {
+    ASSERT_TRUE(enter(w().txtGPM[1], "83.33"));
+    w().cboUnit[0].userPick(1);                // GPM
+    EXPECT_EQ(w().txtGPM[1].text(), "366.90"); // 83.33 / 0.22712
+    ASSERT_TRUE(enter(w().txtGPM[1], "400"));
+    EXPECT_EQ(w().txtGPM[1].tag(), "400");
+}
+
+TEST_F(FeedBoxes, TheEnterKeyChecksAFlow) {
+    w().txtGPM[1].setFocus();
+    w().txtGPM[1].userType("9999");
+    w().txtGPM[1].userKeyDown(13, 0);
+    EXPECT_EQ(lastMessage(), message("G", 2, "0", "999.99"));
+}
+
+TEST_F(FeedBoxes, SharesFollowTheFlowsWhileTheTotalIsNotZero) {
+    w().udcFeed.userUp();
+    w().cboUnit[0].userPick(1); // GPM
+    ASSERT_TRUE(enter(w().txtGPM[1], "75"));
+    ASSERT_TRUE(enter(w().txtGPM[2], "25"));
+    EXPECT_EQ(w().txtPercent[1].text(), "75.00");
+    EXPECT_EQ(w().txtPercent[2].text(), "25.00");
+    EXPECT_EQ(w().txtGPM[0].text(), "100.00");
+    ASSERT_TRUE(enter(w().txtGPM[1], "0"));
+    EXPECT_EQ(w().txtPercent[1].text(), ".00");
+    EXPECT_EQ(w().txtPercent[2].text(), "100.00");
+    ASSERT_TRUE(enter(w().txtGPM[2], "0"));
+    EXPECT_EQ(w().txtPercent[1].text(), ".00"); // a total of 0 leaves the shares as they were
+    EXPECT_EQ(w().txtPercent[2].text(), "100.00");
+}
+
+TEST_F(FeedBoxes, ATemperatureInFahrenheitKeepsCelsiusBehindAndReachesEveryTemperatureBox) {
+    w().cboUnit[3].userPick(1); // F
+    ASSERT_TRUE(enter(w().txtTemp[1], "212"));
+    // Feed 1 at 100 % makes the total; the total's goes to the scaling and system boxes.
+    for (TextBox* box : {&w().txtTemp[0], &w().txtTemp[1], &w().txtScTemp, &w().txtSysTemp}) {
+        EXPECT_EQ(box->text(), "212.00") << box->displayName();
+        EXPECT_EQ(box->tag(), "100") << box->displayName();
+        EXPECT_EQ(box->tipText(), "C = 100") << box->displayName();
+    }
+    // The total's temperature goes to both feeds.
+    ASSERT_TRUE(enter(w().txtTemp[0], "50"));
+    EXPECT_EQ(w().txtTemp[2].text(), "50.00");
+    EXPECT_EQ(w().txtTemp[2].tag(), "10");
+}
+
+TEST_F(FeedBoxes, ARefusedEntryKeepsTheFocusInItsBox) {
+    struct Case {
+        const char* what;
+        TextBox& box;
+        const char* typed;
+        std::string message;
+        const char* left; // what the box holds after
+    };
+    const Case cases[] = {
+        {"temperature not a number", w().txtTemp[1], "abc", message("G", 1), "0"},
+        {"TDS above its range", w().txtTDS[1], "1000000", message("G", 2, "0", "999999.99"), "0"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_FALSE(enter(c.box, c.typed)) << c.what;
+        EXPECT_EQ(w().activeControl(), &c.box) << c.what;
+        EXPECT_EQ(lastMessage(), c.message) << c.what;
+        EXPECT_EQ(c.box.text(), c.left) << c.what;
+    }
+    ASSERT_TRUE(enter(w().txtTDS[1], "1234.5"));
+    EXPECT_EQ(w().txtTDS[1].text(), "1,234.50");
+    EXPECT_EQ(w().txtTDS[0].text(), "1,234.50"); // one feed at 100 %
+}
+
+TEST_F(FeedBoxes, APhIsCheckedAndTheTotalTakesFeedOnesWithOneFeed) {
+    typeAnalysis({{ION_NA, "100"}, {ION_HCO3, "150"}});
+    EXPECT_FALSE(enter(w().txtFeedpH[1], "15"));
+    EXPECT_EQ(w().txtFeedpH[1].text(), "1");
+    ASSERT_TRUE(enter(w().txtFeedpH[1], "7.50"));
+    EXPECT_EQ(w().txtFeedpH[1].text(), "7.5");
+    EXPECT_EQ(w().txtFeedpH[0].text(), "7.5");
+}
+
+TEST_F(FeedBoxes, ATdsTypedWithAnAnalysisIsPassedOnButKeepsTheFocus) {
+    typeAnalysis({{ION_NA, "100"}});
+    w().txtTDS[1].setText("250");
+    bool cancel = false;
+    w().txtTDS_Validate(1, cancel);
+    EXPECT_TRUE(cancel);
+    EXPECT_EQ(w().txtTDS[1].text(), "250.00");
+}
+
+} // namespace
+} // namespace input_test

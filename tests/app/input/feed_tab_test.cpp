@@ -1,0 +1,210 @@
+// The Feed tab: the water-source lists and their guard, the ion-analysis switch, ion entries with the
+// boron split, the balancing buttons, the number of feeds and the combo cells of the active cell.
+#include "design_fixture.h"
+
+#include "app/chemistry/gCalcIon_carbonate.h"
+#include "app/chemistry/ion_column.h"
+#include "platform/base/number_parse.h"
+#include "platform/base/text.h"
+
+#include <stdexcept>
+
+namespace input_test {
+namespace {
+
+class FeedTab : public DesignTest {
+protected:
+    double mgL(int feed, int row) { return w().grdSSIons[feed].grid().numberOr(IONS_COL_MGL, row, -1.0); }
+};
+
+// ---- Water source -----------------------------------------------------------------------------------
+
+TEST_F(FeedTab, TheTotalsWaterSourceSetsBothFeedsAndFeedTwoSetsNoOther) {
+    w().cboFeed[0].userPick(3);
+    EXPECT_EQ(w().cboFeed[1].listIndex(), 3);
+    EXPECT_EQ(w().cboFeed[2].listIndex(), 3);
+    w().cboFeed[2].userPick(1);
+    EXPECT_EQ(w().cboFeed[0].listIndex(), 3);
+    EXPECT_EQ(w().cboFeed[1].listIndex(), 3);
+    w().cboFeed[1].userPick(4);
+    EXPECT_EQ(w().cboFeed[0].listIndex(), 4);
+    EXPECT_EQ(w().cboFeed[2].listIndex(), 1);
+    for (int f = 0; f <= 2; ++f)
+        EXPECT_FALSE(w().cboFeed[f].locked()) << f;
+    // Feed 1's water type gives pass 1 its fouling rates (Tertiary Effluent SDI<5: data file row 7, 8).
+    const auto& data = w().grdSSData.grid();
+    EXPECT_EQ(w().grdSSPass.grid().number(PASS_COL_INTERNAL(1), PASS_ROW_FLUX_DECLINE),
+              data.number(DATA_COL_WATER_TYPE(5), DATA_ROW_WT_FLUX_DECLINE));
+    // With "Auto Design Array" on, the user's choice ends with the notice that the arrays were designed.
+    ASSERT_TRUE(w().chkSystem[7].isChecked());
+    ASSERT_FALSE(services.messageBoxes.shown().empty());
+    EXPECT_EQ(services.messageBoxes.shown().back().title, "Infomation");
+    EXPECT_EQ(lastMessage(), message("F", 5));
+}
+
+TEST_F(FeedTab, AFailureWhileTheListsMirrorLeavesNoListLocked) {
+    w().cboFeed[1].onClick = [] { throw std::runtime_error("design failed"); };
+    w().cboFeed[0].userPick(2);
+    for (int f = 0; f <= 2; ++f)
+        EXPECT_FALSE(w().cboFeed[f].locked()) << f;
+    ASSERT_EQ(services.messageBoxes.shown().size(), 1u); // the one report of the failed pick
+    EXPECT_NE(lastMessage().find("design failed"), std::string::npos);
+}
+
+// ---- Ion analysis and ion entries ---------------------------------------------------------------------
+
+TEST_F(FeedTab, IonAnalysisUnlocksTheIonCellsButTheComputedRows) {
+    w().chkIonAnalysis.userClick();
+    for (int f = 0; f <= 2; ++f) {
+        const auto& g = w().grdSSIons[f].grid();
+        EXPECT_TRUE(w().grdSSIons[f].enabled()) << f;
+        EXPECT_TRUE(w().txtFeedpH[f].enabled()) << f;
+        EXPECT_FALSE(w().txtTDS[f].enabled()) << f;
+        EXPECT_FALSE(g.isLocked(IONS_COL_MGL, ION_NA)) << f;
+        EXPECT_FALSE(g.isLocked(IONS_COL_MEQ, ION_SO4)) << f;
+        for (int row : {ION_CO3, ION_CO2, ION_BOH3, ROW_TOT_ALK})
+            EXPECT_TRUE(g.isLocked(IONS_COL_MGL, row)) << f << " row " << row;
+    }
+    const auto& total = w().grdSSIons[0].grid();
+    EXPECT_FALSE(total.isLocked(IONS_COL_UNIT, ION_CO3));
+    EXPECT_FALSE(total.isLocked(IONS_COL_UNIT, ROW_TOT_ALK));
+    EXPECT_TRUE(total.isLocked(IONS_COL_UNIT, ION_SIO2));
+
+    w().chkIonAnalysis.userClick();
+    for (int f = 0; f <= 2; ++f) {
+        EXPECT_TRUE(w().grdSSIons[f].grid().isLocked(IONS_COL_MGL, ION_NA)) << f;
+        EXPECT_FALSE(w().grdSSIons[f].enabled()) << f;
+    }
+    EXPECT_TRUE(w().txtTDS[1].enabled());
+    EXPECT_FALSE(w().txtTDS[0].enabled());
+}
+
+TEST_F(FeedTab, AnIonEntryFillsItsOtherUnitsTheTotalsAndTheBalance) {
+    typeAnalysis({{ION_NA, "46"}, {ION_CL, "71"}});
+    const auto& feed = w().grdSSIons[1].grid();
+    // 46 mg/L Na x 0.0434972 = 2.00 meq/L (data file factor); 71 mg/L Cl x 0.0282087 = 2.00 meq/L.
+    EXPECT_NEAR(feed.numberOr(IONS_COL_MEQ, ION_NA, 0), 2.0, 0.005);
+    EXPECT_EQ(w().txtTDS[1].text(), "117.00");
+    EXPECT_EQ(w().txtTDS[0].text(), "117.00"); // one feed at 100 %: the total is feed 1
+    EXPECT_NEAR(mgL(0, ION_CL), 71.0, 1e-9);
+    EXPECT_NEAR(platform::toNumber(w().txtExtraIon[1].text()).value_or(99), 0.0, 0.005);
+}
+
+TEST_F(FeedTab, TotalBoronSplitsAtTheFeedsOwnPh) {
+    typeAnalysis({});
+    w().txtFeedpH[1].setText("8.5");
+    typeCell(w().grdSSIons[1], IONS_COL_MGL, ION_B, "1.2");
+    const platform::Calc expected = gCalcIon::mCalcBoricAcid(8.5, 1.2);
+    ASSERT_TRUE(expected);
+    EXPECT_NEAR(chem::keptNumber(w().grdSSIons[1].grid(), IONS_COL_MGL, ION_BOH3).value_or(-1),
+                expected.value, 1e-9);
+}
+
+// ---- Balancing --------------------------------------------------------------------------------------------
+
+TEST_F(FeedTab, BalancingButtonsMoveSodiumAndChlorideByTheExtraIon) {
+    // Charges of 1 for Na and Cl (data file); X = cations - anions in meq/L.
+    struct Case {
+        const char* what;
+        int button;
+        const char* extra;
+        double na, cl;       // expected mg/L after the button
+        const char* message; // "" or the refusing message's key
+    };
+    const Case cases[] = {
+        {"Adjust Na, X = 2", 1, "2", 100 - 2 * 23.0, 100, ""},
+        {"Adjust Na, X = 0", 1, "0", 100, 100, ""},
+        {"Adjust Na below 0", 1, "5", 100, 100, "FMSG001"},
+        {"Adjust Cl, X = 2", 2, "2", 100, 100 + 2 * 35.5, ""},
+        {"Adjust Cl below 0", 2, "-3", 100, 100, "FMSG002"},
+        // Both by the same mass, X x 23 x 35.5 / 58.5 mg/L, rounded to 2 decimals.
+        {"Adjust NaCl, X = 1", 3, "1", 100 - 13.96, 100 + 13.96, ""},
+        {"Adjust NaCl, chloride below 0", 3, "-8", 100, 100, "FMSG002"},
+        {"extra ion not a number", 1, "abc", 100, 100, "GMSG001"},
+    };
+    for (const Case& c : cases) {
+        app::resetAppWindows();
+        window().show();
+        typeAnalysis({{ION_NA, "100"}, {ION_CL, "100"}});
+        w().txtExtraIon[1].setText(c.extra);
+        const std::size_t before = services.messageBoxes.shown().size();
+        w().cmdFeed[c.button].userClick();
+        EXPECT_NEAR(mgL(1, ION_NA), c.na, 1e-9) << c.what;
+        EXPECT_NEAR(mgL(1, ION_CL), c.cl, 1e-9) << c.what;
+        if (*c.message == '\0') {
+            EXPECT_EQ(services.messageBoxes.shown().size(), before) << c.what;
+        } else {
+            ASSERT_EQ(services.messageBoxes.shown().size(), before + 1) << c.what;
+            EXPECT_EQ(lastMessage(), message(std::string(c.message, 1).c_str(), std::stoi(c.message + 4)))
+                << c.what;
+        }
+    }
+}
+
+TEST_F(FeedTab, ResetToZeroZeroesTheComputedRowsToo) {
+    typeAnalysis({{ION_NA, "100"}, {ION_HCO3, "120"}});
+    w().cmdFeed[4].userClick();
+    const auto& feed = w().grdSSIons[1].grid();
+    EXPECT_EQ(feed.number(IONS_COL_MGL, ION_NA), 0.0);
+    EXPECT_EQ(feed.number(IONS_COL_MGL, ION_CO2), 0.0);
+    EXPECT_EQ(platform::trimBlanks(feed.text(IONS_COL_CACO3, ROW_TOT_ALK)), ""); // a blank
+    EXPECT_EQ(w().txtTDS[1].text(), "0.00");
+}
+
+// ---- Number of feeds -----------------------------------------------------------------------------------
+
+TEST_F(FeedTab, TheSecondFeedComesWithTheTotalAndGoesWithoutCounting) {
+    w().udcFeed.userUp();
+    EXPECT_EQ(w().txtFeedQty.text(), "2");
+    EXPECT_TRUE(w().sstFeed.tabVisible(0));
+    EXPECT_TRUE(w().sstFeed.tabVisible(2));
+    EXPECT_FALSE(w().grdSSIons[0].grid().isColumnHidden(IONS_COL_BLEND));
+    EXPECT_EQ(w().grdSSIons[0].width(), 6405);
+    EXPECT_TRUE(w().txtGPM[2].enabled());
+    EXPECT_EQ(w().grdSSPass.grid().number(PASS_COL_INTERNAL(1), PASS_ROW_FLUX_DECLINE), 5.0);
+    w().udcFeed.userUp(); // two is the most
+    EXPECT_EQ(w().txtFeedQty.text(), "2");
+
+    // Feed 2 takes 10 m3/hr of 16.81: then one feed again.
+    w().sstFeed.userPickTab(2);
+    ASSERT_TRUE(enter(w().txtGPM[2], "10"));
+    EXPECT_EQ(w().txtPercent[2].text(), "59.48"); // 10 / 0.22712 = 44.03 gpm of 74.03 gpm
+    w().udcFeed.userDown();
+    EXPECT_EQ(w().txtFeedQty.text(), "1");
+    EXPECT_EQ(w().sstFeed.tab(), 1);
+    EXPECT_FALSE(w().sstFeed.tabVisible(2));
+    EXPECT_EQ(w().txtGPM[2].tag(), "0");
+    EXPECT_EQ(w().txtGPM[2].text(), ".00");
+    EXPECT_EQ(w().txtPercent[2].text(), ".00");
+    EXPECT_EQ(w().txtPercent[1].text(), "100.00");
+    EXPECT_EQ(w().txtGPM[0].tag(), w().txtGPM[1].tag());
+    EXPECT_FALSE(w().txtGPM[2].enabled());
+    w().udcFeed.userDown(); // one is the least
+    EXPECT_EQ(w().txtFeedQty.text(), "1");
+}
+
+// ---- Combo cells ----------------------------------------------------------------------------------------
+
+TEST_F(FeedTab, TheUnitColumnIsAComboOnlyWhileItsCellIsActive) {
+    w().chkIonAnalysis.userClick();
+    platform::Grid& total = w().grdSSIons[0].grid();
+    ASSERT_TRUE(total.userMoveTo(IONS_COL_UNIT, ION_CO3));
+    EXPECT_EQ(total.cellType(IONS_COL_UNIT, ION_CO3).kind, platform::CellKind::Combo);
+    ASSERT_TRUE(total.userPickComboItem(1));
+    EXPECT_EQ(total.text(IONS_COL_UNIT, ION_CO3), "as CaCO3");
+    ASSERT_TRUE(total.userMoveTo(IONS_COL_MGL, ION_NA));
+    EXPECT_EQ(total.cellType(IONS_COL_UNIT, ION_CO3).kind, platform::CellKind::Edit);
+    EXPECT_EQ(total.text(IONS_COL_UNIT, ION_CO3), "as CaCO3");
+
+    platform::Grid& info = w().grdSSFeedInfo.grid();
+    ASSERT_TRUE(info.userMoveTo(2, 2));
+    ASSERT_TRUE(info.userMoveTo(FEEDINFO_COL_UNIT, FEEDINFO_ROW_SDI));
+    EXPECT_EQ(info.cellType(FEEDINFO_COL_UNIT, FEEDINFO_ROW_SDI).kind, platform::CellKind::Combo);
+    ASSERT_TRUE(info.userPickComboItem(0));
+    EXPECT_EQ(info.text(FEEDINFO_COL_UNIT, FEEDINFO_ROW_SDI), "5 min");
+    ASSERT_TRUE(info.userMoveTo(2, 1));
+    EXPECT_EQ(info.cellType(FEEDINFO_COL_UNIT, FEEDINFO_ROW_SDI).kind, platform::CellKind::Edit);
+}
+
+} // namespace
+} // namespace input_test
