@@ -1,5 +1,5 @@
-// The array and hybrid tables laid out for a number of arrays, as the System tab's builders do it; the
-// case transfer lays the tables out before it puts a case's array cells back.
+// The array and hybrid tables laid out for a number of arrays (with the count set), as the case transfer
+// and the reader need them before they put a case's array cells back.
 #pragma once
 
 namespace gFileHandle {
