@@ -1,9 +1,9 @@
 // The reader against damaged files: 20,000 deterministic mutations of three sample project files (bit
 // flips, truncation, huge and odd values, long lines, invalid UTF-8, NUL bytes, duplicated and missing
 // sections). Each is read and checked, and either accepted, with every key of every case read back as
-// the reader renders it, or refused as no project. One accepted file in kFullLoadEvery is loaded into the
-// design window in full, which must leave only finite numbers in its tables: loading runs the feed
-// chemistry for every ion of every case, too slow to do for all of them on every test run.
+// the reader renders it, or refused as no project. Every accepted file is then loaded into the design
+// window in full, which must leave only finite numbers in its tables. Loading runs the feed chemistry for
+// every ion of every case, so the mutations are dealt out to shards that CTest runs side by side.
 #include "project_fixture.h"
 
 #include "app/projectfile/case_values.h"
@@ -21,7 +21,7 @@ namespace project_test {
 namespace {
 
 constexpr int kMutations = 20000;
-constexpr int kFullLoadEvery = 10;
+constexpr int kShards = 8;
 
 class Mutation : public ProjectTest {
 protected:
@@ -199,12 +199,16 @@ protected:
     }
 };
 
-TEST_F(Mutation, DamagedFilesLoadSoundlyOrAreRefused) {
+class MutationShard : public Mutation, public ::testing::WithParamInterface<int> {};
+
+TEST_P(MutationShard, DamagedFilesLoadSoundlyOrAreRefused) {
     const std::vector<std::string> samples{readFile(templatePath()), richSample(), legacySample()};
-    std::mt19937 random(20240611);
+    const int shard = GetParam();
     int loaded = 0;
     int refused = 0;
-    for (int n = 0; n < kMutations; ++n) {
+    for (int n = shard; n < kMutations; n += kShards) {
+        // Each mutation has its own seed, so a failing one can be run again alone.
+        std::mt19937 random(20240611u + static_cast<unsigned>(n));
         const std::string bytes = mutate(samples[static_cast<std::size_t>(n) % samples.size()], random);
         const ProjectText text = ProjectText::fromBytes(bytes);
         int cases = 0;
@@ -216,18 +220,18 @@ TEST_F(Mutation, DamagedFilesLoadSoundlyOrAreRefused) {
         const std::string what = "mutation " + std::to_string(n);
         for (int c = 1; c <= cases; ++c)
             readEveryKey(text, c, what);
-        if (loaded % kFullLoadEvery == 0) {
-            for (int c = 1; c <= cases; ++c)
-                ASSERT_NO_THROW(loadCase(text, c)) << what;
-            ASSERT_GE(store().columnCount(), cases) << what;
-            expectFiniteTables(what);
-        }
+        for (int c = 1; c <= cases; ++c)
+            ASSERT_NO_THROW(loadCase(text, c)) << what;
+        ASSERT_GE(store().columnCount(), cases) << what;
+        expectFiniteTables(what);
         if (HasFatalFailure()) return;
     }
     // Both ways out were taken many times: the mutations reach past the first check.
-    EXPECT_GT(loaded, kMutations / 4);
-    EXPECT_GT(refused, kMutations / 20);
+    EXPECT_GT(loaded, kMutations / kShards / 4);
+    EXPECT_GT(refused, kMutations / kShards / 20);
 }
+
+INSTANTIATE_TEST_SUITE_P(Shards, MutationShard, ::testing::Range(0, kShards));
 
 TEST_F(Mutation, ARefusedFileIsReportedThroughTheOpenCommand) {
     std::mt19937 random(7);
