@@ -11,6 +11,7 @@
 #include "app/results/frmResult.h"
 #include "app/results/gDisplay.h"
 #include "app/tables/design_tables.h"
+#include "app/tables/unknown_value.h"
 #include "platform/forms/forms.h"
 #include "platform/grid/grid.h"
 
@@ -87,6 +88,11 @@ void frmSubMain::runResult() {
     for (int col :
          {RES_COL_SYS_VALUE, RES_COL_MAIN_VALUE, RES_COL_FLOW_ION_VALUE, RES_COL_PASS(1), RES_COL_PASS(2)})
         grdSSpMainRes.grid().setNumber(col, -1, 0.0);
+    // The concentrates' indices and saturations are unknown until the engine forms them: a run it
+    // refuses must not be checked on the cleared zeros (an LSI of 0 would warn of scaling).
+    for (int p = 1; p <= MAX_PASSES; ++p)
+        for (int row = RES_ROW_LSI; row <= RES_ROW_SAT_SRSO4; ++row)
+            markUnknown(grdSSpMainRes.grid(), RES_COL_PASS(p), row);
     for (GridControl* t : {&grdSSpArrayRes, &grdSSpVesselRes, &grdSSpElementRes})
         t->grid().setNumber(-1, -1, 0.0);
     gintSplitPassCnt = 0;

@@ -4,6 +4,7 @@
 #include "tests/app/results/result_fixture.h"
 
 #include "app/frame/frmCalcMsg.h"
+#include "tests/app/report/quality_fixture.h"
 
 namespace result_test {
 namespace {
@@ -133,6 +134,20 @@ TEST_F(ResultCommand, AFailedProjectionIsCountedAsAnError) {
     EXPECT_EQ(result().cmdErrWarn.caption(), "1 Errors  /  0 Warnings");
     EXPECT_EQ(result().lblSysRes[0].caption(), "0.00");
     EXPECT_FALSE(app::appWindow<app::frmCalcMsg>().isLoaded());
+}
+
+// A refused projection computes no water: its concentrate's indices are not known, and no scaling
+// warning may come from the cleared tables (an LSI of 0 is above -0.2).
+TEST_F(ResultCommand, ARefusedProjectionWithAnAnalysisWarnsOfNoScaling) {
+    engine_test::DesignPlan plan = brackishDesign();
+    plan.passes[0].arrays[1].model = "NO-SUCH-MODEL";
+    report_test::enterWithIons(plan, report_test::kWellWater);
+    design().cmdPJT_Click(1);
+    ASSERT_EQ(services.messageBoxes.shown().size(), 1u); // the engine's refusal
+    EXPECT_TRUE(raised(1));
+    for (int row = MSG_ROW_SCALE_BASE(1); row < MSG_ROW_SCALE_BASE(1) + 7; ++row)
+        EXPECT_FALSE(raised(row)) << row;
+    EXPECT_EQ(result().cmdErrWarn.caption(), "1 Errors  /  0 Warnings");
 }
 
 TEST_F(ResultCommand, ZeroTdsRefusesWithItsMessageAndRunsNothing) {
