@@ -96,6 +96,8 @@ void frmSubMain::runResult() {
     for (GridControl* t : {&grdSSpArrayRes, &grdSSpVesselRes, &grdSSpElementRes})
         t->grid().setNumber(-1, -1, 0.0);
     gintSplitPassCnt = 0;
+    // The tables of the last projection are gone: nothing to print until this one is shown.
+    result.cmdRES[0].setEnabled(false);
 
     // A TDS box that does not read as a number has no feed in it either.
     if (engine::textNumber(txtTDS[0].text()).value_or(0.0) == 0.0) {
@@ -112,7 +114,7 @@ void frmSubMain::runResult() {
     letPaintThrough();
     gResult::mFeedIonReSet(1, MAIN_COL_BASE_FEED);
     letPaintThrough();
-    gResult::mResult();
+    const bool computed = gResult::mResult();
     if (!blnResultShown) {
         result.show();
         blnResultShown = true;
@@ -122,6 +124,8 @@ void frmSubMain::runResult() {
     result.sstResult.setTab(1);
     letPaintThrough();
     gDisplay::mDisplayResult(false);
+    // A refused projection computed nothing: its cleared tables are no report to print.
+    if (!computed) result.cmdRES[0].setEnabled(false);
     appWindow<frmCalcMsg>().unload();
     result.zOrder(0);
     waitCursor().setWaiting(false);
