@@ -6,8 +6,9 @@
 
 namespace gResult {
 
-// One whole projection from the design window's inputs, in the fixed order of its steps.
-void mResult();
+// One whole projection from the design window's inputs, in the fixed order of its steps. False when it
+// was refused before anything was computed (the refusal is shown and recorded).
+bool mResult();
 
 // Checks, before anything is computed, what the projection needs; shows the first refusal and records it
 // (recordRefusal). False when the projection must not run.

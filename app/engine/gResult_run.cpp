@@ -147,7 +147,7 @@ bool mCheckDesign(int passes, int arrays1, int arrays2) {
     return true;
 }
 
-void mResult() {
+bool mResult() {
     auto& form = designWindow();
     const int passes = std::clamp(
         static_cast<int>(platform::roundHalfEven(platform::leadingNumber(form.txtPassQty.text()))), 0, 2);
@@ -156,21 +156,21 @@ void mResult() {
         passes > 1 ? cellInt(passTable(), PASS_COL_DISPLAY(2), PASS_ROW_ARRAY_COUNT).value_or(0) : 0;
     letPaintThrough();
     refreshCatalogue();
-    if (!mCheckDesign(passes, arrays1, arrays2)) return;
+    if (!mCheckDesign(passes, arrays1, arrays2)) return false;
     const bool looked = hybridOption() ? mElementInfoHybrid(passes, arrays1, arrays2)
                                        : mElementInfo(passes, arrays1, arrays2);
     if (!looked) {
         recordRefusal(1, "");
-        return;
+        return false;
     }
     if (!mFeedPressure(1, arrays1, 0.0)) {
         recordRefusal(1, gLanguage::messageKey("R", 301));
-        return;
+        return false;
     }
     letPaintThrough();
     if (!mOptionCheck(passes, arrays1, arrays2)) {
         recordRefusal(1, "");
-        return;
+        return false;
     }
     letPaintThrough();
     mSystemCalc(passes, arrays1, arrays2);
@@ -178,6 +178,7 @@ void mResult() {
     mResultWaterChem(passes, arrays1, arrays2);
     letPaintThrough();
     mScaleSummary(passes);
+    return true;
 }
 
 } // namespace gResult

@@ -6,6 +6,7 @@
 #include "platform/base/checked.h"
 #include "platform/base/number_format.h"
 #include "platform/base/number_parse.h"
+#include "platform/forms/grid_control.h"
 #include "platform/forms/text_box.h"
 #include "platform/grid/grid.h"
 
@@ -93,6 +94,28 @@ bool mCheckNumText(platform::forms::TextBox& box, double minimum, double maximum
     box.setText(minimumText);
     gLanguage::mShowMessage("G", 2, minimumText, platform::numberText(maximum), "Error");
     return false;
+}
+
+void mShowRefusedEntry(const platform::EntryResult& result) {
+    switch (result.status) {
+    case platform::EntryStatus::NotANumber:
+        gLanguage::mShowMessage("G", 1, "", "", "Error");
+        break;
+    case platform::EntryStatus::BelowMinimum:
+    case platform::EntryStatus::AboveMaximum:
+        gLanguage::mShowMessage("G", 2, platform::numberText(result.minimum),
+                                platform::numberText(result.maximum), "Error");
+        break;
+    default:
+        break;
+    }
+}
+
+void mUseCellRangeMessages() {
+    platform::forms::GridControl::setEntryRefusedNotice(
+        [](platform::forms::GridControl&, const platform::EntryResult& result) {
+            mShowRefusedEntry(result);
+        });
 }
 
 void mDeleteCols(platform::Grid& table, int firstCol, int lastCol) {

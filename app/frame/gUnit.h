@@ -6,7 +6,8 @@
 
 namespace platform {
 class Grid;
-}
+struct EntryResult;
+} // namespace platform
 namespace platform::forms {
 class TextBox;
 }
@@ -38,6 +39,12 @@ void setDisplayUnitSource(std::function<int(int kind)> source);
 // minimum to maximum, both included. Otherwise the box is set to the minimum, GMSG001 (not a number) or
 // GMSG002 (with minimum and maximum) is shown titled "Error", and False is returned.
 bool mCheckNumText(platform::forms::TextBox& box, double minimum, double maximum, double& value);
+
+// The same messages for a table cell whose entry the table refused (it keeps its earlier value):
+// GMSG001 for a text that is not a number, GMSG002 with the cell's minimum and maximum for one out of
+// range. Every table of the program says so once mUseCellRangeMessages has run.
+void mShowRefusedEntry(const platform::EntryResult& result);
+void mUseCellRangeMessages();
 
 // Deletes the columns first..last (first <= 0: the column after the active one; last <= first: just
 // first) and shrinks the table by as many columns.

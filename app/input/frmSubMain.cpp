@@ -6,6 +6,7 @@
 #include "app/frame/frame_globals.h"
 #include "app/frame/gLanguage.h"
 #include "app/frame/gMain.h"
+#include "app/frame/gUnit.h"
 #include "app/input/command_line_project.h"
 #include "app/projectfile/project_commands.h"
 #include "app/results/frmResult.h"
@@ -33,6 +34,8 @@ void setSeparators(GridControl& table) {
 } // namespace
 
 void frmSubMain::Form_Load() {
+    // A cell that refuses the user's entry says why, as the value boxes do.
+    gUnit::mUseCellRangeMessages();
     gLanguage::mApplyMainLanguage();
     gInit::mInitFeedTab();
     gInit::mInitScaleTab();

@@ -104,6 +104,11 @@ void frmSubMain::grdSSArray_ComboSelChange(int index, int col, int row) {
     const int kinds = wholeOr(t, col, ARRAY_ROW_KINDS, 1);
     // A hybrid vessel holds one element of each kind to begin with; its element count is then fixed.
     const bool mixed = kinds == 2 || kinds == 3;
+    // The kinds it had: a hybrid array's elements cell is locked at its kinds. The list also reports
+    // the pick of the entry already shown, which must not reset the array's elements and its hybrid
+    // columns to one.
+    const int previousKinds = t.isLocked(col, ARRAY_ROW_ELEMENTS) ? elements : 1;
+    if (kinds == previousKinds) return;
     t.setNumber(col, ARRAY_ROW_ELEMENTS, mixed ? kinds : 1);
     gInit::detail::setOpen(t, col, ARRAY_ROW_ELEMENTS, !mixed);
     auto& hybrid = grdSSHybrid[index].grid();

@@ -13,6 +13,7 @@
 #include "app/results/frmResult.h"
 #include "app/results/gDisplay.h"
 #include "app/tables/design_tables.h"
+#include "app/tables/unknown_value.h"
 #include "platform/forms/forms.h"
 #include "platform/grid/grid.h"
 
@@ -90,9 +91,16 @@ void frmSubMain::runResult() {
     for (int col :
          {RES_COL_SYS_VALUE, RES_COL_MAIN_VALUE, RES_COL_FLOW_ION_VALUE, RES_COL_PASS(1), RES_COL_PASS(2)})
         grdSSpMainRes.grid().setNumber(col, -1, 0.0);
+    // The concentrates' indices and saturations are unknown until the engine forms them: a run it
+    // refuses must not be checked on the cleared zeros (an LSI of 0 would warn of scaling).
+    for (int p = 1; p <= MAX_PASSES; ++p)
+        for (int row = RES_ROW_LSI; row <= RES_ROW_SAT_SRSO4; ++row)
+            markUnknown(grdSSpMainRes.grid(), RES_COL_PASS(p), row);
     for (GridControl* t : {&grdSSpArrayRes, &grdSSpVesselRes, &grdSSpElementRes})
         t->grid().setNumber(-1, -1, 0.0);
     gintSplitPassCnt = 0;
+    // The tables of the last projection are gone: nothing to print until this one is shown.
+    result.cmdRES[0].setEnabled(false);
 
     // A TDS box that does not read as a number has no feed in it either.
     if (engine::textNumber(txtTDS[0].text()).value_or(0.0) == 0.0) {
@@ -109,7 +117,7 @@ void frmSubMain::runResult() {
     letPaintThrough();
     gResult::mFeedIonReSet(1, MAIN_COL_BASE_FEED);
     letPaintThrough();
-    gResult::mResult();
+    const bool computed = gResult::mResult();
     if (!blnResultShown) {
         result.show();
         blnResultShown = true;
@@ -119,6 +127,8 @@ void frmSubMain::runResult() {
     result.sstResult.setTab(1);
     letPaintThrough();
     gDisplay::mDisplayResult(false);
+    // A refused projection computed nothing: its cleared tables are no report to print.
+    if (!computed) result.cmdRES[0].setEnabled(false);
     appWindow<frmCalcMsg>().unload();
     result.zOrder(0);
     waitCursor().setWaiting(false);

@@ -212,6 +212,8 @@ void frmResult::designResultTables() {
     cmdResScanUnit.setCaption("mg/l");
     cmdResScanUnit.setTag("1");
     cmdResScanUnit.setBackColor(Color::rgb(255, 255, 192));
+    // It sits in the ion table's corner: in front of the tables made above it.
+    cmdResScanUnit.zOrder(0);
 
     vaSpread3.setContainer(&sstResult, 0);
     vaSpread3.move(kScaleLeft, kIonTop, kScaleWidth, kScaleHeadHeight);

@@ -6,6 +6,7 @@
 #include "app/input/frmSubMain.h"
 #include "app/results/frmResult.h"
 #include "app/results/gDrow.h"
+#include "app/results/gDrow_state.h"
 #include "app/tables/design_tables.h"
 #include "platform/base/paths.h"
 #include "platform/diagram/bmp_file.h"
@@ -39,12 +40,13 @@ bool mSaveDiagramBitmap() {
     const int arrays1 = arraysOf(1);
     const int arrays2 = passes > 1 ? arraysOf(2) : 0;
 
-    // The height follows the longer staircase of the two passes, so that neither is cut off.
+    // The height follows the longer staircase of the two passes, so that neither is cut off, and stops
+    // above the tip boxes, which a tall plant would otherwise cut through.
     const double tx = renderer->twipsPerPixel();
     const double iconW = r.imgArray[0].width();
     const int tallest = std::max(arrays1, arrays2);
     const int columns = passes == 1 ? arrays1 + 3 : arrays1 + arrays2 + 5;
-    const double heightPx = (800.0 * passes + 500.0 * tallest + 950.0) / tx;
+    const double heightPx = std::min(800.0 * passes + 500.0 * tallest + 950.0, double{kTipTableTop}) / tx;
     const double widthPx = (1500.0 + (700.0 + iconW) * columns) / tx - 50.0;
     const int width = static_cast<int>(std::nearbyint(widthPx));
     const int height = static_cast<int>(std::nearbyint(heightPx));

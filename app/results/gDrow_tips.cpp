@@ -133,7 +133,8 @@ StreamTexts streamTexts(const StreamSource& s) {
 // The tip-box table: columns of four boxes (index, flow, TDS, pressure) with a label in each, ten
 // positions in the first band and eleven in each further one, every band opening with a heading and a
 // unit column.
-constexpr int kTableTop = 4700, kTableLeft = 200, kLinePitch = 300, kColumnPitch = 1020, kBandPitch = 1500;
+constexpr int kTableTop = kTipTableTop, kTableLeft = 200, kLinePitch = 300, kColumnPitch = 1020,
+              kBandPitch = 1500;
 constexpr Color kIndexBoxColor = Color::rgb(255, 255, 230);
 
 class TipTable {

@@ -269,22 +269,28 @@ void MyButtonWidget::startTimer(int milliseconds, std::function<void()> call) {
 }
 
 OleColor MyButtonWidget::systemColor(int index) const {
+    // System colours do not depend on the window asking: a widget that is disabled when the control
+    // takes its colours would otherwise hand out its greyed text, which the control keeps after it is
+    // enabled again. The control draws its own disabled look.
     const QPalette colours = palette();
+    const auto colour = [&](QPalette::ColorRole role) {
+        return fromQColor(colours.color(QPalette::Active, role));
+    };
     switch (index) {
     case 15:
-        return fromQColor(colours.color(QPalette::Button));
+        return colour(QPalette::Button);
     case 16:
-        return fromQColor(colours.color(QPalette::Mid));
+        return colour(QPalette::Mid);
     case 18:
-        return fromQColor(colours.color(QPalette::ButtonText));
+        return colour(QPalette::ButtonText);
     case 20:
-        return fromQColor(colours.color(QPalette::Light));
+        return colour(QPalette::Light);
     case 21:
-        return fromQColor(colours.color(QPalette::Shadow));
+        return colour(QPalette::Shadow);
     case 22:
-        return fromQColor(colours.color(QPalette::Midlight));
+        return colour(QPalette::Midlight);
     default:
-        return fromQColor(colours.color(QPalette::Window));
+        return colour(QPalette::Window);
     }
 }
 

@@ -3,9 +3,22 @@
 
 namespace platform::forms {
 
+namespace {
+
+GridControl::EntryRefusedNotice refusedNotice;
+
+} // namespace
+
 GridControl::GridControl(Form* form, std::string name, int index)
     : Control(form, ControlKind::Grid, std::move(name), index) {
     grid_.setEventName(displayName());
+    grid_.handlers().entryRefused = [this](const EntryResult& result) {
+        if (refusedNotice) refusedNotice(*this, result);
+    };
+}
+
+void GridControl::setEntryRefusedNotice(EntryRefusedNotice notice) {
+    refusedNotice = std::move(notice);
 }
 
 Grid& GridControl::grid() {

@@ -10,6 +10,7 @@
 #include "platform/forms/control.h"
 #include "platform/grid/grid.h"
 
+#include <functional>
 #include <string>
 
 namespace platform::forms {
@@ -30,6 +31,12 @@ public:
 
     BorderStyle borderStyle() const;
     void setBorderStyle(BorderStyle style);
+
+    // What every table does when the user's entry is refused (not a number, outside the cell's range):
+    // the program tells the user why, in its own words. Without a notice the refusal only restores the
+    // cell's value.
+    using EntryRefusedNotice = std::function<void(GridControl& table, const EntryResult& result)>;
+    static void setEntryRefusedNotice(EntryRefusedNotice notice);
 
 protected:
     void focusEntered() override;

@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 namespace platform::qt {
@@ -309,8 +310,12 @@ protected:
             Grid& g = gridControl().grid();
             const int col = index.column() + 1;
             const int row = index.row() + 1;
+            const std::uint64_t modalsBefore = window().host().modalShows();
             g.userClick(col, row);
             if (!alive(guard) || table_->editing()) return;
+            // The click's handler chose the value in a window of its own (the element picker): the
+            // list would open over the choice just made.
+            if (window().host().modalShows() != modalsBefore) return;
             if (g.activeColumn() == col && g.activeRow() == row &&
                 g.cellType(col, row).kind == CellKind::Combo && !g.isLocked(col, row))
                 table_->edit(index);

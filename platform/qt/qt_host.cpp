@@ -63,6 +63,7 @@ void QtFormHost::showForm(forms::Form& form, forms::ShowMode mode, forms::Form* 
     }
     window->showWindow(mode);
     if (mode != forms::ShowMode::Modal) return;
+    ++modalShows_;
     const NestedEventLoop nested;
     QEventLoop loop;
     modalLoops_[&form] = &loop;

@@ -9,6 +9,7 @@
 #include <QMetaObject>
 #include <QPointer>
 
+#include <cstdint>
 #include <unordered_map>
 
 class QEventLoop;
@@ -40,6 +41,9 @@ public:
 
     // A click that follows a refused focus move must not reach the control the user clicked.
     bool takeSuppressedClick(const ControlView* view);
+    // How many modal windows were shown so far: a view can tell whether a handler it ran opened one
+    // (the element picker of a model cell) and must then leave the rest of the click alone.
+    std::uint64_t modalShows() const { return modalShows_; }
 
     // While the host itself moves the Qt focus, the move is not the user's.
     class FocusGuard {
@@ -66,6 +70,7 @@ private:
     QMetaObject::Connection focusConnection_;
     bool routingFocus_ = false;
     const ControlView* suppressedClick_ = nullptr;
+    std::uint64_t modalShows_ = 0;
 };
 
 } // namespace platform::qt

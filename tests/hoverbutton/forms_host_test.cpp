@@ -8,8 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QPushButton>
 #include <QTest>
+
+#include <algorithm>
 
 namespace lumbra_test {
 namespace {
@@ -95,6 +98,42 @@ TEST(FormsHost, HoverButtonsAreTheLibrarysControlWithTheWindowsProperties) {
     EXPECT_NE(viewWidget<QPushButton>(services, later.cmdPJT[0]), nullptr);
     later.unload();
     veldra_test::settle();
+}
+
+// The darkest caption pixel of a button's face: the text colour its caption is drawn with.
+int darkestCaptionGrey(QWidget& button) {
+    const QImage face = button.grab().toImage();
+    int darkest = 255;
+    for (int y = face.height() / 4; y < face.height() * 3 / 4; ++y)
+        for (int x = face.width() / 4; x < face.width() * 3 / 4; ++x)
+            darkest = std::min(darkest, qGray(face.pixel(x, y)));
+    return darkest;
+}
+
+// The result window's Print starts hidden and disabled and is enabled once a projection is shown: a
+// button whose window was disabled when it took its colours must still draw its caption in the
+// enabled text colour, not the greyed one.
+TEST(FormsHost, AButtonDisabledBeforeItsWindowShowsLooksEnabledOnceEnabled) {
+    ASSERT_TRUE(lumbra::installHoverButtons());
+    platform::qt::QtServices services;
+    HoverForm form;
+    form.load();
+    form.cmdPJT[1].setVisible(false);
+    form.cmdPJT[1].setEnabled(false);
+    form.show();
+    veldra_test::settle();
+    form.cmdPJT[1].setVisible(true);
+    form.cmdPJT[1].setEnabled(true);
+    veldra_test::settle();
+
+    auto* button = viewWidget<lumbra::MyButtonWidget>(services, form.cmdPJT[1]);
+    ASSERT_NE(button, nullptr);
+    // Black text on the face; the disabled look's embossed grey is far lighter.
+    EXPECT_LT(darkestCaptionGrey(*button), 64);
+
+    form.unload();
+    veldra_test::settle();
+    lumbra::uninstallHoverButtons();
 }
 
 } // namespace

@@ -101,6 +101,10 @@ TEST_F(ArrayTables, ElementKindsShapeTheHybridTable) {
     }
     pass().setNumber(1, PASS_ROW_ARRAY_COUNT, 3);
     EXPECT_FALSE(w().chkSystem[10].enabled());
+    // Picking the one kind an array already has changes nothing: its six elements stay.
+    setKinds(1, 1, 1);
+    EXPECT_EQ(cell(arrays(1), 1, ARRAY_ROW_ELEMENTS), 6);
+    EXPECT_FALSE(arrays(1).isLocked(1, ARRAY_ROW_ELEMENTS));
     setKinds(1, 2, 2);
     const auto& h = hybrid(1);
     ASSERT_EQ(h.columnCount(), 4);

@@ -215,5 +215,38 @@ TEST_F(MainTabs, CtrlASelectsTheWholeCaseNote) {
     EXPECT_EQ(note.selText(), "Brackish well\nsecond line");
 }
 
+// ---- Refused cell entries ---------------------------------------------------------------------------
+
+// A table cell that refuses an entry keeps its value and says why, as the value boxes do: a silent
+// refusal leaves the user believing the plant was changed.
+TEST_F(DesignTest, ARefusedCellEntrySaysWhyAndKeepsTheValue) {
+    w().sstIF.userPickTab(2);
+    struct Case {
+        GridControl& table;
+        int col, row;
+        const char* typed;
+        std::string expected;
+    } cases[] = {
+        {w().grdSSPass, PASS_COL_DISPLAY(1), PASS_ROW_RECOVERY, "120", message("G", 2, "0", "100")},
+        {w().grdSSPass, PASS_COL_DISPLAY(1), PASS_ROW_MEMBRANE_AGE, "25", message("G", 2, "0", "20")},
+        {w().grdSSArray[1], 1, ARRAY_ROW_ELEMENTS, "12", message("G", 2, "1", "9")},
+        {w().grdSSPass, PASS_COL_DISPLAY(1), PASS_ROW_RECOVERY, "7..5", message("G", 1)},
+    };
+    const auto& shown = services.messageBoxes.shown();
+    for (Case& c : cases) {
+        const std::string before = c.table.grid().text(c.col, c.row);
+        const std::size_t earlier = shown.size();
+        typeCell(c.table, c.col, c.row, c.typed);
+        EXPECT_EQ(c.table.grid().text(c.col, c.row), before) << c.typed;
+        ASSERT_EQ(shown.size(), earlier + 1) << c.typed;
+        EXPECT_EQ(shown.back().text, c.expected) << c.typed;
+        EXPECT_EQ(shown.back().title, "Error");
+    }
+    // An accepted entry says nothing.
+    const std::size_t earlier = shown.size();
+    typeCell(w().grdSSPass, PASS_COL_DISPLAY(1), PASS_ROW_RECOVERY, "80");
+    EXPECT_EQ(shown.size(), earlier) << lastMessage();
+}
+
 } // namespace
 } // namespace input_test

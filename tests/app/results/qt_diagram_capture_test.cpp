@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -89,14 +90,24 @@ TEST_F(DiagramCapture, HoldsOnlyTheDiagramAtTheSizeOfTheLongerPass) {
     ASSERT_TRUE(gDrow::mSaveDiagramBitmap());
     const QImage saved(QString::fromStdString((cache / "veldra3" / "graph.bmp").string()));
     ASSERT_FALSE(saved.isNull());
-    // Two passes, one and six arrays: the height is that of six arrays, the width that of 12 columns of
-    // an array and its step (1015 twips) with the margins: 862 x 370 pixels at 15 twips each.
+    // Two passes, one and six arrays: the height is that of six arrays (800 * 2 + 500 * 6 + 950 twips)
+    // but stops above the tip boxes at 4700 twips, the width that of 12 columns of an array and its step
+    // (1015 twips) with the margins: 862 x 313 pixels at 15 twips each.
     const double tx = platform::diagram::sceneRenderer()->twipsPerPixel();
     EXPECT_EQ(saved.width(), static_cast<int>(std::nearbyint((1500 + 12 * 1015) / tx - 50)));
-    EXPECT_EQ(saved.height(), static_cast<int>(std::nearbyint((800 * 2 + 500 * 6 + 950) / tx)));
-    // The last array of pass 2 lies inside it.
+    EXPECT_EQ(saved.height(), static_cast<int>(std::nearbyint(4700 / tx)));
+    // The last array of pass 2 and its concentrate's position lie inside it; the tip boxes, which the
+    // report prints as tables of its own, do not.
     const auto& last = result().imgArray[26];
     EXPECT_LT((last.top() + last.height()) / tx, saved.height());
+    int lowestPosition = 0;
+    result().lblPos.forEach([&](const platform::forms::Label& label) {
+        if (label.visible())
+            lowestPosition = std::max(lowestPosition, static_cast<int>(label.top() + label.height()));
+    });
+    EXPECT_LT(lowestPosition / tx, saved.height());
+    EXPECT_TRUE(result().sapTipIndex[0].visible());
+    EXPECT_GE(result().sapTipIndex[0].top() / tx, saved.height());
 
     const QImage drawn = platform::qt::renderScene(result().picMain, 0, 0, saved.size(), 1440 / tx)
                              .convertToFormat(QImage::Format_RGB32);

@@ -4,6 +4,7 @@
 #include "tests/app/results/result_fixture.h"
 
 #include "app/frame/frmCalcMsg.h"
+#include "tests/app/report/quality_fixture.h"
 
 namespace result_test {
 namespace {
@@ -125,6 +126,10 @@ TEST_F(ResultCommand, TwoPassDesignShowsBothPasses) {
 }
 
 TEST_F(ResultCommand, AFailedProjectionIsCountedAsAnError) {
+    // A projection enables Print; a refused one computed nothing, and its cleared tables must not be
+    // printed as a report.
+    press(brackishDesign());
+    EXPECT_TRUE(result().cmdRES[0].enabled());
     engine_test::DesignPlan plan = brackishDesign();
     plan.passes[0].arrays[1].model = "NO-SUCH-MODEL";
     press(plan);
@@ -132,12 +137,28 @@ TEST_F(ResultCommand, AFailedProjectionIsCountedAsAnError) {
     EXPECT_TRUE(raised(1));
     EXPECT_EQ(result().cmdErrWarn.caption(), "1 Errors  /  0 Warnings");
     EXPECT_EQ(result().lblSysRes[0].caption(), "0.00");
+    EXPECT_FALSE(result().cmdRES[0].enabled());
     EXPECT_FALSE(app::appWindow<app::frmCalcMsg>().isLoaded());
+}
+
+// A refused projection computes no water: its concentrate's indices are not known, and no scaling
+// warning may come from the cleared tables (an LSI of 0 is above -0.2).
+TEST_F(ResultCommand, ARefusedProjectionWithAnAnalysisWarnsOfNoScaling) {
+    engine_test::DesignPlan plan = brackishDesign();
+    plan.passes[0].arrays[1].model = "NO-SUCH-MODEL";
+    report_test::enterWithIons(plan, report_test::kWellWater);
+    design().cmdPJT_Click(1);
+    ASSERT_EQ(services.messageBoxes.shown().size(), 1u); // the engine's refusal
+    EXPECT_TRUE(raised(1));
+    for (int row = MSG_ROW_SCALE_BASE(1); row < MSG_ROW_SCALE_BASE(1) + 7; ++row)
+        EXPECT_FALSE(raised(row)) << row;
+    EXPECT_EQ(result().cmdErrWarn.caption(), "1 Errors  /  0 Warnings");
 }
 
 TEST_F(ResultCommand, ZeroTdsRefusesWithItsMessageAndRunsNothing) {
     engine_test::DesignPlan plan = brackishDesign();
-    enter(plan);
+    press(plan); // the projection before: Print was enabled, and its tables are now cleared
+    ASSERT_TRUE(result().cmdRES[0].enabled());
     messages().setText(MSG_COL_FLAG, 5, "1");
     for (const char* tds : {"0", "not a number"}) {
         design().txtTDS[0].setText(tds);
@@ -147,6 +168,7 @@ TEST_F(ResultCommand, ZeroTdsRefusesWithItsMessageAndRunsNothing) {
         EXPECT_NE(services.messageBoxes.shown().back().text.find("The feed TDS is 0."), std::string::npos);
         EXPECT_TRUE(result().visible());
         EXPECT_FALSE(raised(5));
+        EXPECT_FALSE(result().cmdRES[0].enabled());
         EXPECT_EQ(streams().numberOr(MAIN_COL_PASS_FEED(1), ROW_FLOW, -1), 0.0);
         EXPECT_FALSE(app::appWindow<app::frmCalcMsg>().isLoaded());
         EXPECT_FALSE(services.waitCursor.waiting());

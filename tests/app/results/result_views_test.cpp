@@ -136,6 +136,32 @@ TEST_F(ResultViews, IonUnitButtonCyclesFromTheStoredValues) {
     EXPECT_EQ(w.cmdResScanUnit.caption(), "CaCO3");
 }
 
+// A button laid over a table (the ion-unit button in the ion table's corner) must not be hidden behind
+// the tables that the set-up makes after it.
+TEST_F(ResultViews, ButtonsOverTablesAreInFrontOfThem) {
+    press(brackishDesign());
+    app::frmResult& w = result();
+    w.sstResult.userPickTab(0);
+    std::vector<const platform::forms::CommandButton*> buttons;
+    std::vector<const platform::forms::GridControl*> tables;
+    w.forEachControl([&](platform::forms::Control& c) {
+        if (!c.effectivelyVisible()) return;
+        if (const auto* b = dynamic_cast<const platform::forms::CommandButton*>(&c)) buttons.push_back(b);
+        if (const auto* t = dynamic_cast<const platform::forms::GridControl*>(&c)) tables.push_back(t);
+    });
+    ASSERT_TRUE(w.cmdResScanUnit.effectivelyVisible());
+    for (const auto* b : buttons)
+        for (const auto* t : tables) {
+            const bool overlap = b->container() == t->container() && b->left() < t->left() + t->width() &&
+                                 t->left() < b->left() + b->width() && b->top() < t->top() + t->height() &&
+                                 t->top() < b->top() + b->height();
+            if (overlap) {
+                EXPECT_GT(b->zOrderValue(), t->zOrderValue())
+                    << b->displayName() << " behind " << t->displayName();
+            }
+        }
+}
+
 TEST_F(ResultViews, UnreadableOrUndefinedValuesShowZero) {
     press(brackishDesign());
     app::frmResult& w = result();

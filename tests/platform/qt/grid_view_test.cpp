@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 #include <QToolTip>
 
 #include <algorithm>
@@ -64,6 +65,41 @@ TEST_F(GridViewTest, AComboCellOpensAComboEditorAndAPickRaisesItsEvents) {
     EXPECT_EQ(form.grdSSPass.grid().text(1, 3), "3");
     EXPECT_EQ(count("grdSSPass_ComboSelChange(1,3)"), 1);
     EXPECT_EQ(count("grdSSPass_Change(1,3)"), 1);
+}
+
+// A window that closes itself as soon as it is shown modal, as a picker does after a pick.
+class PickerForm : public Form {
+public:
+    PickerForm() : Form("frmPicker") {}
+    void design() override { move(0, 0, 3000, 2000); }
+};
+
+// A click on a combo cell opens its list, unless the click's handler chose the value in a modal window
+// of its own (the design window's element picker): the list would then cover the choice just made.
+TEST_F(GridViewTest, AComboCellClickedIntoAModalWindowOpensNoList) {
+    PickerForm picker;
+    bool withPicker = false;
+    form.grdSSPass.events().click = [&](int, int row) {
+        if (row != 3 || !withPicker) return;
+        QTimer::singleShot(50, [&] { picker.hide(); });
+        picker.show(ShowMode::Modal, &form);
+    };
+    for (const bool modal : {false, true}) {
+        withPicker = modal;
+        table->setFocus();
+        table->setCurrentIndex(cell(1, 3));
+        settle();
+        const QRect r = table->visualRect(cell(1, 3));
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, r.center());
+        settle();
+        EXPECT_EQ(table->findChild<QComboBox*>() != nullptr, !modal) << (modal ? "picker" : "plain");
+        QTest::keyClick(table, Qt::Key_Escape);
+        if (auto* open = table->findChild<QComboBox*>(); open != nullptr)
+            QTest::keyClick(open, Qt::Key_Escape);
+        settle();
+    }
+    picker.unload();
+    settle();
 }
 
 TEST_F(GridViewTest, TheTipComesFromTheTipHandler) {
