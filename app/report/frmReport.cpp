@@ -6,6 +6,7 @@
 #include "app/frame/frame_support.h"
 #include "app/frame/gIni.h"
 #include "app/frame/gLanguage.h"
+#include "app/frame/hover_buttons.h"
 #include "app/input/frmSubMain.h"
 #include "app/report/gReport.h"
 #include "platform/base/text.h"
@@ -60,7 +61,7 @@ void frmReport::design() {
                    {cmdWord, "Save as MS word file", 2490, 2505},
                    {CmdCopy, "Copy Image", 5040, 1875}};
     for (const auto& b : buttons) {
-        b.button.move(b.left, 90, b.width, 405);
+        designHoverButton(b.button).move(b.left, 90, b.width, 405);
         b.button.setCaption(b.caption);
         b.button.setFont(buttonFont);
         b.button.setBackColor(platform::forms::Color::rgb(236, 233, 216));

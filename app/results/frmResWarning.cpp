@@ -2,6 +2,7 @@
 #include "app/results/frmResWarning.h"
 
 #include "app/frame/gLanguage.h"
+#include "app/frame/hover_buttons.h"
 #include "app/results/frmResult.h"
 #include "app/tables/design_tables.h"
 #include "platform/grid/grid.h"
@@ -63,7 +64,7 @@ void frmResWarning::design() {
     setBackColor(Color::rgb(255, 192, 192));
     setFont(Font{"Arial Narrow", 9});
     move(0, 0, 8640, 3890);
-    cmdOK.setCaption("OK");
+    designHoverButton(cmdOK, HoverEffects::Off).setCaption("OK");
     cmdOK.move(7380, 330, 1065, 675);
     for (int box = 0; box <= 2; ++box) {
         Shape& s = sapMsgBox.add(box);
