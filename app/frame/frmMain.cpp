@@ -150,12 +150,6 @@ void frmMain::MDIForm_Unload() {
     endProgram();
 }
 
-void frmMain::mnuNew_Click() {}
-void frmMain::mnuOpen_Click() {}
-void frmMain::mnuSave_Click() {}
-void frmMain::mnuSaveAs_Click() {}
-void frmMain::mnuRecFile_Click(int) {}
-
 void frmMain::mnuExit_Click() {
     MDIForm_Unload();
 }

@@ -17,6 +17,18 @@ std::filesystem::path& settingsFileOverride() {
     return file;
 }
 
+// Older versions wrote each language file in its language's code page; every other file they wrote in
+// Windows-1252. A file that is valid UTF-8 is read as such whatever its name.
+platform::LegacyCodePage legacyCodePageOf(const std::filesystem::path& file) {
+    using platform::LegacyCodePage;
+    if (!platform::equalsNoCase(file.extension().string(), ".ini")) return LegacyCodePage::Windows1252;
+    const std::string language = file.stem().string();
+    if (platform::equalsNoCase(language, "Korean")) return LegacyCodePage::Korean949;
+    if (platform::equalsNoCase(language, "Chinese")) return LegacyCodePage::Chinese936;
+    if (platform::equalsNoCase(language, "Japanese")) return LegacyCodePage::Japanese932;
+    return LegacyCodePage::Windows1252;
+}
+
 } // namespace
 
 std::filesystem::path settingsFile() {
@@ -30,7 +42,9 @@ void setSettingsFileForTests(const std::filesystem::path& file) {
 
 std::string mReadIni(std::string_view section, std::string_view key, const std::string& file) {
     if (file.empty()) return {};
-    return platform::readIniNormalised(platform::resolvePath(file), section, platform::toUpper(key));
+    const std::filesystem::path path = platform::resolvePath(file);
+    return platform::readIniNormalised(path, section, platform::toUpper(key), platform::currentLocale(),
+                                       legacyCodePageOf(path));
 }
 
 platform::IniStatus mWriteIni(std::string_view section, std::string_view key, std::string_view value,

@@ -16,7 +16,8 @@ inline constexpr std::string_view kRegKey = "HKCU\\Software\\TORVAK\\VELDRA v3\\
 
 // The value of the key (looked up upper-cased) in the section of the file: at most 749 bytes, and a
 // number comes back in the locale's form ("0.50" -> "0,5" with a decimal comma). "" when the file, the
-// section or the key is missing.
+// section or the key is missing. A file that is not UTF-8 is read in the code page older versions wrote
+// it in: 949, 936 or 932 for the Korean, Chinese and Japanese language files, else Windows-1252.
 std::string mReadIni(std::string_view section, std::string_view key, const std::string& file);
 
 // Writes the key (upper-cased) with its value; a number typed in the locale's form is stored in the file

@@ -13,8 +13,8 @@ class frmSubMain;
 std::string commandLineProjectPath(std::string_view commandLine);
 
 // Opens every case of the project file into the design window, showing the last one on the Feed tab.
-// A file that is not a readable project is reported (PMSG015), gstrFileName is emptied, so that a later
-// Save cannot write over it, and the window starts as a new project.
+// A file that is not a readable project is reported (PMSG015) and nothing of it is taken: the window
+// stays the new project its loading made, without a file name, so that a later Save cannot write over it.
 void openCommandLineProject(frmSubMain& w, const std::string& path);
 
 // Puts the path at the head of the recent-file list (settings store FileInfo\File1..5 and FileCnt, and the

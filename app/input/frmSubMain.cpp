@@ -7,6 +7,7 @@
 #include "app/frame/gLanguage.h"
 #include "app/frame/gMain.h"
 #include "app/input/command_line_project.h"
+#include "app/projectfile/project_commands.h"
 #include "app/results/frmResult.h"
 #include "app/tables/gInit.h"
 #include "platform/base/number_locale.h"
@@ -40,8 +41,9 @@ void frmSubMain::Form_Load() {
     gInit::mInitResultTextTips();
     gMain::mLoadUserInfo(true);
 
-    gstrFileName = commandLineProjectPath(gstrCommand);
-    if (!gstrFileName.empty()) openCommandLineProject(*this, gstrFileName);
+    gFileHandle::mPrepareCases();
+    const std::string project = commandLineProjectPath(gstrCommand);
+    if (!project.empty()) openCommandLineProject(*this, project);
 
     takeNumberSeparators();
     // The tables whose cells hold numbers; the element data table and the case store keep texts in the

@@ -27,6 +27,7 @@ void frmSubMain::bindWindowEvents() {
     cmdPJT.bindEvents([this](CommandButton& button, int index) {
         button.onClick = [this, index] { cmdPJT_Click(index); };
     });
+    cboCase.onDropDown = [this] { cboCase_DropDown(); };
     cboCase.onClick = [this] { cboCase_Click(); };
     cboCase.onLostFocus = [this] { cboCase_LostFocus(); };
 }

@@ -1,13 +1,15 @@
-// The project header's commands (Save, Result, Open, add and delete case) and the case list. The Result
-// command is the road of one projection: it prepares the result window and the working tables, refreshes
-// the feed, runs the engine and has the result window show the outcome.
+// The project header's commands (Save, Result, Open, add and delete case). The Result command is the road
+// of one projection: it prepares the result window and the working tables, refreshes the feed, runs the
+// engine and has the result window show the outcome. The others are the project files'.
 #include "app/chemistry/gCalcIon_feed.h"
 #include "app/engine/engine_globals.h"
 #include "app/engine/engine_tables.h"
 #include "app/engine/gResult.h"
 #include "app/frame/frmCalcMsg.h"
+#include "app/frame/frmMain.h"
 #include "app/frame/gLanguage.h"
 #include "app/input/frmSubMain.h"
+#include "app/projectfile/project_commands.h"
 #include "app/results/frmResult.h"
 #include "app/results/gDisplay.h"
 #include "app/tables/design_tables.h"
@@ -22,12 +24,6 @@ using namespace platform::forms;
 using namespace app::tables;
 
 namespace {
-
-// Saving and opening project files come with the project-file work; until then these commands end
-// through the failure path as any failing command does.
-[[noreturn]] void notAvailableYet() {
-    throw std::runtime_error("not available yet");
-}
 
 void letPaintThrough() {
     eventPump().letPaintThrough();
@@ -53,14 +49,21 @@ void frmSubMain::cmdPJT_Click(int index) {
     if (blnResultRunning) return;
     try {
         switch (index) {
-        case 0: // Save
-        case 3: // Open
-            notAvailableYet();
+        case 0:
+            gFileHandle::mSaveProject();
+            break;
         case 1:
             runResult();
             break;
-        case 4: // add a case
-        case 5: // delete the case: both with the case store of the project files
+        case 3:
+            appWindow<frmMain>().mnuOpen_Click();
+            break;
+        case 4:
+            gFileHandle::mAddCase();
+            break;
+        case 5:
+            gFileHandle::mDeleteCase();
+            break;
         default:
             break;
         }
@@ -120,9 +123,5 @@ void frmSubMain::runResult() {
     result.zOrder(0);
     waitCursor().setWaiting(false);
 }
-
-void frmSubMain::cboCase_Click() {}
-void frmSubMain::cboCase_DropDown() {}
-void frmSubMain::cboCase_LostFocus() {}
 
 } // namespace app

@@ -1,12 +1,13 @@
 // The additional-information page: its title and, when the feed was given ion by ion, the scale
 // calculation table of the last projection (pH, indices, ionic strength, TDS, carbonate species and the
-// five saturations of the raw water, feed water and concentrate of each pass), written into the table
-// that the document frame began on the page.
+// five saturations of the raw water, feed water and concentrate of each pass; a figure the projection
+// could not form shows its mark), written into the table that the document frame began on the page.
 #include "app/frame/app_windows.h"
 #include "app/input/frmSubMain.h"
 #include "app/report/frmReport.h"
 #include "app/report/report_sections.h"
 #include "app/tables/design_tables.h"
+#include "app/tables/unknown_value.h"
 #include "platform/grid/grid.h"
 
 namespace app {
@@ -80,9 +81,12 @@ void frmReport::PrintScaleCalculation(platform::printdoc::Document& document, bo
         for (int c = 2; c <= cols; ++c) {
             document.tableCell(TableSetting::Align, 0, c, 8);
             document.tableCell(TableSetting::Align, 1, c, 7);
-            for (int r = 1; r <= SCALE_ROWS; ++r)
+            for (int r = 1; r <= SCALE_ROWS; ++r) {
+                const bool unknown = scaleRowMayBeUnknown(r) && isUnknown(results, c - 1, r);
                 document.tableCell(TableSetting::Text, r + kHeadRows, c,
-                                   report::num(report::cellNumber(results, c - 1, r), 3));
+                                   unknown ? std::string(kUnknownMark)
+                                           : report::num(report::cellNumber(results, c - 1, r), 3));
+            }
         }
         for (int r = 1; r <= SCALE_ROWS; ++r)
             document.tableCell(TableSetting::Text, r + kHeadRows, 1, rowLabel(labels, r));

@@ -1,7 +1,7 @@
 // The stream tables of the water-quality pages. Every table shares one row model (17 ions in the order
 // the report shows them, pH, TDS, and in the tables with the raw water the feed data SDI, TOC, COD, BOD
-// and the hardness), one look of its heads and one rule for a value cell; the layouts differ in their
-// columns and heads only.
+// and the hardness), one look of its heads and one rule for a value cell (a figure the projection could
+// not form shows its mark, not 0); the layouts differ in their columns and heads only.
 #include "app/report/water_quality_tables.h"
 
 #include "app/chemistry/gCalcIon_units.h"
@@ -10,6 +10,7 @@
 #include "app/input/frmSubMain.h"
 #include "app/report/frmReport.h"
 #include "app/tables/design_tables.h"
+#include "app/tables/unknown_value.h"
 
 #include <array>
 #include <string>
@@ -22,11 +23,21 @@ using platform::printdoc::Rgb;
 using platform::printdoc::TableSetting;
 using platform::printdoc::TableValue;
 
+namespace {
+// The row of the stream's table that a shown row reads.
+int sourceRow(const Stream& s, int row) {
+    return s.modelIons && row <= ION_COUNT ? row + ROW_ION_COPY : row;
+}
+} // namespace
+
 double Stream::value(int row) const {
     if (modelIons && row == ROW_TDS) return gdblPermIonSum;
     if (grid == nullptr) return 0.0;
-    const int source = modelIons && row <= ION_COUNT ? row + ROW_ION_COPY : row;
-    return grid->numberOr(col, source, 0.0);
+    return grid->numberOr(col, sourceRow(*this, row), 0.0);
+}
+
+bool Stream::unknown(int row) const {
+    return grid != nullptr && streamRowMayBeUnknown(row) && isUnknown(*grid, col, sourceRow(*this, row));
 }
 
 namespace {
@@ -161,7 +172,10 @@ void fillBody(Document& doc, const std::vector<ValueColumn>& columns, int headRo
             // Hardness is always counted as CaCO3, whatever the row shows.
             if (inHardness(shown.source)) hardness[k] += gCalcIon::mConvertIonValue(v, 2, shown.source);
             text(doc, row, column.col,
-                 frmReport::FormatNum(gCalcIon::mConvertIonValue(v, mode, shown.source), column.decimals));
+                 column.stream.unknown(shown.source)
+                     ? std::string(kUnknownMark)
+                     : frmReport::FormatNum(gCalcIon::mConvertIonValue(v, mode, shown.source),
+                                            column.decimals));
         }
     }
     if (!feedAndHardness) return;

@@ -20,6 +20,8 @@ struct Stream {
     bool modelIons = false;
     // Source row `row` as a number; a cell that holds none reads as 0.
     double value(int row) const;
+    // Whether source row `row` holds a figure the projection could not form (unknown_value.h).
+    bool unknown(int row) const;
 };
 
 // The streams of one pass page.

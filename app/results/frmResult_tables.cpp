@@ -5,6 +5,7 @@
 #include "app/frame/hover_buttons.h"
 #include "app/results/result_rows.h"
 #include "app/tables/design_tables.h"
+#include "app/tables/unknown_value.h"
 
 #include <string>
 
@@ -199,6 +200,12 @@ void frmResult::designResultTables() {
     for (int hidden : {9, 10, 12})
         grdSSIonRes[1].grid().setColumnHidden(hidden, true);
     grdSSIonRes[1].grid().setColumnWidth(14, 9); // conductivity of a seawater concentrate
+    // Cells that may show the mark of a figure the projection could not form hold texts that the
+    // fillers write in the number's own form.
+    for (int row = IONRES_SPLIT_ROW + 1; row <= IONRES_STREAM_ROWS; ++row)
+        if (streamRowMayBeUnknown(row))
+            grdSSIonRes[1].grid().setCellType(row - IONRES_SPLIT_ROW, -1,
+                                              CellType::edit(platform::HAlign::Right));
     cmdResScanUnit.setContainer(&sstResult, 0);
     cmdResScanUnit.move(kTablesLeft + 30, kIonTop + 30, 855, 285);
     cmdResScanUnit.setStyle(ButtonStyle::Graphical);
@@ -224,6 +231,9 @@ void frmResult::designResultTables() {
     CellType three = CellType::number(-99999999.999, 99999999.999, 3, true);
     three.align = platform::HAlign::Right;
     scale.setCellType(-1, -1, three);
+    for (int row = LESRES_ROW_LSI; row < LESRES_ROW_IONIC; ++row)
+        if (resultRowMayBeUnknown(RES_ROW_LSI + row - LESRES_ROW_LSI))
+            scale.setCellType(1, row, CellType::edit(platform::HAlign::Right));
     scale.setColumnWidth(0, 16);
     scale.setColumnWidth(1, 11);
     // Its heading is the strip above it.

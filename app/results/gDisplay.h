@@ -37,9 +37,11 @@ void mSetPassData(int pass);
 void mSetPassResultGrid(int pass, int arrays);
 // One element table (pass, array 1..6) with its red marks against the limits stored in it.
 void mSetArrayResult(int pass, int array);
-// The feed, permeate and concentrate of a stream table from its column firstCol on, in mg/L.
+// The feed, permeate and concentrate of a stream table from its column firstCol on, in mg/L; a pH or
+// alkalinity the projection could not form shows kUnknownMark (unknown_value.h).
 void mSetIonResult(const platform::Grid& streams, int firstCol);
-// The scaling table of a pass's concentrate, red where the pass raised its warning.
+// The scaling table of a pass's concentrate, red where the pass raised its warning; an index or
+// saturation the projection could not form shows kUnknownMark.
 void mSetScaleResult(int pass);
 // Design limits of every element and the scaling thresholds: message rows 3-26, the element tables'
 // limit rows, the scaling-table notes; then the counter.

@@ -1,5 +1,5 @@
 // The ion tables of one stream triple with their unit button, and the scaling table of a pass's
-// concentrate with its red rows and their tips.
+// concentrate with its red rows and their tips; a figure the projection could not form shows its mark.
 #include "app/chemistry/gCalcIon_carbonate.h"
 #include "app/chemistry/gCalcIon_units.h"
 #include "app/engine/engine_tables.h"
@@ -8,8 +8,11 @@
 #include "app/results/gDisplay.h"
 #include "app/results/result_rows.h"
 #include "app/tables/design_tables.h"
+#include "app/tables/unknown_value.h"
 #include "platform/base/number_format.h"
 #include "platform/grid/grid.h"
+
+#include <string>
 
 namespace gDisplay {
 
@@ -39,9 +42,15 @@ void mSetIonResult(const platform::Grid& streams, int firstCol) {
     platform::Grid* tables[2] = {&w.grdSSIonRes[0].grid(), &w.grdSSIonRes[1].grid()};
     for (int r = 1; r <= IONRES_STREAM_ROWS; ++r)
         for (int i = 1; i <= 3; ++i) {
-            const double v = cellValue(streams, firstCol + i - 1, r);
+            const int source = firstCol + i - 1;
+            const double v = cellValue(streams, source, r);
             platform::Grid& table = *tables[r <= IONRES_SPLIT_ROW ? 0 : 1];
             const int col = r <= IONRES_SPLIT_ROW ? r : r - IONRES_SPLIT_ROW;
+            if (streamRowMayBeUnknown(r) && isUnknown(streams, source, r)) {
+                table.setText(col, i, kUnknownMark);
+                table.setNote(col, i, "");
+                continue;
+            }
             writeShown(table, col, i, v);
             // The unit button converts from the value as stored, not from the rounded text.
             table.setNote(col, i, platform::numberText(v));
@@ -90,8 +99,14 @@ void mSetScaleResult(int pass) {
     platform::Grid& table = resultWindow().grdSSLESRes.grid();
     table.setText(-1, -1, "");
     const platform::Grid& res = engine::mainResTable();
-    for (int c = LESRES_ROW_LSI; c <= 7; ++c)
-        table.setNumber(1, c, cellValue(res, RES_COL_PASS(pass), RES_ROW_LSI + c - 1));
+    for (int c = LESRES_ROW_LSI; c < LESRES_ROW_IONIC; ++c) {
+        const int row = RES_ROW_LSI + c - LESRES_ROW_LSI;
+        const bool unknown = resultRowMayBeUnknown(row) && isUnknown(res, RES_COL_PASS(pass), row);
+        // These cells hold texts (they may show the mark): the number in the form the table's others show.
+        table.setText(1, c,
+                      unknown ? std::string(kUnknownMark)
+                              : platform::formatNumber(cellValue(res, RES_COL_PASS(pass), row), "#,##0.000"));
+    }
     const int conc = MAIN_COL_PASS_CONC(pass);
     platform::Grid& main = engine::mainTable();
     double k1 = 0, k2 = 0, hco3 = 0, mwHco3 = 0, ionic = 0;

@@ -145,4 +145,11 @@ void ComboBox::copyStateFrom(const Control& source) {
     state_ = static_cast<const ComboBox&>(source).state_;
 }
 
+void ComboBox::userDropDown() {
+    userEvent("list", [&] {
+        if (!userCanReach() || locked()) return;
+        if (onDropDown) onDropDown();
+    });
+}
+
 } // namespace platform::forms

@@ -1,5 +1,6 @@
 // The combo box: an editable text with a drop-down list, or a pick-only list. Picking an entry, by the
-// user or by setting the list index from code, runs onClick; editing the text runs onChange.
+// user or by setting the list index from code, runs onClick; editing the text runs onChange. Before the
+// user's list opens, onDropDown runs.
 #pragma once
 
 #include "platform/forms/control.h"
@@ -47,6 +48,11 @@ public:
     // The user picked an entry (runs onClick when it differs) or edited the text of an editable box.
     void userPick(int position);
     void userType(std::string text);
+
+    // The list is about to open (or an entry is about to be chosen without it, by the keys or the wheel):
+    // runs onDropDown while the box still holds the entry shown so far.
+    std::function<void()> onDropDown;
+    void userDropDown();
 
 protected:
     void resetState() override;

@@ -33,12 +33,13 @@ std::size_t asciiPrefixLength(std::string_view bytes) {
 
 } // namespace
 
-std::string_view decodeIniBytes(std::string_view bytes, std::string& scratch, bool* hadByteOrderMark) {
+std::string_view decodeIniBytes(std::string_view bytes, std::string& scratch, bool* hadByteOrderMark,
+                                LegacyCodePage legacyPage) {
     const bool bom = bytes.starts_with(kByteOrderMark);
     if (hadByteOrderMark) *hadByteOrderMark = bom;
     if (bom) bytes.remove_prefix(kByteOrderMark.size());
     if (isValidUtf8(bytes.substr(asciiPrefixLength(bytes)))) return bytes;
-    scratch = cp1252ToUtf8(bytes);
+    scratch = legacyToUtf8(bytes, legacyPage);
     return scratch;
 }
 

@@ -2,6 +2,8 @@
 // expects it, and every other line (comments, unknown keys and sections, junk) comes back unchanged.
 #pragma once
 
+#include "platform/base/legacy_code_page.h"
+
 #include <functional>
 #include <optional>
 #include <string>
@@ -11,10 +13,11 @@
 namespace platform {
 
 // Decodes file bytes to UTF-8 text: drops a UTF-8 byte-order mark, and reads a file that is not valid
-// UTF-8 as Windows-1252 (files written by older versions). Returns a view of `bytes` when no conversion
-// is needed, else of `scratch`.
+// UTF-8 in the legacy code page (files written by older versions; Windows-1252 unless the caller knows
+// the file's language). Returns a view of `bytes` when no conversion is needed, else of `scratch`.
 std::string_view decodeIniBytes(std::string_view bytes, std::string& scratch,
-                                bool* hadByteOrderMark = nullptr);
+                                bool* hadByteOrderMark = nullptr,
+                                LegacyCodePage legacyPage = LegacyCodePage::Windows1252);
 
 class IniDocument {
 public:

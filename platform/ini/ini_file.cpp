@@ -83,12 +83,14 @@ IniStatus checkIniValue(std::string_view value) {
     return IniStatus::Ok;
 }
 
-std::optional<std::string> readIniRaw(const fs::path& file, std::string_view section, std::string_view key) {
+std::optional<std::string> readIniRaw(const fs::path& file, std::string_view section, std::string_view key,
+                                      LegacyCodePage legacyPage) {
     thread_local std::string bytes;
     thread_local std::string converted;
     std::optional<std::string> result;
     if (readWholeFile(file, bytes) == FileRead::Ok) {
-        if (auto found = findIniValue(decodeIniBytes(bytes, converted), section, key)) result.emplace(*found);
+        if (auto found = findIniValue(decodeIniBytes(bytes, converted, nullptr, legacyPage), section, key))
+            result.emplace(*found);
     }
     releaseIfHuge(bytes);
     releaseIfHuge(converted);
@@ -96,8 +98,8 @@ std::optional<std::string> readIniRaw(const fs::path& file, std::string_view sec
 }
 
 std::string readIniNormalised(const fs::path& file, std::string_view section, std::string_view key,
-                              const NumberLocale& locale) {
-    const std::optional<std::string> stored = readIniRaw(file, section, key);
+                              const NumberLocale& locale, LegacyCodePage legacyPage) {
+    const std::optional<std::string> stored = readIniRaw(file, section, key, legacyPage);
     return stored ? normaliseIniValue(*stored, locale) : std::string();
 }
 

@@ -31,14 +31,17 @@ std::string_view iniStatusText(IniStatus status);
 enum class CreateFolder { No, Yes };
 
 // The stored text of the key, complete (no length cut, no number rewrite). nullopt when the file, the
-// section or the key is missing, or the file cannot be read.
+// section or the key is missing, or the file cannot be read. A file that is not UTF-8 is read in the
+// given legacy code page.
 std::optional<std::string> readIniRaw(const std::filesystem::path& file, std::string_view section,
-                                      std::string_view key);
+                                      std::string_view key,
+                                      LegacyCodePage legacyPage = LegacyCodePage::Windows1252);
 
 // The program's everyday read: the key is looked up upper-cased, a missing file, section or key gives "",
 // and the stored text goes through normaliseIniValue (749-byte cut, numbers in the locale's form).
 std::string readIniNormalised(const std::filesystem::path& file, std::string_view section,
-                              std::string_view key, const NumberLocale& locale = currentLocale());
+                              std::string_view key, const NumberLocale& locale = currentLocale(),
+                              LegacyCodePage legacyPage = LegacyCodePage::Windows1252);
 
 // Writes one key: the key name is upper-cased, section and value are written as given (blanks around
 // names are dropped, as a read would drop them). A value with a line break is refused: callers that need

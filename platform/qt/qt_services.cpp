@@ -185,6 +185,7 @@ std::optional<std::string> runDialog(const forms::FileDialogRequest& request, bo
         dialog.selectNameFilter(filters[index]);
     }
     if (!request.defaultExt.empty()) dialog.setDefaultSuffix(toQString(request.defaultExt));
+    if (save && !request.confirmOverwrite) dialog.setOption(QFileDialog::DontConfirmOverwrite);
     if (!request.fileName.empty()) dialog.selectFile(toQString(request.fileName));
     const NestedEventLoop loop;
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;

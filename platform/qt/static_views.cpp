@@ -7,6 +7,8 @@
 #include "platform/qt/form_window.h"
 #include "platform/qt/views.h"
 
+#include <QEvent>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPainter>
@@ -19,6 +21,44 @@ using forms::Property;
 
 namespace {
 
+// Korean, Chinese and Japanese text is drawn in a fallback font whose line is taller than that of the
+// label's own font. Set at the top of a label sized for its own font, that line pushes the glyphs down and
+// cuts off their lower part (a Hangul final consonant, a descender). A label whose one line of text does
+// not fit its height centres it instead, which keeps the glyphs, no taller than its own letters, inside.
+class CaptionLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+
+    void setDesignAlignment(Qt::Alignment alignment) {
+        design_ = alignment;
+        fit();
+    }
+    void fit() {
+        Qt::Alignment alignment = design_;
+        const QString shown = text();
+        if ((design_ & Qt::AlignTop) && !wordWrap() && !shown.isEmpty() && !shown.contains(u'\n')) {
+            const QFontMetrics metrics(font());
+            const int needed = metrics.size(0, shown).height();
+            if (needed > metrics.height() && needed > contentsRect().height())
+                alignment = (design_ & ~Qt::AlignVertical_Mask) | Qt::AlignVCenter;
+        }
+        if (alignment != this->alignment()) setAlignment(alignment);
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QLabel::resizeEvent(event);
+        fit();
+    }
+    void changeEvent(QEvent* event) override {
+        QLabel::changeEvent(event);
+        if (event->type() == QEvent::FontChange) fit();
+    }
+
+private:
+    Qt::Alignment design_ = Qt::AlignTop | Qt::AlignLeft;
+};
+
 class LabelView : public ControlView {
 public:
     using ControlView::ControlView;
@@ -28,7 +68,7 @@ protected:
     bool clicksFromMouse() const override { return true; }
 
     QWidget* makeWidget(QWidget* parent) override {
-        label_ = new QLabel(parent);
+        label_ = new CaptionLabel(parent);
         label_->setTextFormat(Qt::PlainText);
         return label_;
     }
@@ -44,6 +84,7 @@ protected:
         switch (property) {
         case Property::Caption:
             label_->setText(withoutAccessKeys(toQString(l.caption())));
+            label_->fit();
             measure();
             break;
         case Property::Font:
@@ -57,8 +98,8 @@ protected:
                 align |= Qt::AlignHCenter;
             else
                 align |= Qt::AlignLeft;
-            label_->setAlignment(align);
             label_->setWordWrap(l.wordWrap());
+            label_->setDesignAlignment(align);
             label_->setFrameShape(l.borderStyle() == forms::BorderStyle::FixedSingle ? QFrame::Box
                                                                                      : QFrame::NoFrame);
             applyColors();
@@ -89,7 +130,7 @@ protected:
     }
 
 private:
-    QLabel* label_ = nullptr;
+    CaptionLabel* label_ = nullptr;
 };
 
 class FrameView : public ControlView {

@@ -13,6 +13,9 @@
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTimer>
+
+#include <functional>
 
 namespace platform::qt {
 
@@ -134,6 +137,30 @@ private:
     QPlainTextEdit* edit_ = nullptr;
 };
 
+// A combo box that says when its list is about to open, and whether a choice came from the list.
+class DropDownComboBox : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+    std::function<void()> beforePopup;
+    bool listOpen() const { return listOpen_; }
+
+    void showPopup() override {
+        const QPointer<QComboBox> guard(this);
+        if (beforePopup) beforePopup();
+        if (!guard) return;
+        listOpen_ = true;
+        QComboBox::showPopup();
+    }
+    void hidePopup() override {
+        QComboBox::hidePopup();
+        // The choice that closed the list is reported after this returns: it still counts as the list's.
+        QTimer::singleShot(0, this, [this] { listOpen_ = false; });
+    }
+
+private:
+    bool listOpen_ = false;
+};
+
 class ComboBoxView : public ControlView {
 public:
     using ControlView::ControlView;
@@ -142,12 +169,20 @@ protected:
     forms::ComboBox& combo() const { return static_cast<forms::ComboBox&>(control()); }
 
     QWidget* makeWidget(QWidget* parent) override {
-        box_ = new QComboBox(parent);
+        auto* box = new DropDownComboBox(parent);
+        box_ = box;
         box_->setInsertPolicy(QComboBox::NoInsert);
         box_->setMaxVisibleItems(16);
-        QObject::connect(box_, &QComboBox::activated, this, [this](int index) {
+        box->beforePopup = [this] {
+            if (!syncing() && !detached()) combo().userDropDown();
+        };
+        QObject::connect(box_, &QComboBox::activated, this, [this, box](int index) {
             if (syncing() || detached()) return;
             const QPointer<QObject> guard(this);
+            // A choice made with the keys or the wheel opens no list: the model hears of it all the same,
+            // before the choice lands.
+            if (!box->listOpen()) combo().userDropDown();
+            if (!alive(guard)) return;
             combo().userPick(index);
             if (alive(guard)) controlChanged(control(), Property::ListIndex); // show what the model kept
         });

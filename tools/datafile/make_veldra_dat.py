@@ -109,7 +109,8 @@ WATER_TYPES = [
     ("RO/UF Permeate SDI<1", 20, 30, "QV8040-LPA", 3, 5, 30, 32, 10, 2.5),
 ]
 
-LANGUAGES = ["English"]
+# The order of the language dialog; its second entry, English, is preselected on the first run.
+LANGUAGES = ["Korean", "English", "Chinese", "Japanese"]
 
 # ---------------------------------------------------------------------------------------------------------
 # Element families: the ion passage factors (passage of the ion relative to that of NaCl).

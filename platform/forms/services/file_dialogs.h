@@ -16,8 +16,9 @@ struct FileDialogRequest {
     std::string filter;
     int filterIndex = 1; // 1-based entry shown first
     std::string startFolder;
-    std::string fileName;   // proposed name (save) or preselected file (open)
-    std::string defaultExt; // added to a typed name without extension (save), without the "."
+    std::string fileName;         // proposed name (save) or preselected file (open)
+    std::string defaultExt;       // added to a typed name without extension (save), without the "."
+    bool confirmOverwrite = true; // save: the dialog asks before an existing file is chosen
     bool operator==(const FileDialogRequest&) const = default;
 };
 
@@ -35,7 +36,8 @@ public:
     virtual ~FileDialogs() = default;
     // The chosen path of an existing file; nothing when cancelled.
     virtual std::optional<std::string> openFile(const FileDialogRequest& request) = 0;
-    // The chosen path to write (the user confirmed replacing an existing file); nothing when cancelled.
+    // The chosen path to write (the user confirmed replacing an existing file, unless the request leaves
+    // that question to the caller); nothing when cancelled.
     virtual std::optional<std::string> saveFile(const FileDialogRequest& request) = 0;
 };
 

@@ -12,6 +12,7 @@
 #include "app/frame/gMain.h"
 #include "app/input/frmSubMain.h"
 #include "app/tables/design_tables.h"
+#include "platform/base/text.h"
 #include "platform/qt/form_window.h"
 #include "platform/qt/qt_services.h"
 #include "tests/platform/qt/qt_environment.h"
@@ -19,7 +20,9 @@
 
 #include <QAbstractButton>
 #include <QDir>
+#include <QFontInfo>
 #include <QMenuBar>
+#include <QRawFont>
 #include <QStackedWidget>
 #include <QTest>
 
@@ -64,6 +67,14 @@ protected:
         ASSERT_NE(window, nullptr) << form.name();
         EXPECT_EQ(veldra_test::describeCutTexts(veldra_test::cutTexts(*window)), "") << form.name();
     }
+    // The Scaling tab opens only on an analysis with calcium and sulfate.
+    static void enterCalciumAndSulfate(app::frmSubMain& design) {
+        design.chkIonAnalysis.setChecked(true);
+        for (int row : {app::tables::ION_CA, app::tables::ION_SO4}) {
+            design.grdSSIons[1].grid().setNumber(app::tables::IONS_COL_MGL, row, 100);
+            design.grdSSIons_EditChange(1, app::tables::IONS_COL_MGL, row);
+        }
+    }
     std::unique_ptr<platform::qt::QtServices> qt;
 };
 
@@ -82,7 +93,8 @@ TEST_F(QtFrameTest, FirstStartAsksForTheLanguageThenShowsTheMainWindowWithTheDes
     ASSERT_NE(select, nullptr);
     QTest::mouseClick(select, Qt::LeftButton);
     settle();
-    EXPECT_EQ(stored("Settings\\Language"), "0English");
+    // The shipped list is Korean, English, Chinese, Japanese, with English preselected.
+    EXPECT_EQ(stored("Settings\\Language"), "1English");
     app::frmMain& main = app::appWindow<app::frmMain>();
     app::frmSubMain& design = app::appWindow<app::frmSubMain>();
     platform::qt::FormWindow* frame = windowOf(main);
@@ -98,18 +110,50 @@ TEST_F(QtFrameTest, FirstStartAsksForTheLanguageThenShowsTheMainWindowWithTheDes
     EXPECT_EQ(design.lblPJT[0].caption(), "Project Name");
     const char* shots[] = {"frame_main_window_feed.png", "frame_main_window_scaling.png",
                            "frame_main_window_system.png"};
-    // The Scaling tab opens only on an analysis with calcium and sulfate.
-    design.chkIonAnalysis.setChecked(true);
-    for (int row : {app::tables::ION_CA, app::tables::ION_SO4}) {
-        design.grdSSIons[1].grid().setNumber(app::tables::IONS_COL_MGL, row, 100);
-        design.grdSSIons_EditChange(1, app::tables::IONS_COL_MGL, row);
-    }
+    enterCalciumAndSulfate(design);
     for (int tab = 0; tab < 3; ++tab) {
         design.sstIF.setTab(tab);
         shoot(main, shots[tab]);
         expectReadable(design);
     }
 }
+
+// A user who chose another language at the first start meets the main and design windows in it, with
+// every caption and head at its whole width. The heights are the layout's matter, not the texts': the
+// fallback font of these scripts has an 18 px line at 9 pt, more than a 240-twip label gives, though the
+// glyphs themselves fit.
+class QtLanguageTest : public QtFrameTest,
+                       public ::testing::WithParamInterface<std::pair<const char*, int>> {};
+
+TEST_P(QtLanguageTest, LabelsTheDesignWindowReadably) {
+    const auto [language, position] = GetParam();
+    const std::string file = std::string(language) + ".ini";
+    fs::copy_file(fs::path(VELDRA_STAGE_DIR) / "language" / file, root / "prog" / "language" / file,
+                  fs::copy_options::overwrite_existing);
+    store("Settings\\First", "Y");
+    store("Settings\\Language", std::to_string(position) + language);
+    gMain::Main();
+    settle();
+    ASSERT_EQ(gstrLanguage, language);
+    app::frmSubMain& design = app::appWindow<app::frmSubMain>();
+    const std::string name = gIni::mReadIni("PROJECT", "PL00", gstrLangFile);
+    EXPECT_GT(platform::countDoubleWidth(name), 0) << name;
+    EXPECT_EQ(design.lblPJT[0].caption(), name);
+    enterCalciumAndSulfate(design);
+    for (int tab = 0; tab < 3; ++tab) {
+        design.sstIF.setTab(tab);
+        shoot(app::appWindow<app::frmMain>(),
+              ("frame_main_window_" + std::string(language) + "_" + std::to_string(tab) + ".png").c_str());
+        std::vector<veldra_test::CutText> narrow = veldra_test::cutTexts(*windowOf(design));
+        std::erase_if(narrow, [](const veldra_test::CutText& cut) { return cut.heightOnly; });
+        EXPECT_EQ(veldra_test::describeCutTexts(narrow), "") << language << " tab " << tab;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ShippedLanguages, QtLanguageTest,
+                         ::testing::Values(std::pair{"Korean", 0}, std::pair{"Chinese", 2},
+                                           std::pair{"Japanese", 3}),
+                         [](const auto& param) { return std::string(param.param.first); });
 
 TEST_F(QtFrameTest, DialogsOpenWithTheirTexts) {
     store("Version\\VMAINVERSION", "3.0.0");
@@ -141,6 +185,29 @@ TEST_F(QtFrameTest, DialogsOpenWithTheirTexts) {
     EXPECT_FALSE(notice.lblMsg.caption().empty());
     shoot(notice, "frame_calculation_notice.png");
     expectReadable(notice);
+}
+
+// The localized report is set in the font that its language file names: for the double-width scripts a
+// font the system ships, with a glyph for every character of that language's texts.
+TEST(LanguageReportFont, IsInstalledAndDrawsEveryCharacterOfItsLanguage) {
+    const QString folder = QStringLiteral(VELDRA_SOURCE_DIR "/data/language/");
+    for (const char* language : {"Korean", "Chinese", "Japanese"}) {
+        const std::string file = (folder + language + ".ini").toStdString();
+        const QString family = QString::fromStdString(gIni::mReadIni("REPORT", "RL001", file));
+        QFont font(family, 9);
+        EXPECT_EQ(QFontInfo(font).family().toLower(), family.toLower())
+            << language << " names a missing font";
+        const QRawFont raw = QRawFont::fromFont(font);
+        ASSERT_TRUE(raw.isValid()) << language;
+        QFile text(QString::fromStdString(file));
+        ASSERT_TRUE(text.open(QIODevice::ReadOnly));
+        int missing = 0;
+        for (const char32_t character : QString::fromUtf8(text.readAll()).toUcs4())
+            if (character > U' ' && !raw.supportsCharacter(character) && ++missing <= 5)
+                ADD_FAILURE() << language << ": no glyph for U+" << std::hex
+                              << static_cast<unsigned>(character);
+        EXPECT_EQ(missing, 0) << language;
+    }
 }
 
 } // namespace

@@ -64,7 +64,7 @@ protected:
     }
     std::string projectFile(const std::string& name) {
         const std::string path = (scratch / name).string();
-        std::ofstream(path) << "[CASE]\nCASE=2\n";
+        std::ofstream(path) << "[1_PROJECT]\nPTB00000=A\n[2_PROJECT]\nPTB00000=B\n[CASE]\nCASE=2\n";
         return path;
     }
 };

@@ -2,9 +2,13 @@
 // image, and the PDF file read back with pdftotext; the word-processor file converted by an office
 // suite where one is installed. The pages are saved as pictures in the test output folder for review.
 #include "app/engine/gResult.h"
+#include "app/frame/gLanguage.h"
+#include "app/results/frmResult.h"
 #include "platform/qt/form_window.h"
 #include "platform/qt/printdoc_paint.h"
 #include "tests/app/report/qt_report_fixture.h"
+#include "tests/app/report/quality_fixture.h"
+#include "tests/platform/qt/readable_texts.h"
 
 #include <QDir>
 #include <QProcess>
@@ -21,6 +25,22 @@ std::string pdfText(const std::filesystem::path& pdf) {
                   {QStringLiteral("-layout"), QString::fromStdString(pdf.string()), QStringLiteral("-")});
     if (!process.waitForFinished(30000) || process.exitCode() != 0) return {};
     return process.readAllStandardOutput().toStdString();
+}
+
+// The text of a word-processor file as the office suite lays it out (converted to PDF beside it), with the
+// suite's settings in a profile folder of the test's own.
+std::string officeText(const QString& office, const std::filesystem::path& rtf,
+                       const std::filesystem::path& profile) {
+    const auto pdf = std::filesystem::path(rtf).replace_extension(".pdf");
+    std::filesystem::remove(pdf); // a file of an earlier run proves nothing
+    QProcess process;
+    process.start(office,
+                  {QStringLiteral("-env:UserInstallation=file://") + QString::fromStdString(profile.string()),
+                   QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pdf"),
+                   QStringLiteral("--outdir"), QString::fromStdString(rtf.parent_path().string()),
+                   QString::fromStdString(rtf.string())});
+    if (!process.waitForFinished(120000)) return {};
+    return pdfText(pdf);
 }
 
 class QtReportTest : public QtDesktopTest {
@@ -86,18 +106,60 @@ TEST_F(QtReportTest, WordFileReadByAnOfficeSuite) {
     services.fileDialogs.queueSave(rtf.string());
     report().cmdWord.userClick();
     ASSERT_TRUE(std::filesystem::exists(rtf));
-    QProcess process;
-    process.start(office,
-                  {QStringLiteral("-env:UserInstallation=file://") +
-                       QString::fromStdString((folder / "office").string()),
-                   QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pdf"),
-                   QStringLiteral("--outdir"), QString::fromStdString(folder.path().string()),
-                   QString::fromStdString(rtf.string())});
-    ASSERT_TRUE(process.waitForFinished(120000));
-    const std::string text = pdfText(folder / "report.pdf");
+    const std::string text = officeText(office, rtf, folder / "office");
     EXPECT_NE(text.find("Brackish Plant"), std::string::npos) << text;
     EXPECT_NE(text.find("Second line."), std::string::npos);
 }
+
+// The localized report in each shipped language other than English, printed from the result window of a
+// design with an ion analysis: the preview pages saved for review, and the word-processor file, read back
+// through an office suite where one is installed, holds the texts of the language file in readable form
+// (an escape the RTF got wrong would come back as "?").
+class QtReportLanguage : public QtDesktopTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(QtReportLanguage, PreviewAndWordFileCarryTheLanguagesTexts) {
+    const std::string language = GetParam();
+    gstrLanguage = language;
+    gstrLangFile = gstrLangFolder + language + ".ini";
+    // The fixture loaded the result window in English; the program loads it once, in the chosen language.
+    gLanguage::mApplyResultLanguage();
+    enterWithIons(engine_test::twoPassDesign(), kWellWater);
+    design().cmdPJT_Click(1);
+    app::appWindow<app::frmResult>().cmdRES[0].userClick();
+    veldra_test::settle();
+    app::frmReport& window = report();
+    ASSERT_TRUE(window.visible());
+    const QString out = QStringLiteral(VELDRA_TEST_OUTPUT_DIR);
+    QDir().mkpath(out);
+    std::vector<veldra_test::CutText> narrow = veldra_test::cutTexts(*qt->host().windowOf(window));
+    std::erase_if(narrow, [](const veldra_test::CutText& c) { return c.heightOnly; });
+    EXPECT_EQ(veldra_test::describeCutTexts(narrow), "");
+    EXPECT_TRUE(qt->host().windowOf(window)->grab().save(
+        out + QString::fromStdString("/report_window_" + language + ".png")));
+    for (int page = 0; page < window.vp.pageCount(); ++page)
+        EXPECT_TRUE(platform::qt::pageImage(window.vp, page, 150)
+                        .save(out + QString::fromStdString("/report_" + language + "_page" +
+                                                           std::to_string(page + 1) + ".png")));
+
+    const QString office = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+    if (office.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "no office suite or pdftotext here: the word-processor file is not read back";
+    // Kept beside the pictures, with the office suite's PDF of it, for review.
+    const auto rtf = std::filesystem::path(VELDRA_TEST_OUTPUT_DIR) / ("report_" + language + ".rtf");
+    services.fileDialogs.queueSave(rtf.string());
+    window.cmdWord.userClick();
+    ASSERT_TRUE(std::filesystem::exists(rtf));
+    const std::string text = officeText(office, rtf, folder / "office");
+    for (const char* key : {"RH002", "RH005", "RH006", "RA018", "RC001"})
+        EXPECT_NE(text.find(gIni::mReadIni("REPORT", key, gstrLangFile)), std::string::npos) << key << "\n"
+                                                                                             << text;
+    // The warnings come from the result window, labelled in the same language.
+    EXPECT_EQ(text.find("Warning!"), std::string::npos) << text;
+}
+
+INSTANTIATE_TEST_SUITE_P(ShippedLanguages, QtReportLanguage,
+                         ::testing::Values("Korean", "Chinese", "Japanese"),
+                         [](const auto& param) { return std::string(param.param); });
 
 } // namespace
 } // namespace report_test

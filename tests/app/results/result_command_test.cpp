@@ -154,7 +154,8 @@ TEST_F(ResultCommand, ZeroTdsRefusesWithItsMessageAndRunsNothing) {
 }
 
 TEST_F(ResultCommand, OtherHeaderCommandsEndQuietly) {
-    for (int index : {0, 2, 3, 4, 5, 9}) {
+    // Save, Open and the case buttons are the project files' commands, tested with them.
+    for (int index : {2, 9}) {
         design().cmdPJT_Click(index);
         EXPECT_TRUE(services.messageBoxes.shown().empty()) << index;
         EXPECT_FALSE(app::appWindow<app::frmCalcMsg>().isLoaded()) << index;

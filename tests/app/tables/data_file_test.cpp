@@ -51,8 +51,11 @@ TEST_F(DataFile, ShippedFileHoldsEveryBlockItsReadersTake) {
         EXPECT_NEAR(*table.number(DATA_COL_ION(i), DATA_ROW_ION_MEQ), z / m, 1e-5 * z / m) << i;
     }
 
-    EXPECT_EQ(table.text(DATA_COL_LANGUAGE_BASE, 1), "1");
-    EXPECT_EQ(table.text(DATA_COL_LANGUAGE_BASE + 1, 1), "English");
+    // The four interface languages, English second so that the language dialog preselects it.
+    const char* const languages[] = {"Korean", "English", "Chinese", "Japanese"};
+    EXPECT_EQ(table.text(DATA_COL_LANGUAGE_BASE, 1), "4");
+    for (int i = 1; i <= 4; ++i)
+        EXPECT_EQ(table.text(DATA_COL_LANGUAGE_BASE + i, 1), languages[i - 1]);
 
     // About sixteen models, with the two that the defaults name.
     std::set<std::string> models;

@@ -94,6 +94,11 @@ TEST_F(HostInput, ListPicksTabSwitchesArrowsAndMenus) {
     QTest::keyClick(combo, Qt::Key_Down);
     EXPECT_EQ(form.cboUnit.listIndex(), 1);
     EXPECT_EQ(count("cboUnit_Click GPM"), 1);
+    // A choice made without the list says so first, while the box still holds the entry shown before.
+    EXPECT_EQ(count("cboUnit_DropDown m3/hr"), 1);
+    combo->showPopup();
+    EXPECT_EQ(count("cboUnit_DropDown GPM"), 1);
+    combo->hidePopup();
 
     auto* tabs = window->findChild<QTabBar*>();
     ASSERT_NE(tabs, nullptr);

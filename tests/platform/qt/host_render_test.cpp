@@ -131,6 +131,47 @@ TEST_F(HostRender, ModelChangesShowOnTheWidgets) {
     EXPECT_EQ(window->viewOf(copy), nullptr);
 }
 
+// Rows of the widget's picture that hold any dark pixel: first and last.
+std::pair<int, int> inkRows(const QImage& image) {
+    int first = -1, last = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 128) {
+                if (first < 0) first = y;
+                last = y;
+                break;
+            }
+    return {first, last};
+}
+
+// Hangul and CJK text comes in a fallback font with a taller line than the label's own font: a label of
+// the design's one-line height (195 twips on the result window, 240 on the design window) still shows
+// every row of its glyphs, a final consonant or a descender, as a roomy label does; a Latin caption stays
+// at the top as designed.
+TEST_F(HostRender, OneLineLabelsKeepTheWholeGlyphsOfTallerFallbackFonts) {
+    const struct {
+        const char* caption;
+        int heightTwips;
+    } cases[] = {{"생산수 공급수", 195},
+                 {"产水流量", 195},
+                 {"透過水量", 195},
+                 {"TDS mg/l (이온)", 240},
+                 {"원수 pH", 240}};
+    Label& label = form.lblPJT[0];
+    auto* widget = widgetOf<QLabel>(services, label);
+    for (const auto& c : cases) {
+        label.setCaption(c.caption);
+        label.move(120, 120, 3000, 600);
+        const auto roomy = inkRows(widget->grab().toImage());
+        label.move(120, 120, 3000, c.heightTwips);
+        const auto tight = inkRows(widget->grab().toImage());
+        ASSERT_GE(roomy.first, 0) << c.caption;
+        EXPECT_EQ(tight.second - tight.first, roomy.second - roomy.first) << c.caption;
+    }
+    label.setCaption("Permeate");
+    EXPECT_TRUE(widget->alignment() & Qt::AlignTop);
+}
+
 TEST_F(HostRender, ScreenshotOfTheSampleFormIsWritten) {
     const QString folder = QStringLiteral(VELDRA_TEST_OUTPUT_DIR);
     QDir().mkpath(folder);

@@ -86,9 +86,10 @@ private:
         const QRect placed = QStyle::alignedRect(widget.layoutDirection(), alignment, needed, room);
         const QRegion seen = inSight(widget, placed & room);
         if (seen == QRegion(placed)) return;
-        const bool tooTall = needed.height() > room.height() && needed.width() <= room.width();
+        const bool tooTall = seen.boundingRect().width() >= needed.width();
         cut_.push_back(CutText{where, text.toStdString(), tooTall ? needed.height() : needed.width(),
-                               tooTall ? seen.boundingRect().height() : seen.boundingRect().width()});
+                               tooTall ? seen.boundingRect().height() : seen.boundingRect().width(),
+                               tooTall});
     }
 
     static QSize lines(const QFontMetrics& metrics, const QString& text) {
@@ -175,9 +176,14 @@ private:
                     owner + (columns ? " column " : " row ") + std::to_string(i + 1) + " head";
                 // The whole cell must be in sight: a column half behind a scroll bar is not readable.
                 const QRegion seen = inSight(*head->viewport(), cell);
-                if (seen != QRegion(cell) || needed.width() > cell.width() || needed.height() > cell.height())
-                    cut_.push_back(
-                        CutText{where, text.toStdString(), needed.width(), seen.boundingRect().width()});
+                if (seen != QRegion(cell) || needed.width() > cell.width() ||
+                    needed.height() > cell.height()) {
+                    const bool tooTall =
+                        seen.boundingRect().width() >= cell.width() && needed.width() <= cell.width();
+                    cut_.push_back(CutText{
+                        where, text.toStdString(), tooTall ? needed.height() : needed.width(),
+                        tooTall ? seen.boundingRect().height() : seen.boundingRect().width(), tooTall});
+                }
             }
         }
     }

@@ -15,10 +15,11 @@ class FormWindow;
 namespace veldra_test {
 
 struct CutText {
-    std::string where; // control name ("grdSSScale head 3", "lblPJT(4)")
-    std::string text;  // the text as the user should see it
-    int neededPx = 0;  // what the text needs (width; height for wrapped text)
-    int shownPx = 0;   // what it gets
+    std::string where;       // control name ("grdSSScale head 3", "lblPJT(4)")
+    std::string text;        // the text as the user should see it
+    int neededPx = 0;        // what the text needs (width; height when only the height is short)
+    int shownPx = 0;         // what it gets
+    bool heightOnly = false; // the text is shown at its whole width but not at its whole height
 };
 
 // Every visible grid head (column and row heads) and caption (labels, buttons, check boxes, options,

@@ -20,6 +20,7 @@ public:
     Label lblWhole{this, "lblWhole"};
     Label lblNarrow{this, "lblNarrow"};
     Label lblCovered{this, "lblCovered"};
+    Label lblLowLine{this, "lblLowLine"};
     TextBox txtOver{this, "txtOver"};
     CommandButton cmdNarrow{this, "cmdNarrow"};
     CheckBox chkBeyond{this, "chkBeyond"};
@@ -37,6 +38,8 @@ protected:
         lblCovered.setCaption("Array Recycle");
         lblCovered.move(120, 900, 1800, 285);
         txtOver.move(900, 880, 1500, 315); // drawn over the label's end
+        lblLowLine.setCaption("생산수");   // wide enough; its fallback font's line is taller
+        lblLowLine.move(3000, 120, 1500, 195);
         cmdNarrow.setCaption("Calculation");
         cmdNarrow.move(120, 1400, 500, 400);
         chkBeyond.setCaption("Same Vessel length within each Pass");
@@ -65,11 +68,14 @@ TEST(ReadableTexts, FindsEveryCutCaptionAndHeadAndNothingElse) {
     platform::qt::FormWindow* window = windowOf(services, form);
     ASSERT_NE(window, nullptr);
     std::vector<std::string> where;
-    for (const CutText& c : cutTexts(*window))
+    for (const CutText& c : cutTexts(*window)) {
         where.push_back(c.where);
+        EXPECT_EQ(c.heightOnly, c.where == "lblLowLine") << c.where;
+    }
     std::sort(where.begin(), where.end());
-    EXPECT_EQ(where, (std::vector<std::string>{"chkBeyond", "cmdNarrow", "grdNarrow column 2 head",
-                                               "grdNarrow column 3 head", "lblCovered", "lblNarrow"}))
+    EXPECT_EQ(where,
+              (std::vector<std::string>{"chkBeyond", "cmdNarrow", "grdNarrow column 2 head",
+                                        "grdNarrow column 3 head", "lblCovered", "lblLowLine", "lblNarrow"}))
         << describeCutTexts(cutTexts(*window));
     form.unload();
     settle();

@@ -34,6 +34,7 @@ public:
             }
         };
         cboUnit.onClick = [this] { note("cboUnit_Click " + cboUnit.text()); };
+        cboUnit.onDropDown = [this] { note("cboUnit_DropDown " + cboUnit.text()); };
         lstModel.onClick = [this] { note("lstModel_Click " + lstModel.text()); };
         chkIonAnalysis.onClick = [this] { note("chkIonAnalysis_Click"); };
         optFeed.bindEvents([this](OptionButton& option, int index) {

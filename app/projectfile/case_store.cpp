@@ -1,0 +1,104 @@
+// Whole-store operations, the case switch and the project snapshot.
+#include "app/projectfile/case_store.h"
+
+#include "app/chemistry/gCalcIon_feed.h"
+#include "app/frame/frame_globals.h"
+#include "app/projectfile/case_rows.h"
+#include "app/projectfile/case_values.h"
+#include "app/projectfile/design_controls.h"
+#include "app/projectfile/gFileHandle.h"
+#include "platform/base/text.h"
+
+#include <algorithm>
+
+namespace gFileHandle {
+
+using namespace app::tables;
+
+namespace {
+
+// Case numbers are 16-bit in the file format.
+constexpr int kHighestCase = 32767;
+
+} // namespace
+
+DrawingOff::DrawingOff() : previous_(gblnDrawEnable) {
+    gblnDrawEnable = false;
+}
+
+DrawingOff::~DrawingOff() {
+    gblnDrawEnable = previous_;
+}
+
+void resetCaseStore(int columns) {
+    platform::Grid& store = designWindow().grdSSCase.grid();
+    store.setColumnCount(std::max(columns, 1));
+    store.setText(-1, -1, "");
+    store.setCellType(-1, CASE_ROW_NOTE,
+                      platform::CellType::edit(platform::HAlign::Left, CASE_NOTE_MAX_LENGTH,
+                                               platform::LetterCase::None, true));
+}
+
+int shownCase() {
+    platform::forms::ComboBox& list = designWindow().cboCase;
+    if (const std::optional<int> n = wholeNumberIn(platform::trimBlanks(list.text()), 1, kHighestCase))
+        return *n;
+    list.setText("1");
+    return 1;
+}
+
+int caseCount() {
+    return std::max(designWindow().cboCase.listCount(), 1);
+}
+
+void putCaseIntoWindow(int caseNo) {
+    app::frmSubMain& w = designWindow();
+    w.chkSystem[7].setChecked(false);
+    {
+        const DrawingOff drawing;
+        mCaseToForm(caseNo);
+        w.grdSSPass_EditChange(PASS_COL_DISPLAY(1), PASS_ROW_RECOVERY);
+        w.grdSSPass.grid().setActiveCell(1, 1);
+        w.txtSysTemp_LostFocus();
+    }
+    // The water-type check was held back while the case went in; it runs once, on the case shown.
+    gCalcIon::mCheckTdsWaterType(0);
+}
+
+ProjectSnapshot ProjectSnapshot::take() {
+    app::frmSubMain& w = designWindow();
+    ProjectSnapshot s;
+    mFormToCase(shownCase());
+    const platform::Grid& store = w.grdSSCase.grid();
+    s.columns_.resize(static_cast<std::size_t>(store.columnCount()));
+    for (int c = 1; c <= store.columnCount(); ++c) {
+        auto& column = s.columns_[static_cast<std::size_t>(c - 1)];
+        column.reserve(CASE_ROWS);
+        for (int row = 1; row <= CASE_ROWS; ++row)
+            column.push_back(store.text(c, row));
+    }
+    for (int i = 0; i < w.cboCase.listCount(); ++i)
+        s.entries_.push_back(w.cboCase.list(i));
+    s.caseText_ = w.cboCase.text();
+    s.fileName_ = gstrFileName;
+    s.displayName_ = w.txtFileName.text();
+    return s;
+}
+
+void ProjectSnapshot::restore() const {
+    app::frmSubMain& w = designWindow();
+    resetCaseStore(static_cast<int>(columns_.size()));
+    platform::Grid& store = w.grdSSCase.grid();
+    for (std::size_t c = 0; c < columns_.size(); ++c)
+        for (int row = 1; row <= CASE_ROWS && row <= static_cast<int>(columns_[c].size()); ++row)
+            store.setText(static_cast<int>(c) + 1, row, columns_[c][static_cast<std::size_t>(row - 1)]);
+    w.cboCase.clear();
+    for (const std::string& entry : entries_)
+        w.cboCase.addItem(entry);
+    w.cboCase.setText(caseText_);
+    attempt([&] { putCaseIntoWindow(shownCase()); });
+    gstrFileName = fileName_;
+    w.txtFileName.setText(displayName_);
+}
+
+} // namespace gFileHandle

@@ -1,0 +1,293 @@
+// The project-file reader: one case of a file into the design window, running the handlers that derive
+// values from what it puts in, then into the case store. Every value is checked against the control it
+// goes to; one that does not fit is ignored and the control keeps its state.
+#include "app/projectfile/array_layout.h"
+#include "app/projectfile/case_rows.h"
+#include "app/projectfile/case_values.h"
+#include "app/projectfile/design_controls.h"
+#include "app/projectfile/gFileHandle.h"
+#include "app/projectfile/project_keys.h"
+#include "app/projectfile/project_text.h"
+#include "app/projectfile/quiet_messages.h"
+#include "app/tables/gInit.h"
+#include "platform/base/number_parse.h"
+#include "platform/ini/ini_numbers.h"
+
+namespace gFileHandle {
+
+using namespace app::tables;
+using platform::forms::TextBox;
+
+namespace {
+
+inline constexpr int kMaxCases = 99;
+// Array and hybrid rows a file may hold: 1 to 5 as the writer writes them, 6 to 15 (catalogue row and
+// element data) from files of an older layout.
+inline constexpr int kFileArrayRows = 15;
+
+enum SectionId { Project, Unit, Feed, Scale, System, SectionCount };
+
+class CaseReader {
+public:
+    CaseReader(const ProjectText& file, const std::string& caseText) : file_(file) {
+        const std::string_view suffixes[] = {kProjectSuffix, kUnitSuffix, kFeedSuffix, kScaleSuffix,
+                                             kSystemSuffix};
+        for (int s = 0; s < SectionCount; ++s)
+            sections_[s] = file.section(caseText + std::string(suffixes[s]));
+    }
+
+    // Numbers and numeric texts as the INI reader renders them ("22.50" -> "22.5", in the locale's form).
+    std::string number(SectionId s, std::string_view keyName) const {
+        const auto stored = raw(s, keyName);
+        return stored ? platform::normaliseIniValue(*stored) : std::string();
+    }
+    // Free texts exactly as stored (up to a NUL, where the private-profile reader always stopped).
+    std::string text(SectionId s, std::string_view keyName) const {
+        const auto stored = raw(s, keyName);
+        return stored ? std::string(stored->substr(0, stored->find('\0'))) : std::string();
+    }
+
+    bool hasKeyStarting(SectionId s, std::string_view prefix) const {
+        return sections_[s] != nullptr && file_.hasKeyStarting(*sections_[s], prefix);
+    }
+
+private:
+    std::optional<std::string_view> raw(SectionId s, std::string_view keyName) const {
+        return sections_[s] != nullptr ? file_.value(*sections_[s], keyName) : std::nullopt;
+    }
+    const ProjectText& file_;
+    const ProjectText::Section* sections_[SectionCount] = {};
+};
+
+SectionId sectionOf(std::string_view suffix) {
+    if (suffix == kProjectSuffix) return Project;
+    if (suffix == kUnitSuffix) return Unit;
+    if (suffix == kFeedSuffix) return Feed;
+    if (suffix == kScaleSuffix) return Scale;
+    return System;
+}
+
+// Rows of text boxes: a missing key empties them, where a missing cell value leaves the cell alone.
+bool isTextRow(int row) {
+    return (row >= CASE_ROW_FEED_BOX(0, 0) && row <= CASE_ROW_FEED_BOX(0, CASE_FEED_BOXES - 1)) ||
+           (row >= CASE_ROW_FEED_BOX(1, 0) && row <= CASE_ROW_FEED_BOX(1, CASE_FEED_BOXES - 1)) ||
+           (row >= CASE_ROW_FEED_BOX(2, 0) && row <= CASE_ROW_FEED_BOX(2, CASE_FEED_BOXES - 1)) ||
+           (row >= CASE_ROW_SYS_RECV && row <= CASE_ROW_SYS_TEMP && row != CASE_ROW_SCALE_ADJ_PH) ||
+           (row >= CASE_ROW_2ND_CHEM && row <= CASE_ROW_POST_DO_RATE) ||
+           (row >= CASE_ROW_HEADER(0) && row <= CASE_ROW_HEADER(CASE_HEADER_BOXES - 1));
+}
+
+void putIfAny(platform::Grid& table, int col, int row, const std::string& value) {
+    if (!value.empty()) putCell(table, col, row, value);
+}
+
+int arrayCountOf(const platform::Grid& pass, int p) {
+    return wholeNumberIn(pass.text(PASS_COL_DISPLAY(p), PASS_ROW_ARRAY_COUNT), 1, CASE_MAX_ARRAYS)
+        .value_or(0);
+}
+
+// The tables must have the loaded count's columns before their cells are read; the array-count handler
+// lays them out, and this only catches a layout it left different.
+void ensureArrayLayout(app::frmSubMain& w, int p, int count) {
+    if (count >= 1 && w.grdSSArray[p].grid().columnCount() != count) layOutArrayColumns(p, count);
+}
+
+void readCase(const CaseReader& in, app::frmSubMain& w) {
+    for (int k : {0, 1, 2, 3, 4, 5, 7, 8}) {
+        const int box = k < 6 ? k : k - 1;
+        const std::string value = in.text(Project, key("PTB000", k));
+        headerBox(w, box).setText(CASE_ROW_HEADER(box) == CASE_ROW_NOTE ? decodeNote(value) : value);
+    }
+    for (int kind = 0; kind <= 3; ++kind)
+        putListIndex(w.cboUnit[kind], in.number(Unit, key("UCB000", kind)), false);
+
+    for (int j = 0; j <= 2; ++j) {
+        platform::Grid& ions = w.grdSSIons[j].grid();
+        const std::string prefix = "FSS" + std::to_string(j);
+        for (int rr = 1; rr <= ION_COUNT; ++rr) {
+            for (int cc = IONS_COL_CONC; cc >= IONS_COL_MGL; --cc) {
+                const std::string value = in.number(Feed, key(prefix, rr, cc));
+                putCell(ions, cc, rr, value.empty() ? "0" : value);
+            }
+            w.grdSSIons_EditChange(j, IONS_COL_MGL, rr);
+        }
+    }
+
+    const std::string feeds = in.number(Feed, "FTB00000");
+    if (wholeNumberIn(feeds, 1, 2)) w.txtFeedQty.setText(feeds);
+    putCheck(w.chkIonAnalysis, in.number(Feed, "FCK00000"));
+    for (int j = 0; j <= 2; ++j) {
+        putListIndex(w.cboFeed[j], in.number(Feed, key("FCB000", j)));
+        for (int box = 0; box < CASE_FEED_BOXES; ++box)
+            feedBox(w, j, box).setText(in.number(Feed, key("FTB00" + std::to_string(box + 1), j)));
+    }
+    platform::Grid& info = w.grdSSFeedInfo.grid();
+    for (int cc = 1; cc <= FEEDINFO_COLS; ++cc)
+        for (int rr = 1; rr <= FEEDINFO_ROWS; ++rr)
+            putIfAny(info, cc, rr, in.number(Feed, key("FSS3", rr, cc)));
+    // Stream values of an older layout (some seven hundred keys that newer files never hold).
+    platform::Grid& streams = w.grdSSpMain.grid();
+    if (in.hasKeyStarting(Feed, "FSS4"))
+        for (int cc = 1; cc <= 34; ++cc)
+            for (int rr = 1; rr <= 20; ++rr)
+                putIfAny(streams, cc, rr, in.number(Feed, key("FSS4", rr, cc)));
+
+    putListIndex(w.cboDoChem, in.number(Scale, "SCB00001"));
+    TextBox* const scaleBoxes[] = {&w.txtSysRecv,   &w.txtScTemp,    &w.txtCaLeakage,
+                                   &w.txtMgLeakage, &w.txtChemConce, &w.txtChemDoRate,
+                                   &w.txtManuF,     &w.txtModel,     &w.txtDoRate};
+    for (int k = 0; k <= 8; ++k) {
+        const KeyName keyName = key("STB000", k);
+        // The antiscalant's maker and model are names: kept as typed, never read as numbers.
+        scaleBoxes[k]->setText(k == 6 || k == 7 ? in.text(Scale, keyName) : in.number(Scale, keyName));
+    }
+    w.txtSysRecvView.setText(in.number(Scale, "STB00009"));
+    for (int k = 0; k <= 2; ++k)
+        putCheck(w.chkScale[k], in.number(Scale, key("SCK000", k)));
+    platform::Grid& scale = w.grdSSScale.grid();
+    for (int cc = 1; cc <= SCALE_COL_CONC; ++cc)
+        for (int rr = 1; rr <= SCALE_ROWS; ++rr) {
+            const std::optional<double> value = platform::toNumber(in.number(Scale, key("SSS0", rr, cc)));
+            if (value && cc <= scale.columnCount() && rr <= scale.rowCount()) scale.setNumber(cc, rr, *value);
+        }
+
+    const std::string passText = in.number(System, "MTB00000");
+    if (const std::optional<int> passes = wholeNumberIn(passText, 1, MAX_PASSES)) {
+        w.txtPassQty.setText(passText);
+        for (int option : {5, 8, 9})
+            w.chkSystem[option].setEnabled(*passes == 2);
+        gInit::mSetPassCount(*passes);
+    }
+    w.txtSysTemp.setText(in.number(System, "MTB00001"));
+    putListIndex(w.cboSysChem[0], in.number(System, "MCB00000"));
+    putListIndex(w.cboSysChem[1], in.number(System, "MCB00001"));
+    TextBox* const chemistryBoxes[] = {&w.txtSys2ndConc, &w.txtSys2ndAdjusted, &w.txtSysPostConc,
+                                       &w.txtSysPostAdjusted};
+    for (int k = 2; k <= 5; ++k)
+        chemistryBoxes[k - 2]->setText(in.number(System, key("MTB000", k)));
+    for (int option = 0; option <= 10; ++option) {
+        putCheck(w.chkSystem[option], in.number(System, key("MCK000", option)));
+        if (option == 8) lockSecondPassSplit(w);
+    }
+
+    platform::Grid& pass = w.grdSSPass.grid();
+    for (int cc = 1; cc <= PASS_COLS; ++cc)
+        for (int rr = 1; rr <= PASS_ROW_ARRAY_COUNT; ++rr) {
+            const std::string value = in.number(System, key("MSS0", rr, cc));
+            if (rr == PASS_ROW_ARRAY_COUNT && cc != PASS_COL_UNIT &&
+                !wholeNumberIn(value, 1, CASE_MAX_ARRAYS))
+                continue;
+            putIfAny(pass, cc, rr, value);
+        }
+    for (int cc = 1; cc <= PASS_COLS; ++cc)
+        putIfAny(pass, cc, PASS_ROW_SPLIT, in.number(System, key("MSS0", PASS_ROW_SPLIT, cc)));
+
+    for (int p = 1; p <= MAX_PASSES; ++p)
+        w.grdSSPass_ComboSelChange(PASS_COL_DISPLAY(p), PASS_ROW_ARRAY_COUNT);
+    // As the array-count choice does: a loaded case never designs its arrays anew by itself.
+    w.chkSystem[7].setChecked(false);
+    for (int p = 1; p <= MAX_PASSES; ++p) {
+        const int arrays = arrayCountOf(pass, p);
+        ensureArrayLayout(w, p, arrays);
+        platform::Grid& table = w.grdSSArray[p].grid();
+        const std::string prefix = "MSS" + std::to_string(p);
+        for (int a = 1; a <= arrays; ++a) {
+            for (int rr = 1; rr <= kFileArrayRows; ++rr)
+                putIfAny(table, a, rr,
+                         rr == ARRAY_ROW_MODEL ? in.text(System, key(prefix, rr, a))
+                                               : in.number(System, key(prefix, rr, a)));
+            const std::string kinds = in.number(System, key(prefix, ARRAY_ROW_KINDS, a));
+            if (wholeNumberIn(kinds, 1, CASE_MAX_KINDS)) putCell(table, a, ARRAY_ROW_KINDS, kinds);
+        }
+    }
+    for (int p = 1; p <= MAX_PASSES; ++p)
+        w.grdSSPass_ComboSelChange(PASS_COL_DISPLAY(p), PASS_ROW_ARRAY_COUNT);
+
+    for (int p = 1; p <= MAX_PASSES; ++p) {
+        const int arrays = arrayCountOf(pass, p);
+        ensureArrayLayout(w, p, arrays);
+        const platform::Grid& table = w.grdSSArray[p].grid();
+        int kindsTotal = 0;
+        for (int a = 1; a <= arrays; ++a)
+            kindsTotal += wholeNumberIn(table.text(a, ARRAY_ROW_KINDS), 1, CASE_MAX_KINDS).value_or(1);
+        if (arrays >= 1 && w.grdSSHybrid[p].grid().columnCount() != kindsTotal)
+            layOutHybridColumns(p, arrays);
+        platform::Grid& hybrid = w.grdSSHybrid[p].grid();
+        const std::string prefix = "H" + std::to_string(p);
+        int column = 0;
+        for (int a = 1; a <= arrays; ++a) {
+            const int kinds = wholeNumberIn(table.text(a, ARRAY_ROW_KINDS), 1, CASE_MAX_KINDS).value_or(1);
+            if (kinds > 1) w.chkSystem[10].setEnabled(true);
+            for (int k = 1; k <= kinds; ++k) {
+                ++column;
+                for (int rr = 1; rr <= kFileArrayRows; ++rr)
+                    putIfAny(hybrid, column, rr,
+                             rr == ARRAY_ROW_MODEL ? in.text(System, key(prefix, rr, k, a))
+                                                   : in.number(System, key(prefix, rr, k, a)));
+            }
+        }
+    }
+    platform::Grid& recycle = w.grdSSArrRec.grid();
+    for (int cc = 1; cc <= ARRREC_COLS; ++cc)
+        for (int rr = 1; rr <= ARRREC_ROWS; ++rr)
+            putIfAny(recycle, cc, rr, in.number(System, key("MSS3", rr, cc)));
+}
+
+} // namespace
+
+std::optional<std::string> projectFileProblem(const ProjectText& file, int& cases) {
+    const std::optional<std::string_view> stored = file.value(kCaseSection, kCaseKey);
+    if (!stored) return std::string("it has no case count");
+    const std::optional<int> count = wholeNumberIn(platform::normaliseIniValue(*stored), 1, kMaxCases);
+    if (!count) return "its case count is not a whole number from 1 to " + std::to_string(kMaxCases);
+    for (int c = 1; c <= *count; ++c) {
+        bool found = false;
+        for (const std::string_view suffix :
+             {kProjectSuffix, kUnitSuffix, kFeedSuffix, kScaleSuffix, kSystemSuffix})
+            found = found || file.section(caseSection(c, suffix)) != nullptr;
+        if (!found) return "it holds no data of case " + std::to_string(c);
+    }
+    cases = *count;
+    return std::nullopt;
+}
+
+void loadCase(const ProjectText& file, int caseNo) {
+    app::frmSubMain& w = designWindow();
+    w.cboCase.setText(std::to_string(caseNo));
+    const CaseReader in(file, w.cboCase.text());
+    {
+        const QuietMessages quiet;
+        readCase(in, w);
+    }
+    mFormToCase(caseNo);
+    // The handlers that later values set off (an option's pass balance, the array layout) may have
+    // rewritten values read before them: every text and cell the file holds for the case is put back
+    // once more, so that the case comes back as it was saved.
+    platform::Grid& store = w.grdSSCase.grid();
+    forEachCaseKey(
+        [&](int row, int most) { return wholeNumberIn(store.text(caseNo, row), 1, most).value_or(0); },
+        [&](const CaseKey& k) {
+            if (k.row == 0 || k.kind == CaseKey::Kind::Choice || k.kind == CaseKey::Kind::Count) return;
+            const std::string value = k.kind == CaseKey::Kind::FreeText
+                                          ? in.text(sectionOf(k.suffix), k.name)
+                                          : in.number(sectionOf(k.suffix), k.name);
+            // Texts are put back as read, a missing one empty; a cell keeps its value when the file has none.
+            if (!value.empty() || isTextRow(k.row)) store.setText(caseNo, k.row, value);
+        });
+    putPlainValues(caseNo);
+    mFormToCase(caseNo);
+}
+
+void mCaseLoad(const std::string& file, bool, int caseNo) {
+    ProjectText text;
+    if (ProjectText::read(file, text) != ProjectText::Load::Loaded)
+        throw ProjectFileError("The file cannot be read");
+    int cases = 0;
+    if (const std::optional<std::string> problem = projectFileProblem(text, cases))
+        throw ProjectFileError("This is not a project file: " + *problem);
+    if (caseNo < 1 || caseNo > cases)
+        throw ProjectFileError("The file has no case " + std::to_string(caseNo));
+    loadCase(text, caseNo);
+}
+
+} // namespace gFileHandle
