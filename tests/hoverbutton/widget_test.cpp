@@ -108,13 +108,14 @@ TEST_F(Widget, SpaceClicksOnceAfterTheShortPause) {
     EXPECT_EQ(first->control().state(), 2);
     QTest::keyRelease(first, Qt::Key_Space);
     EXPECT_EQ(clicksOf(first), 0);
-    QTest::qWait(300);
+    // The pause is a timer: wait for its click, however late a loaded machine runs it.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !clicks.empty(); }, 5000));
     EXPECT_EQ(clicksOf(first), 1);
 }
 
 TEST_F(Widget, AccessKeysClickTheirButtonOnlyWhileItIsShownAndEnabled) {
     QTest::keyClick(window.get(), Qt::Key_X, Qt::AltModifier);
-    QTest::qWait(300);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !clicks.empty(); }, 5000));
     EXPECT_EQ(clicksOf(second), 1);
     EXPECT_EQ(clicksOf(first), 0);
 

@@ -9,6 +9,7 @@
 #include "app/frame/program_end.h"
 #include "platform/base/paths.h"
 #include "platform/forms/services/scripted_services.h"
+#include "tests/platform/ini/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -48,10 +49,6 @@ protected:
     void SetUp() override {
         app::resetAppWindows();
         app::resetFrameGlobals();
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        root = fs::temp_directory_path() /
-               ("veldra_frame_" + std::string(info->test_suite_name()) + "_" + info->name());
-        fs::remove_all(root);
         fs::create_directories(root / "prog" / "language");
         fs::create_directories(root / "prog" / "bin");
         program = (root / "prog").string();
@@ -72,7 +69,6 @@ protected:
         gIni::setSettingsFileForTests({});
         gUnit::setDisplayUnitSource({});
         app::resetProgramEnd();
-        fs::remove_all(root);
     }
 
     // The current language file ("Test.ini") with the given content.
@@ -103,7 +99,9 @@ protected:
     void store(const std::string& name, const std::string& value) { gIni::mRegWrite(reg(name), value); }
 
     platform::forms::ScriptedServices services;
-    fs::path root;
+    // A folder of this process's own: the same test may run at the same time from another checkout.
+    platform::testing::TempFolder scratchFolder_;
+    fs::path root = scratchFolder_.path();
     std::string program;
 };
 

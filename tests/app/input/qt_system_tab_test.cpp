@@ -8,7 +8,6 @@
 
 #include <QDir>
 #include <QTableView>
-#include <QTest>
 
 namespace tables_test {
 namespace {
@@ -36,8 +35,12 @@ TEST_F(QtSystemTab, HybridTablesSitUnderTheirArrays) {
     arrays.setActiveCell(2, ARRAY_ROW_KINDS);
     ASSERT_TRUE(arrays.userPickComboItem(1));
     w.chkSystem[10].setChecked(true);
-    // The views catch up with code writes to their tables on their next look (a quarter second).
-    QTest::qWait(400);
+    // Code writes raise nothing in the views; they catch up on their next look, a quarter second on.
+    // Told now, they show what the user sees then, whatever the load on the machine.
+    for (platform::forms::GridControl* table :
+         {&w.grdSSPass, &w.grdSSArray[1], &w.grdSSArray[2], &w.grdSSHybrid[1], &w.grdSSHybrid[2]})
+        table->refreshView();
+    veldra_test::settle();
 
     for (int p = 1; p <= 2; ++p) {
         const QRect array = placeOf(w.grdSSArray[p]);

@@ -17,6 +17,7 @@
 #include "platform/base/number_locale.h"
 #include "platform/base/paths.h"
 #include "platform/forms/services/scripted_services.h"
+#include "tests/platform/ini/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -48,10 +49,6 @@ inline std::string reg(const std::string& name) {
 class ProjectTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        root = fs::temp_directory_path() /
-               ("veldra_project_" + std::string(info->test_suite_name()) + "_" + info->name());
-        fs::remove_all(root);
         const fs::path stage = VELDRA_STAGE_DIR;
         for (const char* file : {"bin/Veldra.dat", "bin/DataInit.dat", "language/English.ini"}) {
             fs::create_directories((root / "prog" / file).parent_path());
@@ -69,7 +66,6 @@ protected:
         platform::setCurrentLocale(previousLocale);
         platform::setProgramFolderForTests("");
         gIni::setSettingsFileForTests({});
-        fs::remove_all(root);
     }
 
     // Fresh windows and shared variables, the design window loaded under the given conventions (with a
@@ -116,7 +112,9 @@ protected:
     }
 
     platform::forms::ScriptedServices services;
-    fs::path root;
+    // A folder of this process's own: the same test may run at the same time from another checkout.
+    platform::testing::TempFolder scratchFolder_;
+    fs::path root = scratchFolder_.path();
     platform::NumberLocale previousLocale;
 };
 

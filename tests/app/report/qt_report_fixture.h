@@ -6,7 +6,9 @@
 #include "tests/app/report/report_fixture.h"
 #include "tests/platform/qt/qt_environment.h"
 
+#include <filesystem>
 #include <memory>
+#include <string>
 
 namespace report_test {
 
@@ -26,5 +28,16 @@ protected:
     }
     std::unique_ptr<platform::qt::QtServices> qt;
 };
+
+// Files are written and read back in the test's own folder, since another run of the same test may be
+// writing its copies at the same time; those worth a look are then kept in the test output folder.
+// A file that is not there is passed over: the test's own checks report it.
+inline void keepForReview(const std::filesystem::path& file, const std::string& subfolder = "") {
+    const std::filesystem::path review = std::filesystem::path(VELDRA_TEST_OUTPUT_DIR) / subfolder;
+    std::error_code ignored;
+    std::filesystem::create_directories(review, ignored);
+    std::filesystem::copy_file(file, review / file.filename(),
+                               std::filesystem::copy_options::overwrite_existing, ignored);
+}
 
 } // namespace report_test

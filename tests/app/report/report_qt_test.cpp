@@ -145,11 +145,13 @@ TEST_P(QtReportLanguage, PreviewAndWordFileCarryTheLanguagesTexts) {
     if (office.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
         GTEST_SKIP() << "no office suite or pdftotext here: the word-processor file is not read back";
     // Kept beside the pictures, with the office suite's PDF of it, for review.
-    const auto rtf = std::filesystem::path(VELDRA_TEST_OUTPUT_DIR) / ("report_" + language + ".rtf");
+    const auto rtf = folder / ("report_" + language + ".rtf");
     services.fileDialogs.queueSave(rtf.string());
     window.cmdWord.userClick();
     ASSERT_TRUE(std::filesystem::exists(rtf));
     const std::string text = officeText(office, rtf, folder / "office");
+    keepForReview(rtf);
+    keepForReview(std::filesystem::path(rtf).replace_extension(".pdf"));
     for (const char* key : {"RH002", "RH005", "RH006", "RA018", "RC001"})
         EXPECT_NE(text.find(gIni::mReadIni("REPORT", key, gstrLangFile)), std::string::npos) << key << "\n"
                                                                                              << text;

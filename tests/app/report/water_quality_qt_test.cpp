@@ -151,14 +151,17 @@ TEST_F(QtWaterQualityTest, PagesOfFourDesignsInThePdfThePreviewAndTheWordFile) {
                 platform::qt::pageImage(window.vp, p, 110)
                     .save(QString::fromStdString(base + "_local_p" + std::to_string(p + 1) + ".png")));
 
-        services.fileDialogs.queueSave(base + ".rtf");
+        const std::string own = (folder / trial.name).string();
+        services.fileDialogs.queueSave(own + ".rtf");
         window.cmdWord.userClick();
-        services.fileDialogs.queueSave(base + ".pdf");
+        services.fileDialogs.queueSave(own + ".pdf");
         window.cmdPDF.userClick();
-        ASSERT_TRUE(std::filesystem::exists(base + ".pdf")) << messages();
-        ASSERT_TRUE(std::filesystem::exists(base + ".rtf")) << messages();
+        ASSERT_TRUE(std::filesystem::exists(own + ".pdf")) << messages();
+        ASSERT_TRUE(std::filesystem::exists(own + ".rtf")) << messages();
+        for (const char* extension : {".rtf", ".pdf"})
+            keepForReview(own + extension, "water_quality");
 
-        const auto pdf = pdfWords(base + ".pdf");
+        const auto pdf = pdfWords(own + ".pdf");
         ASSERT_EQ(static_cast<int>(pdf.size()), window.vp2.pageCount());
         // The section's pages: those of its titles and of its tables.
         std::set<int> pages(englishPages.begin(), englishPages.end());

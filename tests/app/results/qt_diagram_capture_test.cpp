@@ -6,6 +6,7 @@
 #include "platform/diagram/scene_renderer.h"
 #include "platform/qt/scene_painter.h"
 #include "platform/qt/units.h"
+#include "tests/platform/ini/temp_folder.h"
 #include "tests/platform/qt/qt_environment.h"
 
 #include <QImage>
@@ -28,11 +29,6 @@ public:
     void SetUp() override {
         DiagramTest::SetUp();
         qt = std::make_unique<platform::qt::QtServices>();
-        // CTest runs the cases side by side: each has a cache folder of its own.
-        cache = fs::temp_directory_path() /
-                ("veldra_diagram_" +
-                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(cache);
         setenv("XDG_CACHE_HOME", cache.c_str(), 1);
     }
     void TearDown() override {
@@ -40,11 +36,13 @@ public:
         veldra_test::settle();
         qt.reset();
         unsetenv("XDG_CACHE_HOME");
-        fs::remove_all(cache);
         DiagramTest::TearDown();
     }
     std::unique_ptr<platform::qt::QtServices> qt;
-    fs::path cache;
+    // CTest runs the cases side by side, and another checkout may run the same case: each run has a
+    // cache folder of its own, not made yet, as on a first start.
+    platform::testing::TempFolder cacheFolder_;
+    fs::path cache = cacheFolder_ / "cache";
 };
 
 TEST_F(DiagramCapture, ATwoPassPlantShowsItsSymbolsWhereTheyWereDrawn) {

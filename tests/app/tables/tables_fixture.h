@@ -10,6 +10,7 @@
 #include "app/input/frmSubMain.h"
 #include "app/tables/tables_globals.h"
 #include "platform/forms/services/scripted_services.h"
+#include "tests/platform/ini/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -29,11 +30,6 @@ protected:
         app::resetAppWindows();
         app::resetFrameGlobals();
         app::resetTablesGlobals();
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        scratch = fs::temp_directory_path() /
-                  ("veldra_tables_" + std::string(info->test_suite_name()) + "_" + info->name());
-        fs::remove_all(scratch);
-        fs::create_directories(scratch);
         gIni::setSettingsFileForTests(scratch / "settings.ini");
         gUnit::setDisplayUnitSource({});
         gstrDataFile = std::string(VELDRA_STAGE_DIR) + "/bin/Veldra.dat";
@@ -47,7 +43,6 @@ protected:
         app::resetTablesGlobals();
         gIni::setSettingsFileForTests({});
         gUnit::setDisplayUnitSource({});
-        fs::remove_all(scratch);
     }
 
     app::frmSubMain& window() { return app::appWindow<app::frmSubMain>(); }
@@ -90,7 +85,9 @@ protected:
     }
 
     platform::forms::ScriptedServices services;
-    fs::path scratch;
+    // A folder of this process's own: the same test may run at the same time from another checkout.
+    platform::testing::TempFolder scratchFolder_;
+    fs::path scratch = scratchFolder_.path();
 };
 
 } // namespace tables_test

@@ -3,6 +3,7 @@
 #include "platform/grid/sheet_file.h"
 
 #include "platform/base/number_locale.h"
+#include "tests/platform/ini/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -14,14 +15,14 @@
 namespace platform {
 namespace {
 
-std::string outputPath(const std::string& name) {
-    const std::filesystem::path dir = std::filesystem::path(VELDRA_TEST_OUTPUT_DIR) / "grid";
-    std::filesystem::create_directories(dir);
-    return (dir / name).string();
+// A folder of this run's own: another run of the same test may write files of the same names.
+std::string scratchPath(const std::string& name) {
+    static const platform::testing::TempFolder folder;
+    return (folder / name).string();
 }
 
 std::string writeFile(const std::string& name, std::string_view bytes) {
-    const std::string path = outputPath(name);
+    const std::string path = scratchPath(name);
     std::ofstream(path, std::ios::binary) << bytes;
     return path;
 }
@@ -86,7 +87,7 @@ TEST(SheetFile, MalformedFilesAreRefusedWithTheLineAndLeaveTheTable) {
         EXPECT_EQ(g.columnCount(), 2);
     }
     Grid g(1, 1);
-    const SheetResult missing = g.loadSheet(outputPath("no-such-file.dat"));
+    const SheetResult missing = g.loadSheet(scratchPath("no-such-file.dat"));
     EXPECT_FALSE(missing.ok);
     EXPECT_NE(missing.message.find("cannot open"), std::string::npos);
 }
@@ -94,10 +95,10 @@ TEST(SheetFile, MalformedFilesAreRefusedWithTheLineAndLeaveTheTable) {
 // A pipe opened for reading waits for a writer that never comes: what is not a regular file is refused
 // before it is read, and the table stays as it was.
 TEST(SheetFile, RefusesAPipeOrAFolderWithoutWaiting) {
-    const std::string pipe = outputPath("pipe.dat");
+    const std::string pipe = scratchPath("pipe.dat");
     std::filesystem::remove(pipe);
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
-    for (const std::string& path : {pipe, outputPath("")}) {
+    for (const std::string& path : {pipe, scratchPath("")}) {
         Grid g(2, 2);
         g.setText(1, 1, "kept");
         ::alarm(10); // a read that waits ends the test program instead of hanging the run
@@ -120,7 +121,7 @@ TEST(SheetFile, SaveAndLoadRoundTrip) {
     g.setText(1, 2, "");
     g.setText(2, 2, "");
     g.setText(3, 2, " "); // keeps the last row's line from being empty
-    const std::string path = outputPath("roundtrip.dat");
+    const std::string path = scratchPath("roundtrip.dat");
     ASSERT_TRUE(g.saveSheet(path));
 
     Grid back;

@@ -1,6 +1,7 @@
 // The host gives a form real widgets at its twip places and shows every later change of the model.
 #include "qt_environment.h"
 #include "sample_form.h"
+#include "tests/platform/ini/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -174,9 +175,11 @@ TEST_F(HostRender, OneLineLabelsKeepTheWholeGlyphsOfTallerFallbackFonts) {
 TEST_F(HostRender, ScreenshotOfTheSampleFormIsWritten) {
     const QString folder = QStringLiteral(VELDRA_TEST_OUTPUT_DIR);
     QDir().mkpath(folder);
-    const QString path = folder + QStringLiteral("/qt_sample_form.png");
-    QFile::remove(path);
     const QImage shot = window->grab().toImage();
+    EXPECT_TRUE(shot.save(folder + QStringLiteral("/qt_sample_form.png"))); // kept for review
+    // Read back from a file of this run's own: another run of this test may be writing the review copy.
+    const platform::testing::TempFolder scratch;
+    const QString path = QString::fromStdString((scratch / "qt_sample_form.png").string());
     ASSERT_TRUE(shot.save(path));
     const QImage read(path);
     ASSERT_FALSE(read.isNull());

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QEventLoop>
 
@@ -33,9 +34,12 @@ private:
 } // namespace
 
 void settle() {
-    for (int i = 0; i < 3; ++i) {
+    // Until nothing is left to run, not for a set time: a loaded machine runs the same events, only
+    // later. The rounds are counted so that a view that keeps posting work to itself cannot hang a test.
+    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+    for (int round = 0; round < 100; ++round) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        if (!dispatcher->processEvents(QEventLoop::AllEvents)) break;
     }
 }
 

@@ -11,7 +11,7 @@
 
 namespace veldra_test {
 
-// Lets posted events (deferred deletes, queued menu builds) run.
+// Lets posted events (deferred deletes, queued menu builds) run, and what they post in turn.
 void settle();
 
 platform::qt::FormWindow* windowOf(platform::qt::QtServices& services, const platform::forms::Form& form);
