@@ -4,6 +4,7 @@
 // A third case redraws it on the result window shown by the Qt host, painting included.
 #include "app/frame/frmMain.h"
 #include "app/results/gDrow.h"
+#include "bench/bench_application.h"
 #include "platform/forms/services/scripted_services.h"
 #include "platform/qt/qt_services.h"
 #include "platform/qt/scene_painter.h"
@@ -17,18 +18,9 @@
 
 namespace {
 
-using namespace engine_test;
+using bench_support::application;
 
-QApplication& application() {
-    static std::unique_ptr<QApplication> app = [] {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "diagram_bench";
-        static char* argv[] = {name, nullptr};
-        return std::make_unique<QApplication>(argc, argv);
-    }();
-    return *app;
-}
+using namespace engine_test;
 
 bool setUpPlant() {
     if (!setUpDesignWindow(VELDRA_SOURCE_DIR)) return false;

@@ -1,5 +1,6 @@
 // Hosting a large window: a form of 500 controls (the design window has several hundred) gets its Qt
 // widgets and is shown, offscreen. Goal: at most 150 ms.
+#include "bench/bench_application.h"
 #include "platform/forms/forms.h"
 #include "platform/qt/qt_services.h"
 
@@ -12,18 +13,9 @@
 
 namespace {
 
-using namespace platform::forms;
+using bench_support::application;
 
-QApplication& application() {
-    static std::unique_ptr<QApplication> app = [] {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "forms_host_bench";
-        static char* argv[] = {name, nullptr};
-        return std::make_unique<QApplication>(argc, argv);
-    }();
-    return *app;
-}
+using namespace platform::forms;
 
 // 500 controls on a frame, a tab strip and the window: labels, text boxes, lists, check boxes,
 // buttons, and one grid.

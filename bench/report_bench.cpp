@@ -3,6 +3,7 @@
 // offscreen. Goal: at most 300 ms.
 #include "app/engine/gResult.h"
 #include "app/report/frmReport.h"
+#include "bench/bench_application.h"
 #include "platform/forms/services/scripted_services.h"
 #include "platform/qt/printdoc_paint.h"
 #include "tests/app/engine/design_plan.h"
@@ -17,18 +18,9 @@
 
 namespace {
 
-using namespace engine_test;
+using bench_support::application;
 
-QApplication& application() {
-    static std::unique_ptr<QApplication> app = [] {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "report_bench";
-        static char* argv[] = {name, nullptr};
-        return std::make_unique<QApplication>(argc, argv);
-    }();
-    return *app;
-}
+using namespace engine_test;
 
 void BM_ReportTwoPass(benchmark::State& state) {
     application();

@@ -256,36 +256,32 @@ void concentrateTable(Document& doc, const QualityLabels& labels, const PassStre
     doc.startTable();
 }
 
+// The one table of a pass of up to three stages; a split first pass has one more head row and a permeate
+// column more (its front and back streams under the first stage).
+void oneTable(Document& doc, const QualityLabels& labels, const PassStreams& s, bool split) {
+    const int stages = s.stages;
+    const int extra = split ? 1 : 0;
+    const int product = 2 * stages + 6 + extra;
+    shapeTable(doc, 26 + extra, product, 2 + extra);
+    std::vector<ValueColumn> columns;
+    rawFeedAndConcentrates(doc, labels, s, columns);
+    wideHead(doc, 1, stages + 5, stages + 1 + extra, labels.permeate);
+    text(doc, 2, stages + 5, labels.total);
+    columns.push_back({stages + 5, s.total, 2});
+    stagePermeates(doc, labels, s, split, stages + 6, columns);
+    tallHead(doc, product, labels.product);
+    columns.push_back({product, s.product, 2});
+    finishTable(doc, columns, 2 + extra, true);
+}
+
 } // namespace
 
 void singleTable(Document& doc, const QualityLabels& labels, const PassStreams& s) {
-    const int stages = s.stages;
-    const int product = 2 * stages + 6;
-    shapeTable(doc, 26, product, 2);
-    std::vector<ValueColumn> columns;
-    rawFeedAndConcentrates(doc, labels, s, columns);
-    wideHead(doc, 1, stages + 5, stages + 1, labels.permeate);
-    text(doc, 2, stages + 5, labels.total);
-    columns.push_back({stages + 5, s.total, 2});
-    stagePermeates(doc, labels, s, false, stages + 6, columns);
-    tallHead(doc, product, labels.product);
-    columns.push_back({product, s.product, 2});
-    finishTable(doc, columns, 2, true);
+    oneTable(doc, labels, s, false);
 }
 
 void singleSplitTable(Document& doc, const QualityLabels& labels, const PassStreams& s) {
-    const int stages = s.stages;
-    const int product = 2 * stages + 7;
-    shapeTable(doc, 27, product, 3);
-    std::vector<ValueColumn> columns;
-    rawFeedAndConcentrates(doc, labels, s, columns);
-    wideHead(doc, 1, stages + 5, stages + 2, labels.permeate);
-    text(doc, 2, stages + 5, labels.total);
-    columns.push_back({stages + 5, s.total, 2});
-    stagePermeates(doc, labels, s, true, stages + 6, columns);
-    tallHead(doc, product, labels.product);
-    columns.push_back({product, s.product, 2});
-    finishTable(doc, columns, 3, true);
+    oneTable(doc, labels, s, true);
 }
 
 void twoTables(Document& doc, const QualityLabels& labels, const PassStreams& s) {
