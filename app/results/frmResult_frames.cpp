@@ -9,9 +9,10 @@ using namespace platform::forms;
 namespace {
 
 // Columns shared by both frames: right-aligned names, then flow, TDS and pressure values, each
-// right-aligned before its unit label. Values are wide enough for a flow in GPD.
-constexpr Twips kNameLeft = 90, kNameWidth = 2280;
-constexpr Twips kFlowLeft = 2430, kFlowWidth = 1245, kFlowUnit = 3720;
+// right-aligned before its unit label. Flow values are wide enough for a 2,000 m3/h plant in GPD
+// ("12,680,524.80"); the names give them the room they do not need.
+constexpr Twips kNameLeft = 90, kNameWidth = 2130;
+constexpr Twips kFlowLeft = 2280, kFlowWidth = 1395, kFlowUnit = 3720;
 constexpr Twips kTdsLeft = 4380, kTdsWidth = 1035, kTdsUnit = 5460;
 constexpr Twips kPressLeft = 6000, kPressWidth = 1020, kPressUnit = 7080;
 // The pass frame's right-hand block.

@@ -87,9 +87,12 @@ void layOutPassTable(platform::Grid& t, int rows) {
         number.align = platform::HAlign::Right;
         t.setCellType(c, -1, number);
     }
-    // Widths in digits: the model names and the grouped heads need the most.
-    static const double kWidths[PASSRES_COLS + 1] = {3.5, 6.5, 7.5, 10.5, 8.5, 8.5, 8.5, 6.5, 5.5,
-                                                     7.5, 7.5, 6,   7,    8.5, 8,   8.5, 6.5};
+    // Widths in digits (a cell shows its width less about one digit of margins), shared out so that the
+    // table fits the tables tab: the flows of a 2,000 m3/h plant in GPD ("12,680,524.80", the others
+    // below 10,000,000), pressures to 9,999.99 kPa, feed and concentrate TDS to 99,999.99 mg/l (a
+    // seawater concentrate), permeate TDS to 9,999.99; the other columns are as wide as their heads.
+    static const double kWidths[PASSRES_COLS + 1] = {2.5,  6.5,  7.5, 10.5, 11.75, 10.75, 10.75, 5.5, 5,
+                                                     7.25, 7.25, 6,   6.5,  8.25,  7.25,  8.25,  6};
     for (int c = 0; c <= PASSRES_COLS; ++c)
         t.setColumnWidth(c, kWidths[c]);
 }
@@ -187,6 +190,13 @@ void frmResult::designResultTables() {
         g.setCellType(-1, -1, number);
         g.setColumnWidth(0, 6.5);
         g.setColumnWidth(-1, 7.5);
+        // A seawater concentrate's sodium and chloride, and its TDS, pass 10,000 in every ion unit.
+        if (t == 0) {
+            g.setColumnWidth(1, 8.5);
+            g.setColumnWidth(9, 8.5);
+        } else {
+            g.setColumnWidth(11, 8.5);
+        }
         g.setText(0, 1, "Feed");
         g.setText(0, 2, "Perm.");
         g.setText(0, 3, "Conc.");
@@ -199,7 +209,7 @@ void frmResult::designResultTables() {
         grdSSIonRes[1].grid().setHeadText(i - 11, 0, kIonHeads[i - 1]);
     for (int hidden : {9, 10, 12})
         grdSSIonRes[1].grid().setColumnHidden(hidden, true);
-    grdSSIonRes[1].grid().setColumnWidth(14, 9); // conductivity of a seawater concentrate
+    grdSSIonRes[1].grid().setColumnWidth(14, 9.5); // conductivity of a seawater concentrate, to 999,999.99
     // Cells that may show the mark of a figure the projection could not form hold texts that the
     // fillers write in the number's own form.
     for (int row = IONRES_SPLIT_ROW + 1; row <= IONRES_STREAM_ROWS; ++row)

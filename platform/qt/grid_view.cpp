@@ -1,8 +1,8 @@
 // The grid view: a table view over the grid model. It reads cells, heads, colours, kinds, widths and
 // hidden rows and columns straight from the model, opens the editor of the cell's kind (text, number,
 // combo), and reports typing, commits, cell moves, picks, clicks and tip requests as the model's user
-// input. Code writes raise nothing in the model; the view shows them when told (refreshView) and
-// catches up by itself a moment later.
+// input. A text with digits that is wider than its cell is drawn smaller, never cut. Code writes raise
+// nothing in the model; the view shows them when told (refreshView) and catches up by itself a moment later.
 #include "platform/forms/grid_control.h"
 #include "platform/qt/convert.h"
 #include "platform/qt/form_window.h"
@@ -12,6 +12,7 @@
 #include <QAbstractTableModel>
 #include <QApplication>
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPainter>
@@ -43,10 +44,38 @@ Qt::Alignment toQtAlignment(HAlign align) {
     }
 }
 
+// A cell text with a digit in it (a figure, a model name) is never cut short: a number without its last
+// digits reads as another number. Where such a text is wider than the room its cell leaves it, it is
+// drawn in a smaller font, just small enough to fit; texts without digits are elided as item views do.
+// The room is what the item delegate paints in: the column less its grid line and a focus-frame margin
+// on each side.
+QVariant fontToFit(const QTableView& view, int column, const QString& text) {
+    if (std::none_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); })) return {};
+    const int margin = view.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &view) + 1;
+    const qreal room = view.columnWidth(column) - (view.showGrid() ? 1 : 0) - 2 * margin;
+    QFont font = view.font();
+    qreal width = QFontMetricsF(font).horizontalAdvance(text);
+    if (width <= room || room <= 0) return {};
+    const bool points = font.pointSizeF() > 0;
+    const qreal full = points ? font.pointSizeF() : font.pixelSize();
+    // Text widths do not scale exactly with the size (hinting): start from the proportion, then step down.
+    for (qreal size = full * room / width; width > room && size > 1; size *= 0.97) {
+        if (points)
+            font.setPointSizeF(size);
+        else
+            font.setPixelSize(static_cast<int>(size));
+        width = QFontMetricsF(font).horizontalAdvance(text);
+    }
+    return font;
+}
+
 // Rows and columns of the view are the model's data cells: view (r, c) is cell (c + 1, r + 1).
 class GridTableModel : public QAbstractTableModel {
 public:
     explicit GridTableModel(Grid& grid) : grid_(&grid) {}
+
+    // The view that shows the model, whose column widths decide which texts need a smaller font.
+    void setView(const QTableView* view) { view_ = view; }
 
     int rowCount(const QModelIndex& parent) const override {
         return parent.isValid() ? 0 : grid_->rowCount();
@@ -73,6 +102,10 @@ public:
             const std::optional<std::string> tip = grid_->userFetchTip(col, row);
             return tip ? QVariant(toQString(*tip)) : QVariant();
         }
+        case Qt::FontRole:
+            return view_ == nullptr
+                       ? QVariant()
+                       : fontToFit(*view_, index.column(), toQString(grid_->displayText(col, row)));
         default:
             return {};
         }
@@ -102,6 +135,7 @@ public:
 
 private:
     Grid* grid_;
+    const QTableView* view_ = nullptr;
 };
 
 // The column heads. With two head rows, a first-row head stands over its column and the columns after
@@ -278,6 +312,7 @@ protected:
         table_->setHorizontalHeader(new GridHeader(grid, table_));
         model_ = new GridTableModel(grid);
         model_->setParent(table_);
+        model_->setView(table_);
         table_->setModel(model_);
         table_->setItemDelegate(new GridDelegate(grid, table_));
         // A click only chooses the cell; typing replaces its text, a double click or F2 edits it. (A click

@@ -92,6 +92,97 @@ TEST_F(QtResultWindow, ShowsRedMarksAndWarningsBeyondALimit) {
     EXPECT_TRUE(captured);
 }
 
+// The numbers of large and salty designs in wide units: every cell of every table the tables tab can
+// show (each pass, each array, each ion unit) and every figure of the data frames is readable whole at
+// the window's default size. Screenshots of the pass view for review.
+struct WideNumbers {
+    const char* name;
+    engine_test::DesignPlan plan;
+    int flowUnit;     // design window's flow list: 0 m3/hr, 1 GPM, 2 GPD
+    int pressureUnit; // 0 Kg/cm2, 1 Bar, 2 atm, 3 psig, 4 kPa
+};
+
+// 2,000 m3/h of feed is 8,805.92 gpm (0.22712 m3/h per gpm): 12,680,524.80 GPD.
+engine_test::DesignPlan largePlant(engine_test::DesignPlan plan, int vessels) {
+    plan.feedGpm = 8805.92;
+    plan.passes[0].arrays[0].vessels = vessels;
+    return plan;
+}
+
+// The two-pass reference without its options (their handlers re-balance the entered flows).
+engine_test::DesignPlan twoPassPlant() {
+    engine_test::DesignPlan plan = engine_test::twoPassDesign();
+    plan.noPumpBeforePass2 = false;
+    plan.splitGpm = 0;
+    return plan;
+}
+
+engine_test::DesignPlan largeBrackishPlant() {
+    engine_test::DesignPlan plan = largePlant(engine_test::brackishDesign(), 176);
+    plan.passes[0].arrays[1].vessels = 88; // 22 times the reference's flow and vessels
+    return plan;
+}
+
+// Seawater of 35,000 mg/L at 45 % recovery: the concentrate holds about 63,600 mg/L.
+const WideNumbers kWideNumbers[] = {
+    {"LargeBrackishPlantInGpdAndKpa", largeBrackishPlant(), 2, 4},
+    {"LargeSeawaterPlantInGpdAndKpa", largePlant(engine_test::seawaterDesign(), 255), 2, 4},
+    {"SeawaterInM3hAndKpa", engine_test::seawaterDesign(), 0, 4},
+    {"TwoPassSeawaterInGpdAndPsi", twoPassPlant(), 2, 3},
+};
+
+class QtResultNumbers : public QtResultWindow, public ::testing::WithParamInterface<WideNumbers> {
+protected:
+    // What the user cannot read whole in the view shown now: cells, heads and captions cut in their
+    // width (a line box taller than the design's label is the layout's matter), one line each.
+    std::string cutNow(const std::string& view) {
+        veldra_test::settle();
+        const platform::qt::FormWindow& shown = *qt->host().windowOf(app::appWindow<app::frmResult>());
+        std::vector<veldra_test::CutText> cut = veldra_test::cutCells(shown);
+        for (const veldra_test::CutText& text : veldra_test::cutTexts(shown))
+            if (!text.heightOnly) cut.push_back(text);
+        return cut.empty() ? "" : view + ":\n" + veldra_test::describeCutTexts(cut);
+    }
+};
+
+TEST_P(QtResultNumbers, ShowsEveryNumberWhole) {
+    const WideNumbers& design = GetParam();
+    app::appWindow<app::frmMain>().show();
+    // The plan is entered in the units it is written in (gpm, psi), then shown in the design's units, as a
+    // user switches them.
+    window().cboUnit[0].setListIndex(1);
+    window().cboUnit[1].setListIndex(3);
+    result_test::enterAsUser(design.plan);
+    window().cboUnit[0].setListIndex(design.flowUnit);
+    window().cboUnit[1].setListIndex(design.pressureUnit);
+    window().cmdPJT_Click(1);
+    app::frmResult& result = app::appWindow<app::frmResult>();
+    ASSERT_TRUE(result.visible());
+    result.sstResult.userPickTab(0);
+    EXPECT_TRUE(save(result, (std::string("result_numbers_") + design.name + ".png").c_str()));
+
+    std::string cut;
+    const int passes = static_cast<int>(design.plan.passes.size());
+    for (int p = 1; p <= passes; ++p) {
+        const std::string pass = "pass " + std::to_string(p);
+        p == 1 ? result.cmdPass1_Click() : result.cmdPass2_Click();
+        // The ion unit button cycles mg/L, CaCO3, meq/L and back.
+        for (const char* unit : {"mg/l", "CaCO3", "meq/l"}) {
+            cut += cutNow(pass + " ions in " + unit);
+            result.cmdResScanUnit_Click();
+        }
+        const int arrays = static_cast<int>(design.plan.passes[static_cast<size_t>(p - 1)].arrays.size());
+        for (int a = 1; a <= arrays; ++a) {
+            p == 1 ? result.cmdArr1_Click(ELEMTAB_INDEX(1, a)) : result.cmdArr2_Click(ELEMTAB_INDEX(2, a));
+            cut += cutNow(pass + " array " + std::to_string(a));
+        }
+    }
+    EXPECT_EQ(cut, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(WideUnits, QtResultNumbers, ::testing::ValuesIn(kWideNumbers),
+                         [](const auto& param) { return std::string(param.param.name); });
+
 // The result and warnings windows in each shipped language other than English: every caption and head at
 // its whole width (a line box taller than the design's label is the layout's matter), and screenshots
 // for review, where missing glyphs would show as boxes.

@@ -133,6 +133,38 @@ TEST_F(GridViewTest, TypingRaisesEditChangePerKeyAndChangeOnCommitWhileCodeWrite
     EXPECT_EQ(table->model()->data(cell(1, 2)).toString(), "80.00");
 }
 
+// A text with digits wider than its cell is drawn in a font small enough to show it whole (the delegate
+// sizes the text with it); a text without digits keeps the table's font and is elided as usual.
+TEST_F(GridViewTest, AFigureWiderThanItsCellIsDrawnSmallerNeverCut) {
+    struct Case {
+        const char* text;
+        bool smaller;
+    };
+    const Case cases[] = {{"12,680,524.80", true},
+                          {"QV8040-SHR440", true},
+                          {"Concentrate of the second array", false},
+                          {"7.5", false}};
+    platform::Grid& grid = form.grdSSPass.grid();
+    grid.setColumnWidth(1, 5);
+    form.grdSSPass.refreshView();
+    settle();
+    const int columnPx = table->columnWidth(0);
+    for (const Case& c : cases) {
+        grid.setText(1, 1, c.text);
+        const QVariant font = table->model()->data(cell(1, 1), Qt::FontRole);
+        EXPECT_EQ(font.isValid(), c.smaller) << c.text;
+        if (!c.smaller) continue;
+        EXPECT_LT(qvariant_cast<QFont>(font).pointSizeF(), table->font().pointSizeF()) << c.text;
+        QStyleOptionViewItem option;
+        option.font = table->font();
+        option.widget = table;
+        const int needs = table->itemDelegate()->sizeHint(option, cell(1, 1)).width();
+        // The cell paints less its grid line.
+        EXPECT_LE(needs, columnPx - 1) << c.text << " in " << columnPx << " px";
+        EXPECT_GT(needs, (columnPx - 1) * 3 / 4) << c.text << ": no smaller than it must be";
+    }
+}
+
 TEST_F(GridViewTest, LayoutChangesFromCodeShowAfterRefresh) {
     platform::Grid& grid = form.grdSSPass.grid();
     grid.setRowHidden(2, true);

@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -20,6 +21,7 @@
 #include <QTableView>
 
 #include <algorithm>
+#include <cmath>
 
 namespace veldra_test {
 namespace {
@@ -29,6 +31,14 @@ using platform::qt::FormWindow;
 class Measure {
 public:
     explicit Measure(const FormWindow& window) : window_(window) {}
+
+    std::vector<CutText> cells() {
+        for (QWidget* w : window_.findChildren<QWidget*>())
+            if (auto* table = qobject_cast<QTableView*>(w);
+                table != nullptr && table->isVisible() && !inSight(*w, w->rect()).isEmpty())
+                tableCells(*table);
+        return std::move(cut_);
+    }
 
     std::vector<CutText> run() {
         for (QWidget* w : window_.findChildren<QWidget*>()) {
@@ -157,7 +167,9 @@ private:
     }
 
     // Column heads (one line per head row) and row heads; a cell of a head that is partly out of sight
-    // (behind a scroll bar, beyond the table's edge) is cut whatever its text.
+    // (behind a scroll bar, beyond the table's edge) is cut whatever its text. With two head rows
+    // ("group\nhead"), a first-row head stands over its column and the next ones whose first row is
+    // empty, as the grid view draws it, and only the second row must fit its own column.
     void tableHeads(const QTableView& table) {
         const std::string owner = nameOf(table);
         for (QHeaderView* head : {table.horizontalHeader(), table.verticalHeader()}) {
@@ -165,15 +177,21 @@ private:
             const bool columns = head->orientation() == Qt::Horizontal;
             const int margin = head->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, head);
             const QFontMetrics metrics(head->font());
+            const auto textOf = [&](int section) {
+                return table.model()->headerData(section, head->orientation()).toString();
+            };
             for (int i = 0; i < head->count(); ++i) {
                 if (head->isSectionHidden(i)) continue;
                 const int start = head->sectionViewportPosition(i);
                 const QRect cell = columns ? QRect(start, 0, head->sectionSize(i), head->viewport()->height())
                                            : QRect(0, start, head->viewport()->width(), head->sectionSize(i));
-                const QString text = table.model()->headerData(i, head->orientation()).toString();
-                const QSize needed = lines(metrics, text) + QSize(2 * margin, 0);
+                const QString text = textOf(i);
                 const std::string where =
                     owner + (columns ? " column " : " row ") + std::to_string(i + 1) + " head";
+                const bool grouped = columns && text.contains(QLatin1Char('\n'));
+                const QString own = grouped ? text.section(QLatin1Char('\n'), 1) : text;
+                const QSize needed =
+                    QSize(lines(metrics, own).width(), lines(metrics, text).height()) + QSize(2 * margin, 0);
                 // The whole cell must be in sight: a column half behind a scroll bar is not readable.
                 const QRegion seen = inSight(*head->viewport(), cell);
                 if (seen != QRegion(cell) || needed.width() > cell.width() ||
@@ -184,6 +202,43 @@ private:
                         where, text.toStdString(), tooTall ? needed.height() : needed.width(),
                         tooTall ? seen.boundingRect().height() : seen.boundingRect().width(), tooTall});
                 }
+                const QString group = grouped ? text.section(QLatin1Char('\n'), 0, 0) : QString();
+                if (group.isEmpty()) continue;
+                int span = 0;
+                for (int n = i; n < head->count() && (n == i || textOf(n).startsWith(QLatin1Char('\n'))); ++n)
+                    if (!head->isSectionHidden(n)) span += head->sectionSize(n);
+                const int groupNeeds = metrics.horizontalAdvance(group) + 2 * margin;
+                if (groupNeeds > span)
+                    cut_.push_back(CutText{where + " group", group.toStdString(), groupNeeds, span, false});
+            }
+        }
+    }
+
+    // Every shown cell with a text: the item delegate paints it inside the cell (its visual rectangle,
+    // which leaves out the grid line) less a focus-frame margin on each side, and cuts it when its width
+    // is larger than that.
+    void tableCells(const QTableView& table) {
+        const std::string owner = nameOf(table);
+        const QAbstractItemModel& model = *table.model();
+        const int margin = table.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &table) + 1;
+        for (int r = 0; r < model.rowCount(); ++r) {
+            if (table.isRowHidden(r)) continue;
+            for (int c = 0; c < model.columnCount(); ++c) {
+                if (table.isColumnHidden(c)) continue;
+                const QModelIndex index = model.index(r, c);
+                const QString text = model.data(index, Qt::DisplayRole).toString();
+                if (text.isEmpty()) continue;
+                QFont font = table.font();
+                if (const QVariant painted = model.data(index, Qt::FontRole); painted.isValid())
+                    font = qvariant_cast<QFont>(painted).resolve(font);
+                const QRect cell = table.visualRect(index);
+                const int needed =
+                    static_cast<int>(std::ceil(QFontMetricsF(font).horizontalAdvance(text))) + 2 * margin;
+                const QRegion seen = inSight(*table.viewport(), cell);
+                if (seen == QRegion(cell) && needed <= cell.width()) continue;
+                cut_.push_back(CutText{owner + " cell " + std::to_string(c + 1) + "," + std::to_string(r + 1),
+                                       text.toStdString(), needed,
+                                       std::min(cell.width(), seen.boundingRect().width()), false});
             }
         }
     }
@@ -196,6 +251,10 @@ private:
 
 std::vector<CutText> cutTexts(const FormWindow& window) {
     return Measure(window).run();
+}
+
+std::vector<CutText> cutCells(const FormWindow& window) {
+    return Measure(window).cells();
 }
 
 std::string describeCutTexts(const std::vector<CutText>& cut) {

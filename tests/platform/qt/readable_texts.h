@@ -1,7 +1,7 @@
-// A check for windows shown on real widgets: every grid head and every caption the user can see must be
-// readable whole, measured with the font the widget paints with. A text is cut when it is wider (or, when
-// it wraps, taller) than the cell or control that shows it, or when the cell or control is clipped by a
-// container, a scroll bar or the window's edge. Use it on any shown window:
+// A check for windows shown on real widgets: every grid head and every caption the user can see (and, with
+// cutCells, every cell) must be readable whole, measured with the font the widget paints with. A text is cut
+// when it is wider (or, when it wraps, taller) than the cell or control that shows it, or when the cell or
+// control is clipped by a container, a scroll bar or the window's edge. Use it on any shown window:
 //     EXPECT_EQ(describeCutTexts(cutTexts(*windowOf(services, form))), "");
 #pragma once
 
@@ -25,6 +25,11 @@ struct CutText {
 // Every visible grid head (column and row heads) and caption (labels, buttons, check boxes, options,
 // frames, tab heads) of the window whose text does not fit.
 std::vector<CutText> cutTexts(const platform::qt::FormWindow& window);
+
+// Every visible cell text of the window's tables that the cell does not show whole: wider than the cell
+// (measured with the font the cell paints with, which the table may have narrowed to fit), or in a cell
+// not wholly in sight. Its `where` is "<table> cell <column>,<row>" (the table's own numbering).
+std::vector<CutText> cutCells(const platform::qt::FormWindow& window);
 
 // One line per cut text, "" when there is none: the form a test failure shows.
 std::string describeCutTexts(const std::vector<CutText>& cut);

@@ -1,5 +1,5 @@
-// The readability check itself: it must find a caption or a head that is cut, and only those, or every
-// window test that relies on it passes for nothing.
+// The readability check itself: it must find a caption, a head or a cell that is cut, and only those, or
+// every window test that relies on it passes for nothing.
 #include "qt_environment.h"
 #include "readable_texts.h"
 
@@ -25,6 +25,7 @@ public:
     CommandButton cmdNarrow{this, "cmdNarrow"};
     CheckBox chkBeyond{this, "chkBeyond"};
     GridControl grdNarrow{this, "grdNarrow"};
+    GridControl grdGrouped{this, "grdGrouped"};
 
 protected:
     void design() override {
@@ -57,10 +58,27 @@ protected:
         g.setColumnWidth(1, 10);
         g.setColumnWidth(2, 5);  // too narrow for its head
         g.setColumnWidth(3, 10); // half beyond the control
+        g.setText(1, 1, "Recovery");
+        g.setText(2, 1, "Concentrate");   // a text is elided
+        g.setText(2, 2, "12,680,524.80"); // a figure is drawn smaller, whole
+        g.setText(3, 1, "7.5");           // in sight only in part
+        // Two head rows: a first-row head stands over the columns after it whose first row is empty.
+        grdGrouped.move(3600, 2500, 5300, 1500);
+        platform::Grid& two = grdGrouped.grid();
+        two.setColumnCount(4);
+        two.setRowCount(1);
+        two.setHeadRowCount(2);
+        two.setHeadText(1, 0, "Flow Rate   (GPD)");          // over three columns
+        two.setHeadText(4, 0, "Pressure of the feed water"); // over its own only
+        const char* const heads[] = {"Feed", "Conc.", "Perm.", "Feed"};
+        for (int c = 1; c <= 4; ++c)
+            two.setHeadText(c, 1, heads[c - 1]);
+        two.setColumnWidth(0, 4);
+        two.setColumnWidth(-1, 8);
     }
 };
 
-TEST(ReadableTexts, FindsEveryCutCaptionAndHeadAndNothingElse) {
+TEST(ReadableTexts, FindsEveryCutCaptionHeadAndCellAndNothingElse) {
     platform::qt::QtServices services;
     CutWindow form;
     form.show();
@@ -73,10 +91,16 @@ TEST(ReadableTexts, FindsEveryCutCaptionAndHeadAndNothingElse) {
         EXPECT_EQ(c.heightOnly, c.where == "lblLowLine") << c.where;
     }
     std::sort(where.begin(), where.end());
-    EXPECT_EQ(where,
-              (std::vector<std::string>{"chkBeyond", "cmdNarrow", "grdNarrow column 2 head",
-                                        "grdNarrow column 3 head", "lblCovered", "lblLowLine", "lblNarrow"}))
+    EXPECT_EQ(where, (std::vector<std::string>{"chkBeyond", "cmdNarrow", "grdGrouped column 4 head group",
+                                               "grdNarrow column 2 head", "grdNarrow column 3 head",
+                                               "lblCovered", "lblLowLine", "lblNarrow"}))
         << describeCutTexts(cutTexts(*window));
+    where.clear();
+    for (const CutText& c : cutCells(*window))
+        where.push_back(c.where);
+    std::sort(where.begin(), where.end());
+    EXPECT_EQ(where, (std::vector<std::string>{"grdNarrow cell 2,1", "grdNarrow cell 3,1"}))
+        << describeCutTexts(cutCells(*window));
     form.unload();
     settle();
 }
