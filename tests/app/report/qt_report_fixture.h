@@ -6,6 +6,9 @@
 #include "tests/app/report/report_fixture.h"
 #include "tests/platform/qt/qt_environment.h"
 
+#include <QProcess>
+#include <QString>
+
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -38,6 +41,15 @@ inline void keepForReview(const std::filesystem::path& file, const std::string& 
     std::filesystem::create_directories(review, ignored);
     std::filesystem::copy_file(file, review / file.filename(),
                                std::filesystem::copy_options::overwrite_existing, ignored);
+}
+
+// pdftotext's text of a PDF file (one form feed after each page); empty when it cannot run.
+inline std::string pdfText(const std::filesystem::path& pdf) {
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"),
+                  {QStringLiteral("-layout"), QString::fromStdString(pdf.string()), QStringLiteral("-")});
+    if (!process.waitForFinished(30000) || process.exitCode() != 0) return {};
+    return process.readAllStandardOutput().toStdString();
 }
 
 } // namespace report_test

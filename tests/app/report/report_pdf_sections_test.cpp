@@ -5,6 +5,7 @@
 #include "app/results/gDisplay.h"
 #include "platform/qt/printdoc_paint.h"
 #include "platform/qt/qt_services.h"
+#include "tests/app/report/qt_report_fixture.h"
 #include "tests/app/report/report_sections_fixture.h"
 #include "tests/app/results/feed_entry.h"
 #include "tests/platform/qt/qt_environment.h"
@@ -17,14 +18,6 @@
 
 namespace report_test {
 namespace {
-
-std::string pdfText(const std::filesystem::path& pdf) {
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"),
-                  {QStringLiteral("-layout"), QString::fromStdString(pdf.string()), QStringLiteral("-")});
-    if (!process.waitForFinished(30000) || process.exitCode() != 0) return {};
-    return process.readAllStandardOutput().toStdString();
-}
 
 class PdfSectionsTest : public ReportTest, public ::testing::WithParamInterface<const char*> {
 protected:

@@ -18,15 +18,6 @@
 namespace report_test {
 namespace {
 
-// pdftotext's text of a PDF file (one form feed after each page); empty when it cannot run.
-std::string pdfText(const std::filesystem::path& pdf) {
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"),
-                  {QStringLiteral("-layout"), QString::fromStdString(pdf.string()), QStringLiteral("-")});
-    if (!process.waitForFinished(30000) || process.exitCode() != 0) return {};
-    return process.readAllStandardOutput().toStdString();
-}
-
 // The text of a word-processor file as the office suite lays it out (converted to PDF beside it), with the
 // suite's settings in a profile folder of the test's own.
 std::string officeText(const QString& office, const std::filesystem::path& rtf,
