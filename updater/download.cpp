@@ -4,6 +4,7 @@
 
 #include "platform/base/number_format.h"
 #include "platform/base/rounding.h"
+#include "updater/content_decoding.h"
 #include "updater/release_signing.h"
 #include "updater/updater_paths.h"
 
@@ -41,67 +42,118 @@ Attempt fail(AttemptEnd end, std::string error) {
     return Attempt{end, std::move(error)};
 }
 
-Attempt fetchOnce(frmMain& window, const std::string& url, const ExpectedFile& expected, DownloadSink& sink) {
-    HttpTransfer& transfer = window.transfer();
-    HttpHead head;
-    const TransferStatus status = transfer.start(url, head);
-    if (status != TransferStatus::Ok) {
-        transfer.cancel();
-        return fail(status == TransferStatus::NetworkError ? AttemptEnd::Retry : AttemptEnd::Fail,
-                    transfer.lastError());
-    }
-    if (head.status != 200) {
-        transfer.cancel();
-        return fail(AttemptEnd::Fail, "The server answered with status " + std::to_string(head.status));
-    }
-    if (!head.contentLength) {
-        transfer.cancel();
-        return fail(AttemptEnd::Fail, "The server did not announce the file's length");
-    }
-    const std::int64_t total = *head.contentLength;
-    if (total > expected.sizeCap || (expected.size && total != *expected.size)) {
-        transfer.cancel();
-        return fail(AttemptEnd::Fail, "The server announced " + std::to_string(total) +
-                                          " bytes, not the size the publisher signed");
-    }
-    if (!sink.reset()) {
-        transfer.cancel();
-        return fail(AttemptEnd::Fail, "The temporary file could not be written");
-    }
+// Shows how far the file has come. total 0: unknown, the bar and the percentage stay as they are.
+void showProgress(frmMain& window, std::int64_t received, std::int64_t total) {
+    window.transferReceived = received;
+    window.letEventsThrough();
+    if (total <= 0) return;
+    window.picProgress.setWidth(progressPixels(received, total) * frmMain::kTwipsPerPixel);
+    window.lbMessage.setCaption(percentText(received, total) + "% DOWNLOAD COMPLETE");
+}
 
-    window.transferTotal = total;
+// Reads the body and hands its bytes on. As the file was sent: until the announced length. Compressed:
+// until the body's end (or its announced length), decoded on the way.
+Attempt readBody(frmMain& window, const HttpHead& head, ContentCoding coding, const ExpectedFile& expected,
+                 DownloadSink& sink) {
+    HttpTransfer& transfer = window.transfer();
+    Sha256 digest;
+    std::int64_t fileBytes = 0;
+    const auto take = [&](std::string_view bytes) {
+        if (!sink.write(bytes)) return false;
+        digest.add(bytes);
+        fileBytes += static_cast<std::int64_t>(bytes.size());
+        return true;
+    };
+    const bool encoded = coding != ContentCoding::Identity;
+    // The file's own size bounds what is decoded: the signed one, or the cap of a file that has none.
+    ContentDecoder decoder(coding, expected.size.value_or(expected.sizeCap), take);
+    const std::optional<std::int64_t> length = head.contentLength;
+    const std::int64_t encodedCap = encodedSizeCap(expected.size.value_or(expected.sizeCap));
+    // The display follows the file: against its signed size when the body is compressed, else against
+    // the length announced.
+    const std::int64_t displayTotal = encoded ? expected.size.value_or(length.value_or(0)) : *length;
+    const bool displayDecoded = encoded && expected.size;
+
+    window.transferTotal = displayTotal;
     window.transferReceived = 0;
     window.picProgress.setWidth(0);
     window.setSpeedTimer(true);
-    Sha256 digest;
     std::vector<char> buffer(kChunkBytes);
+    std::int64_t received = 0;
     Attempt attempt{AttemptEnd::Done, {}};
-    while (window.transferReceived != total) {
-        const std::int64_t got =
-            transfer.read(buffer.data(), std::min(kChunkBytes, total - window.transferReceived));
-        if (got <= 0) {
-            attempt = fail(AttemptEnd::Retry, got < 0 ? transfer.lastError() : "The transfer ended early");
+    while (!length || received != *length) {
+        const std::int64_t want = length ? std::min(kChunkBytes, *length - received) : kChunkBytes;
+        const std::int64_t got = transfer.read(buffer.data(), want);
+        if (got < 0 || (got == 0 && length)) {
+            attempt = fail(AttemptEnd::Retry, got < 0 ? transfer.lastError() : "The transfer ended early.");
             break;
         }
+        if (got == 0) break; // the end of a body of no announced length
+        received += got;
         const std::string_view chunk(buffer.data(), static_cast<std::size_t>(got));
-        if (!sink.write(chunk)) {
-            attempt = fail(AttemptEnd::Fail, "The temporary file could not be written");
+        if (received > encodedCap) {
+            attempt = fail(AttemptEnd::Fail, "The server sent more than the file can take.");
             break;
         }
-        digest.add(chunk);
-        window.transferReceived += got;
-        window.letEventsThrough();
-        window.picProgress.setWidth(progressPixels(window.transferReceived, total) * frmMain::kTwipsPerPixel);
-        window.lbMessage.setCaption(percentText(window.transferReceived, total) + "% DOWNLOAD COMPLETE");
+        if (!(encoded ? decoder.add(chunk) : take(chunk))) {
+            attempt = fail(AttemptEnd::Fail,
+                           encoded ? decoder.error() : "The temporary file could not be written.");
+            break;
+        }
+        showProgress(window, displayDecoded ? fileBytes : received, displayTotal);
     }
     transfer.cancel();
     window.setSpeedTimer(false);
     if (attempt.end != AttemptEnd::Done) return attempt;
-    if (!sink.finish(total)) return fail(AttemptEnd::Fail, "The temporary file could not be written");
+    // A compressed body cut short is a transfer that broke off: worth another try.
+    if (encoded && !decoder.finished()) return fail(AttemptEnd::Retry, "The transfer ended early.");
+    if (!sink.finish(fileBytes)) return fail(AttemptEnd::Fail, "The temporary file could not be written.");
+    if (expected.size && fileBytes != *expected.size) {
+        return fail(AttemptEnd::Fail, "The server sent " + std::to_string(fileBytes) +
+                                          " bytes, not the size the publisher signed.");
+    }
     if (expected.sha256 && digest.finishHex() != *expected.sha256) {
-        return fail(AttemptEnd::Fail, "The file's content is not what the publisher signed");
+        return fail(AttemptEnd::Fail, "The file's content is not what the publisher signed.");
     }
     return attempt;
+}
+
+Attempt fetchOnce(frmMain& window, const std::string& url, const ExpectedFile& expected, DownloadSink& sink) {
+    HttpTransfer& transfer = window.transfer();
+    HttpHead head;
+    const TransferStatus status = transfer.start(url, head);
+    const auto refuse = [&](AttemptEnd end, std::string error) {
+        transfer.cancel();
+        return fail(end, std::move(error));
+    };
+    if (status != TransferStatus::Ok) {
+        return refuse(status == TransferStatus::NetworkError ? AttemptEnd::Retry : AttemptEnd::Fail,
+                      transfer.lastError());
+    }
+    if (head.status != 200) {
+        return refuse(AttemptEnd::Fail,
+                      "The server answered with status " + std::to_string(head.status) + ".");
+    }
+    const std::optional<ContentCoding> coding = contentCodingOf(head.contentEncoding);
+    if (!coding) {
+        return refuse(AttemptEnd::Fail, "The server sent the file encoded as \"" + head.contentEncoding +
+                                            "\", which the updater cannot read.");
+    }
+    if (*coding == ContentCoding::Identity) {
+        if (!head.contentLength)
+            return refuse(AttemptEnd::Fail, "The server did not announce the file's length.");
+        const std::int64_t total = *head.contentLength;
+        if (total > expected.sizeCap || (expected.size && total != *expected.size)) {
+            return refuse(AttemptEnd::Fail, "The server announced " + std::to_string(total) +
+                                                " bytes, not the size the publisher signed.");
+        }
+    } else if (head.contentLength &&
+               *head.contentLength > encodedSizeCap(expected.size.value_or(expected.sizeCap))) {
+        return refuse(AttemptEnd::Fail, "The server announced " + std::to_string(*head.contentLength) +
+                                            " compressed bytes, more than the file can take.");
+    }
+    if (!sink.reset()) return refuse(AttemptEnd::Fail, "The temporary file could not be written.");
+    return readBody(window, head, *coding, expected, sink);
 }
 
 } // namespace
@@ -121,9 +173,9 @@ int progressPixels(std::int64_t received, std::int64_t total) {
 
 DownloadResult mDownloadFile(frmMain& window, const std::string& base, const std::string& name,
                              const ExpectedFile& expected, DownloadSink& sink) {
-    if (!isSafeFileName(name)) return {false, "\"" + name + "\" is not a plain file name"};
+    if (!isSafeFileName(name)) return {false, "\"" + name + "\" is not a plain file name."};
     const std::string url = joinUrl(base, name);
-    if (!isAllowedUrl(url)) return {false, "The update server's address is not a secure one: " + base};
+    if (!isAllowedUrl(url)) return {false, "The update server's address is not a secure one: " + base + "."};
     Attempt attempt;
     for (int tries = 0; tries < kAttempts; ++tries) {
         attempt = fetchOnce(window, url, expected, sink);

@@ -79,8 +79,10 @@ struct DownloadResult {
 
 // Fetches base + name into the sink, showing the progress on the window, with at most two more tries
 // after a network error. The name must be a plain file name (it is never requested otherwise). The
-// answer must be status 200 with a Content-Length no larger than the cap (and equal to the expected
-// size, when one is given); the body must arrive whole and match the expected digest.
+// answer must be status 200. A file sent as it is must come with a Content-Length no larger than the cap
+// (and equal to the expected size, when one is given). A file sent compressed (gzip or deflate), with or
+// without a length, is decoded on the way and never to more than the expected size or the cap; any other
+// coding is refused. The file, as decoded, must arrive whole and match the expected size and digest.
 DownloadResult mDownloadFile(frmMain& window, const std::string& base, const std::string& name,
                              const ExpectedFile& expected, DownloadSink& sink);
 

@@ -12,6 +12,7 @@
 #include "platform/base/text.h"
 #include "platform/ini/atomic_file.h"
 #include "updater/download.h"
+#include "updater/message_text.h"
 #include "updater/release_manifest.h"
 #include "updater/release_signing.h"
 #include "updater/updater_paths.h"
@@ -59,7 +60,8 @@ private:
         }
     }
     void reportStep(int number, const std::string& description) {
-        msgBox(description + "\r\nin VeldraUpdater.frmMain.Form_Load at line " + std::to_string(number),
+        msgBox(asSentence(description) + "\r\nin VeldraUpdater.frmMain.Form_Load at line " +
+                   std::to_string(number) + ".",
                MsgButtons::OK, MsgIcon::None, std::string(kErrorTitle));
     }
     void reportFailure(const std::string& text) {
@@ -69,6 +71,7 @@ private:
     void applyRegistryDefaults();
     bool checkMainVer();
     bool fetchSignedManifest();
+    bool isRollback();
     bool selfReplace();
     bool installOne(const std::string& name);
     bool isLanguageFile(const std::string& name);
@@ -83,6 +86,9 @@ private:
     Manifest manifest_;
     std::string M_;
     std::string F_;
+    std::string T_; // the run's date: every date the run writes counts from it
+    // False once any part of the release was left out: then the run does not record the release's version.
+    bool releaseWhole_ = true;
     std::set<std::string> languageFiles_; // upper case
 };
 
@@ -97,15 +103,15 @@ RunEnding UpdateRun::run() {
     const std::string VU = orDefault(regRead("VUPDATER"), "0.1");
     D = orDefault(D, "NONE");
     const std::string L = regRead("LASTUPDATE");
-    const std::string T = modMain::todayText();
+    T_ = modMain::todayText();
     M_ = regRead("VMAINVERSION");
     if (M_.empty()) {
-        regWrite("VMAINVERSION", "4.0");
-        M_ = "4.0";
+        M_ = std::string(app::kOwnVersion);
+        regWrite("VMAINVERSION", M_);
     }
-    if (L.empty()) regWrite("LASTUPDATE", T);
+    if (L.empty()) regWrite("LASTUPDATE", T_);
     if (D == "NONE") {
-        regWrite("UPDATEDATE", app::todayPlusDays(30));
+        regWrite("UPDATEDATE", modMain::datePlusDays(T_, 30));
         D = regRead("UPDATEDATE");
         regWrite("UPDATEYN", "Y");
         regWrite("AUTOUPDATE", "1");
@@ -131,7 +137,7 @@ RunEnding UpdateRun::run() {
     }
 
     // (178) The decision.
-    const bool scheduled = Y == "N" && T >= D;
+    const bool scheduled = Y == "N" && T_ >= D;
     if (!(scheduled || A == 1 || F_ == "Y")) return noUpdateEnding();
 
     avntFileInfo_ = {"NONE"};
@@ -157,12 +163,14 @@ RunEnding UpdateRun::run() {
     w_.lbMessage.setCaption("UPDATE START!");
 
     bool replaceSelf = false;
-    step(234, [&] {
+    const bool decided = step(234, [&] {
         if (!modMain::CheckUpdater(avntFileInfo_)) return;
         const double listed = modMain::versionNumber(getVerInfo(kUpdaterListName, avntFileInfo_));
         replaceSelf = listed > modMain::versionNumber(VU);
     });
     if (replaceSelf && selfReplace()) return endWith(RunEnding::NewUpdater, 250);
+    // The release's updater is not in place: the release is not either.
+    if (!decided || replaceSelf) releaseWhole_ = false;
 
     bool old = false;
     if (!step(252, [&] { old = modMain::versionNumber(M_) < 4; })) old = true;
@@ -175,12 +183,12 @@ void UpdateRun::applyRegistryDefaults() {
     step(110, [&] {
         std::string bytes;
         if (platform::readWholeFile(file, bytes) != platform::FileRead::Ok) {
-            throw std::runtime_error(std::string(kDefaultsFileName) + " could not be read");
+            throw std::runtime_error(std::string(kDefaultsFileName) + " could not be read.");
         }
         // Deleted first: a file that stays would wipe the user's settings again at every start.
         if (::unlink(file.c_str()) != 0) {
             throw std::runtime_error(std::string(kDefaultsFileName) +
-                                     " could not be deleted; the settings were left as they are");
+                                     " could not be deleted; the settings were left as they are.");
         }
         modMain::mDeleteSettingsKeys();
         modMain::mImportRegDefaults(platform::toUtf8(bytes));
@@ -207,7 +215,7 @@ bool UpdateRun::fetchSignedManifest() {
     std::string error;
     std::optional<Manifest> parsed = parseManifest(manifest.bytes, error);
     if (!parsed) {
-        reportFailure("The update list cannot be read.\r\n" + error);
+        reportFailure("The update list cannot be read.\r\n" + asSentence(error));
         return false;
     }
     manifest_ = std::move(*parsed);
@@ -218,7 +226,7 @@ bool UpdateRun::checkMainVer() {
     if (!fetchSignedManifest()) return false;
     const ManifestEntry* entry = manifest_.find(kVersionListName);
     MemorySink list;
-    DownloadResult result{false, "The publisher's manifest does not list the version list"};
+    DownloadResult result{false, "The publisher's manifest does not list the version list."};
     if (entry != nullptr) {
         result = mDownloadFile(w_, w_.config().baseAddress, std::string(kVersionListName),
                                {entry->size, entry->size, entry->sha256}, list);
@@ -233,8 +241,33 @@ bool UpdateRun::checkMainVer() {
             w_.lstUpdateList.addItem(listed.name);
         }
     }
-    if (parsed.error) reportStep(184, *parsed.error);
+    if (isRollback()) return false;
+    if (parsed.error) {
+        reportStep(184, *parsed.error);
+        releaseWhole_ = false; // the files listed after the line are not known
+    }
     return true;
+}
+
+// A release older than the installed program, however validly signed, would take it back: its files
+// would replace newer ones only where their version texts allow, but the program version would go back
+// and files only that release shipped would come in. Checked on the list as the publisher signed it.
+bool UpdateRun::isRollback() {
+    const std::string listed = getVerInfo(kMainVersionName, avntFileInfo_);
+    const std::optional<double> offered = platform::fileToNumber(listed);
+    // An installed version that is no number (set by hand) gives nothing to compare with.
+    const std::optional<double> installed = platform::fileToNumber(M_);
+    if (!offered) {
+        reportFailure("The update list names no program version that can be compared with the installed " +
+                      M_ + ". Nothing was installed.");
+        return true;
+    }
+    if (installed && *offered < *installed) {
+        reportFailure("The update server offers version " + listed + ", older than the installed version " +
+                      M_ + ". Nothing was installed.");
+        return true;
+    }
+    return false;
 }
 
 bool UpdateRun::installOne(const std::string& name) {
@@ -242,12 +275,12 @@ bool UpdateRun::installOne(const std::string& name) {
     const ManifestEntry* entry = manifest_.find(name);
     std::string error;
     if (entry == nullptr) {
-        error = "The publisher's manifest does not list it";
+        error = "The publisher's manifest does not list it.";
     } else if (entry->version != version) {
-        error = "The publisher signed version " + entry->version + ", the list names " + version;
+        error = "The publisher signed version " + entry->version + ", the list names " + version + ".";
     }
     const std::string folder = mTargetFolder(name);
-    if (error.empty() && !platform::makeDirs(folder)) error = "The folder " + folder + " could not be made";
+    if (error.empty() && !platform::makeDirs(folder)) error = "The folder " + folder + " could not be made.";
     if (error.empty()) {
         TempFileSink file(folder, name);
         const DownloadResult result =
@@ -256,7 +289,7 @@ bool UpdateRun::installOne(const std::string& name) {
         if (!result.ok) {
             error = result.error;
         } else if (!file.commit(installedPath(name), program ? 0755 : 0644)) {
-            error = "It could not be put in place in " + folder;
+            error = "It could not be put in place in " + folder + ".";
         }
     }
     if (!error.empty()) {
@@ -278,7 +311,7 @@ bool UpdateRun::selfReplace() {
     const std::string version = getVerInfo(listedName, avntFileInfo_);
     const ManifestEntry* entry = manifest_.find(listedName);
     if (entry == nullptr || entry->version != version) {
-        reportFailure(listedName + " was not installed.\r\nThe publisher did not sign this version of it");
+        reportFailure(listedName + " was not installed.\r\nThe publisher did not sign this version of it.");
         return false;
     }
     TempFileSink file(mAppPath(), listedName);
@@ -292,13 +325,13 @@ bool UpdateRun::selfReplace() {
     const std::string backup = mAppPath() + std::string(kUpdaterBackupName);
     ::unlink(platform::resolvePath(backup).c_str());
     if (!modMain::mRenameIfExists(current, backup)) {
-        reportFailure(listedName + " was not installed.\r\nThe running updater could not be moved aside");
+        reportFailure(listedName + " was not installed.\r\nThe running updater could not be moved aside.");
         return false;
     }
     if (!file.commit(current, 0755)) {
         // The old updater goes back to its name: the next start runs it again.
         modMain::mRenameIfExists(backup, current);
-        reportFailure(listedName + " was not installed.\r\nIt could not be put in place");
+        reportFailure(listedName + " was not installed.\r\nIt could not be put in place.");
         return false;
     }
     regWrite("VUPDATER", version);
@@ -348,12 +381,19 @@ RunEnding UpdateRun::fullUpdate() {
         w_.lbCount.setCaption(std::to_string(i + 1) + " / " + std::to_string(count));
         const std::string name = w_.lstUpdateList.list(i);
         if (platform::toUpper(name) == kUpdaterListName) continue;
-        step(isLanguageFile(name) ? 206 : 262, [&] { installOne(name); });
+        bool installed = false;
+        step(isLanguageFile(name) ? 206 : 262, [&] { installed = installOne(name); });
+        if (!installed) releaseWhole_ = false;
     }
-    w_.lbMessage.setCaption("UPDATE COMPLETED");
-    step(270, [] { modMain::setNextUpdateDate(); });
-    step(272, [&] { regWrite("VMAINVERSION", getVerInfo(kMainVersionName, avntFileInfo_)); });
-    regWrite("LASTUPDATE", modMain::todayText());
+    // Only a release whose every file is in place is recorded as the installed version and date: the
+    // title and the report never show a version whose files are not all there, and the next run lists
+    // the files left out again. The schedule moves on all the same.
+    w_.lbMessage.setCaption(releaseWhole_ ? "UPDATE COMPLETED" : "UPDATE INCOMPLETE");
+    step(270, [&] { modMain::setNextUpdateDate(T_); });
+    if (releaseWhole_) {
+        step(272, [&] { regWrite("VMAINVERSION", getVerInfo(kMainVersionName, avntFileInfo_)); });
+        regWrite("LASTUPDATE", T_);
+    }
     if (F_ == "Y") regWrite("LiveUpdateFlag", "N");
     M_ = regRead("VMAINVERSION");
     w_.lbMessage.setCaption("VELDRA VER " + M_);
@@ -375,7 +415,7 @@ RunEnding UpdateRun::endWith(RunEnding ending, int launchStep) {
     }
     // By its absolute path in the program folder: never a program found through the current folder.
     if (launcher().startProgram(programPath(program), {}) != LaunchResult::Started) {
-        reportStep(launchStep, program + " could not be started from " + mAppPath());
+        reportStep(launchStep, program + " could not be started from the folder " + mAppPath() + ".");
         return RunEnding::Nothing;
     }
     return ending;

@@ -20,6 +20,7 @@ enum class TransferStatus : std::uint8_t {
 struct HttpHead {
     int status = 0;
     std::optional<std::int64_t> contentLength; // only when the header holds a whole number of 0 or more
+    std::string contentEncoding;               // as sent; empty when there was none
 };
 
 // How long a transfer may take: without any data arriving, and in all.
@@ -32,13 +33,15 @@ class HttpTransfer {
 public:
     virtual ~HttpTransfer() = default;
     // Starts a GET and waits for the response's status line and headers. Redirects are not followed:
-    // the answer of the requested address is the answer.
+    // the answer of the requested address is the answer. The file is asked for as it is ("identity");
+    // a server that compresses it all the same is answered by the download, which decodes the body.
     virtual TransferStatus start(const std::string& url, HttpHead& head) = 0;
     // Waits until `max` bytes of the body have arrived (fewer only at the body's end) and reads them.
     // Returns the count read, 0 at the end of the body, -1 on failure (see lastError()).
     virtual std::int64_t read(char* buffer, std::int64_t max) = 0;
     // Ends the request and releases its connection.
     virtual void cancel() = 0;
+    // Why the last call failed, as a sentence for the user.
     virtual std::string lastError() const = 0;
 
     std::function<void()> idle; // run while waiting

@@ -63,12 +63,20 @@ bool mRenameIfExists(const std::string& source, const std::string& target) {
     if (!mFileExists(source)) return true;
     const std::string from = platform::resolvePath(source);
     // A hard link refuses an existing target atomically; the source name goes once the link is made.
-    if (::link(from.c_str(), target.c_str()) != 0) return false;
-    if (::unlink(from.c_str()) != 0) {
+    if (::link(from.c_str(), target.c_str()) == 0) {
+        if (::unlink(from.c_str()) == 0) return true;
         ::unlink(target.c_str());
         return false;
     }
-    return true;
+    if (errno == EEXIST) return false;
+    // A file system without hard links (FAT and exFAT media, some network shares): a rename that refuses
+    // an existing target, and where even that is not offered, a plain one once no target is there. The
+    // file is under one of its two names at every moment.
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) return true;
+    if (errno != EINVAL && errno != ENOSYS) return false;
+    struct stat existing {};
+    if (::lstat(target.c_str(), &existing) == 0 || errno != ENOENT) return false;
+    return ::rename(from.c_str(), target.c_str()) == 0;
 }
 
 bool mFileExists(const std::string& path) {
@@ -126,7 +134,16 @@ std::string todayText() {
     return app::todayPlusDays(0);
 }
 
-void setNextUpdateDate() {
+std::string datePlusDays(std::string_view date, int days) {
+    const auto part = [date](std::size_t at, std::size_t length) {
+        return app::wholeNumberOr(date.substr(at, length), 0);
+    };
+    if (date.size() != 8 || date.find_first_not_of("0123456789") != std::string_view::npos)
+        throw std::runtime_error("Type mismatch");
+    return app::datePlusDays(part(0, 4), part(4, 2), part(6, 2), days);
+}
+
+void setNextUpdateDate(std::string_view today) {
     const std::string stored = gIni::mRegRead(versionValue("UPERIOD"));
     double days = 30;
     if (!platform::trimBlanks(stored).empty()) {
@@ -134,7 +151,7 @@ void setNextUpdateDate() {
         if (!period || std::fabs(*period) > 36525) throw std::runtime_error("Type mismatch");
         days = platform::roundHalfEven(*period);
     }
-    gIni::mRegWrite(versionValue("UPDATEDATE"), app::todayPlusDays(static_cast<int>(days)));
+    gIni::mRegWrite(versionValue("UPDATEDATE"), datePlusDays(today, static_cast<int>(days)));
     gIni::mRegWrite(versionValue("UPDATEYN"), "Y");
 }
 

@@ -28,6 +28,7 @@ std::string getVerInfo(std::string_view name, const VersionPairs& pairs);
 
 // Moves the file at source to target when the source is a file. A missing source moves nothing and
 // gives true; an existing target is never replaced (false, the source stays); any error gives false.
+// Works on file systems without hard links too.
 bool mRenameIfExists(const std::string& source, const std::string& target);
 // True when a regular file exists there (found in any letter case).
 bool mFileExists(const std::string& path);
@@ -50,10 +51,13 @@ int mImportRegDefaults(std::string_view content);
 
 // Today as "YYYYMMDD" (the clock service).
 std::string todayText();
-// Moves the schedule on: Version\UPDATEDATE = today + Version\UPERIOD days (30 when empty), and
+// A "YYYYMMDD" date plus days, as "YYYYMMDD".
+std::string datePlusDays(std::string_view date, int days);
+// Moves the schedule on from today, the run's "YYYYMMDD" date (read once, so that a run that goes past
+// midnight keeps to one day): Version\UPDATEDATE = today + Version\UPERIOD days (30 when empty), and
 // Version\UPDATEYN = "Y". A period that is not a whole number of days within a century throws
 // std::runtime_error before anything is written.
-void setNextUpdateDate();
+void setNextUpdateDate(std::string_view today);
 
 // A version text read as a decimal number, "." being the decimal point whatever the locale. Throws
 // std::runtime_error ("Type mismatch") for a text that is no number.

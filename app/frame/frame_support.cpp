@@ -1,9 +1,11 @@
 // Whole numbers from stored texts, the data file's language list and dates.
 #include "app/frame/frame_support.h"
 
+#include "app/frame/gIni.h"
 #include "platform/base/number_parse.h"
 #include "platform/base/paths.h"
 #include "platform/base/rounding.h"
+#include "platform/base/text.h"
 #include "platform/forms/services/services.h"
 #include "platform/grid/grid.h"
 
@@ -35,15 +37,24 @@ LanguageList readLanguageList(const std::string& dataFile) {
     return list;
 }
 
-std::string todayPlusDays(int days) {
-    using namespace std::chrono;
-    const platform::forms::DateTime today = platform::forms::clock().today();
-    const sys_days day = sys_days{year{today.year} / today.month / today.day} + std::chrono::days{days};
-    const year_month_day due{day};
+std::string shownProgramVersion() {
+    const std::string recorded = gIni::mRegRead(std::string(gIni::kRegKey) + "Version\\VMAINVERSION");
+    return platform::trimBlanks(recorded).empty() ? std::string(kOwnVersion) : recorded;
+}
+
+std::string datePlusDays(int year, int month, int day, int days) {
+    namespace chrono = std::chrono;
+    const chrono::sys_days moved = chrono::sys_days{chrono::year{year} / month / day} + chrono::days{days};
+    const chrono::year_month_day due{moved};
     char text[16];
     std::snprintf(text, sizeof text, "%04d%02u%02u", static_cast<int>(due.year()),
                   static_cast<unsigned>(due.month()), static_cast<unsigned>(due.day()));
     return text;
+}
+
+std::string todayPlusDays(int days) {
+    const platform::forms::DateTime today = platform::forms::clock().today();
+    return datePlusDays(today.year, today.month, today.day, days);
 }
 
 std::string todayShortDate() {

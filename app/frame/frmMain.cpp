@@ -2,6 +2,7 @@
 #include "app/frame/frmMain.h"
 
 #include "app/frame/frame_globals.h"
+#include "app/frame/frame_support.h"
 #include "app/frame/frmAbout.h"
 #include "app/frame/frmSetUpdatePrd.h"
 #include "app/frame/frmUserInfo.h"
@@ -102,8 +103,7 @@ void frmMain::Form_Load() {
     appWindow<frmSubMain>().setMdiChild(this);
     appWindow<frmResult>().setMdiChild(this);
     appWindow<frmSubMain>().show();
-    const std::string version = storeValue("Version\\VMAINVERSION");
-    setCaption("VELDRA v" + (platform::trimBlanks(version).empty() ? std::string("4.0x") : version));
+    setCaption("VELDRA v" + shownProgramVersion());
 }
 
 frmMain::SaveAnswer frmMain::askToSave() {
@@ -190,7 +190,7 @@ void frmMain::mnuCont_Click() {
 
 void frmMain::mnuAbout_Click() {
     const std::string lastUpdate = storeValue("Version\\LASTUPDATE");
-    gvarProgVersion = storeValue("Version\\VMAINVERSION");
+    gvarProgVersion = shownProgramVersion();
     frmAbout& about = appWindow<frmAbout>();
     about.txtAbout.setText("Ver." + gvarProgVersion + "\nLast Update : " + lastUpdate);
     about.show(ShowMode::Modeless, this);

@@ -49,7 +49,7 @@ ProjectTexts projectTexts() {
 }
 
 std::string programVersion() {
-    gvarProgVersion = gIni::mRegRead(std::string(gIni::kRegKey) + "Version\\VMAINVERSION");
+    gvarProgVersion = shownProgramVersion();
     return gvarProgVersion;
 }
 

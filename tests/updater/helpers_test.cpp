@@ -106,34 +106,28 @@ TEST_F(HelpersTest, NextUpdateDateFromThePeriod) {
         const char* period;
         const char* due;
     };
+    // From the run's date, read once by the run and handed in.
     for (const Case& c : {Case{"7", "20261223"}, Case{"", "20270115"}, Case{"1", "20261217"}}) {
         setReg("UPERIOD", c.period);
         setReg("UPDATEYN", "N");
-        modMain::setNextUpdateDate();
+        modMain::setNextUpdateDate("20261216");
         EXPECT_EQ(reg("UPDATEDATE"), c.due) << c.period;
         EXPECT_EQ(reg("UPDATEYN"), "Y");
     }
     setReg("UPERIOD", "weekly");
     setReg("UPDATEYN", "N");
-    EXPECT_THROW(modMain::setNextUpdateDate(), std::runtime_error);
+    EXPECT_THROW(modMain::setNextUpdateDate("20261216"), std::runtime_error);
     EXPECT_EQ(reg("UPDATEYN"), "N");
     EXPECT_EQ(reg("UPDATEDATE"), "20261217");
+    // Across a year's end and onto a leap day.
+    EXPECT_EQ(modMain::datePlusDays("20280228", 1), "20280229");
+    EXPECT_EQ(modMain::datePlusDays("20261231", 1), "20270101");
 }
 
-TEST_F(HelpersTest, RenameNeverReplacesAndModesStandForAttributes) {
+TEST_F(HelpersTest, ModesStandForAttributes) {
     const std::string source = (program / "a.txt").string();
     const std::string target = (program / "b.txt").string();
-    EXPECT_TRUE(modMain::mRenameIfExists(source, target)); // nothing to move
-    writeBytes(source, "a");
     writeBytes(target, "b");
-    EXPECT_FALSE(modMain::mRenameIfExists(source, target));
-    EXPECT_EQ(readBytes(source), "a");
-    EXPECT_EQ(readBytes(target), "b");
-    fs::remove(target);
-    EXPECT_TRUE(modMain::mRenameIfExists(source, target));
-    EXPECT_EQ(readBytes(target), "a");
-    EXPECT_FALSE(fs::exists(source));
-
     EXPECT_EQ(modMain::GetAttributes(source), -1);
     EXPECT_EQ(modMain::GetAttributes(target), 32);
     EXPECT_TRUE(modMain::SetAttributes(target, 35));

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <zlib.h>
 
 namespace updater_test {
 
@@ -34,6 +35,30 @@ std::string reasonOf(int status) {
 }
 
 } // namespace
+
+std::string compress(const std::string& bytes, Packing packing) {
+    z_stream z{};
+    const int windowBits = packing == Packing::Gzip ? 31 : packing == Packing::Zlib ? 15 : -15;
+    if (deflateInit2(&z, 9, Z_DEFLATED, windowBits, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+        throw std::runtime_error("deflateInit2");
+    std::string out(deflateBound(&z, static_cast<uLong>(bytes.size())) + 32, '\0');
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
+    z.avail_in = static_cast<uInt>(bytes.size());
+    z.next_out = reinterpret_cast<Bytef*>(out.data());
+    z.avail_out = static_cast<uInt>(out.size());
+    const int status = deflate(&z, Z_FINISH);
+    out.resize(z.total_out);
+    deflateEnd(&z);
+    if (status != Z_STREAM_END) throw std::runtime_error("deflate");
+    return out;
+}
+
+Route gzipped(const std::string& body, bool withLength) {
+    Route route = answer(200, compress(body));
+    route.encoding = "gzip";
+    route.sendLength = withLength;
+    return route;
+}
 
 TestHttpServer::TestHttpServer() {
     listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
@@ -72,6 +97,11 @@ std::vector<std::string> TestHttpServer::requests() const {
     return requests_;
 }
 
+std::vector<std::string> TestHttpServer::requestHeads() const {
+    std::lock_guard lock(mutex_);
+    return requestHeads_;
+}
+
 bool TestHttpServer::wasRequested(const std::string& path) const {
     for (const std::string& asked : requests())
         if (asked == path) return true;
@@ -105,6 +135,7 @@ void TestHttpServer::answer(int client) {
     {
         std::lock_guard lock(mutex_);
         requests_.push_back(path);
+        requestHeads_.push_back(request.substr(0, request.find("\r\n\r\n")));
         const auto found = routes_.find(path);
         if (found == routes_.end()) {
             route.status = 404;
@@ -124,6 +155,7 @@ void TestHttpServer::answer(int client) {
                 "\r\n";
     }
     if (route.location) head += "Location: " + *route.location + "\r\n";
+    if (route.encoding) head += "Content-Encoding: " + *route.encoding + "\r\n";
     head += "Connection: close\r\n\r\n";
     sendAll(client, head);
     std::string_view body = route.body;

@@ -1,6 +1,6 @@
 // An HTTP/1.1 server inside the test, on 127.0.0.1 and a port the system picks, with a behaviour per
-// path: a status, a body, a missing or false length, a redirect, an early close or a stall. It serves one
-// connection at a time on a thread of its own and records every path asked for.
+// path: a status, a body, a missing or false length, a content coding, a redirect, an early close or a
+// stall. It serves one connection at a time on a thread of its own and records every request.
 #pragma once
 
 #include <atomic>
@@ -20,6 +20,7 @@ struct Route {
     bool sendLength = true;
     std::optional<std::int64_t> announcedLength; // a Content-Length other than the body's
     std::optional<std::string> location;         // a Location header (with a 3xx status)
+    std::optional<std::string> encoding;         // a Content-Encoding header (the body is already encoded)
     std::optional<std::size_t> closeAfter;       // close the connection after this many body bytes
     std::optional<std::size_t> stallAfter;       // send this many body bytes, then send nothing more
     int failFirst = 0;                           // close without an answer this many times first
@@ -31,6 +32,14 @@ inline Route answer(int status, std::string body) {
     route.body = std::move(body);
     return route;
 }
+
+// The bytes compressed as a server would send them: gzip, zlib-framed deflate, or bare deflate data.
+enum class Packing { Gzip, Zlib, RawDeflate };
+std::string compress(const std::string& bytes, Packing packing = Packing::Gzip);
+
+// 200 with the body gzip-compressed, as a content network sends a file: with its compressed length, or
+// without any (the end of the body is the end of the connection).
+Route gzipped(const std::string& body, bool withLength);
 
 class TestHttpServer {
 public:
@@ -45,6 +54,8 @@ public:
     // The paths asked for, in order (as sent, percent-encoding included).
     std::vector<std::string> requests() const;
     bool wasRequested(const std::string& path) const;
+    // The head of every request (request line and headers), in order.
+    std::vector<std::string> requestHeads() const;
 
 private:
     void serve();
@@ -56,6 +67,7 @@ private:
     mutable std::mutex mutex_;
     std::map<std::string, Route> routes_;
     std::vector<std::string> requests_;
+    std::vector<std::string> requestHeads_;
     std::thread thread_;
 };
 

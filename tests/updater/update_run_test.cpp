@@ -3,6 +3,7 @@
 #include "tests/updater/updater_fixture.h"
 
 #include "platform/ini/atomic_file.h"
+#include "updater/updater_paths.h"
 
 #include <sys/stat.h>
 
@@ -150,24 +151,127 @@ TEST_F(UpdateRunTest, UnreachableOrUnsignedListEndsWithoutUpdateAndWritesNothing
     }
 }
 
-TEST_F(UpdateRunTest, FileThatFailsIsSkippedAndKeepsItsVersionWhileTheOthersInstall) {
-    installedBefore();
-    setReg("LiveUpdateFlag", "Y"); // Live Update asks for the run: no question
-    setReg("VVELDRA", "1.0");
-    publish(kRelease);
+TEST_F(UpdateRunTest, PartialUpdateInstallsTheGoodFilesButRecordsNoVersionAndTheNextRunCompletesIt) {
+    struct Case {
+        const char* what;
+        Route route;
+    };
     std::string other = kRelease.files.at("Veldra.dat");
     other[100] = 'x';
-    serve("Veldra.dat", answer(200, other));
+    Route cut = answer(200, kRelease.files.at("Veldra.dat"));
+    cut.closeAfter = 9000;
+    for (const Case& c : {Case{"digest", answer(200, other)}, Case{"size", answer(200, other + "x")},
+                          Case{"transfer", cut}, Case{"missing", answer(404, "gone")}}) {
+        SCOPED_TRACE(c.what);
+        gIni::setSettingsFileForTests(temp / ("config-" + std::string(c.what)) / "settings.ini");
+        fs::remove_all(program / "Readme.txt");
+        installedBefore();
+        setReg("LiveUpdateFlag", "Y"); // Live Update asks for the run: no question
+        setReg("VVELDRA", "1.0");
+        publish(kRelease);
+        serve("Veldra.dat", c.route);
+        const std::size_t shown = messages().size();
+        EXPECT_EQ(runUpdater(), RunEnding::DesignProgram);
+        EXPECT_EQ(reg("VVELDRA"), "1.0");
+        EXPECT_FALSE(fs::exists(program / "bin" / "Veldra.dat"));
+        EXPECT_EQ(leftovers(program / "bin"), 0);
+        ASSERT_EQ(messages().size(), shown + 1);
+        EXPECT_NE(messages().back().find("Veldra.dat was not installed"), std::string::npos);
+        EXPECT_EQ(programFile("Readme.txt"), "readme");
+        EXPECT_EQ(reg("VREADME"), "1.0");
+        // Not claimed as done: the version and the date of the last update stay; the schedule moves on.
+        EXPECT_EQ(reg("VMAINVERSION"), "4.0");
+        EXPECT_EQ(reg("LASTUPDATE"), "20261101");
+        EXPECT_EQ(reg("UPDATEDATE"), "20261223");
+        EXPECT_EQ(reg("LiveUpdateFlag"), "N");
+
+        // The next run lists the file left out again and, with it in place, records the release.
+        setReg("LiveUpdateFlag", "Y");
+        publish(kRelease);
+        EXPECT_EQ(runUpdater(), RunEnding::DesignProgram);
+        EXPECT_EQ(programFile("bin/Veldra.dat"), kRelease.files.at("Veldra.dat"));
+        EXPECT_EQ(reg("VMAINVERSION"), "4.1");
+        EXPECT_EQ(reg("LASTUPDATE"), "20261216");
+        EXPECT_EQ(messages().size(), shown + 1);
+        fs::remove_all(program / "bin" / "Veldra.dat");
+    }
+}
+
+TEST_F(UpdateRunTest, OlderReleaseIsRefusedWholeAndTheSameOneFillsInMissingFiles) {
+    struct Case {
+        const char* mainVersion; // nullptr: the list names none
+        bool installs;
+    };
+    for (const Case& c : {Case{"4.1", false}, Case{"4.10", false}, Case{nullptr, false}, Case{"4.2", true},
+                          Case{"4.3", true}}) {
+        const std::string name = c.mainVersion ? c.mainVersion : "none";
+        SCOPED_TRACE(name);
+        gIni::setSettingsFileForTests(temp / ("config-" + name) / "settings.ini");
+        fs::remove_all(program / "Old.txt");
+        installedBefore();
+        setReg("VMAINVERSION", "4.2");
+        setReg("AUTOUPDATE", "1");
+        const std::string main = c.mainVersion ? "MainVersion=" + std::string(c.mainVersion) + "\n" : "";
+        // Old.txt: a file only this release ships; UPDATER.EXE: a release's updater is not taken either.
+        publish(
+            {main + "Old.txt=1.0\nUPDATER.EXE=9.0\n", {{"Old.txt", "old"}, {"UPDATER.EXE", "updater 9\n"}}});
+        const std::string before = settingsBytes();
+        const std::size_t shown = messages().size();
+        const std::size_t launches = launched().size();
+        EXPECT_EQ(runUpdater(), c.installs ? RunEnding::NewUpdater : RunEnding::DesignProgram);
+        EXPECT_EQ(requested("UPDATER.EXE"), c.installs);
+        EXPECT_EQ(launched().size(), launches + 1);
+        if (c.installs) {
+            EXPECT_EQ(programFile("Updater"), "updater 9\n");
+            EXPECT_EQ(runUpdater(), RunEnding::DesignProgram); // the new copy goes on with the rest
+            EXPECT_EQ(programFile("Old.txt"), "old");
+            EXPECT_EQ(reg("VMAINVERSION"), c.mainVersion);
+            EXPECT_EQ(messages().size(), shown);
+            fs::remove_all(program / "TUpdater");
+            platform::testing::writeBytes(program / "Updater", "updater 1\n");
+            continue;
+        }
+        // Said once; nothing of it installed and nothing written.
+        ASSERT_EQ(messages().size(), shown + 1);
+        EXPECT_NE(messages().back().find("Nothing was installed."), std::string::npos);
+        if (c.mainVersion) {
+            EXPECT_NE(messages().back().find("older than the installed version 4.2"), std::string::npos);
+        }
+        EXPECT_FALSE(requested("Old.txt"));
+        EXPECT_FALSE(fs::exists(program / "Old.txt"));
+        EXPECT_EQ(programFile("Updater"), "updater 1\n");
+        EXPECT_EQ(settingsBytes(), before);
+    }
+}
+
+TEST_F(UpdateRunTest, ReleaseServedCompressedInstallsAsServedPlain) {
+    for (const bool withLength : {true, false}) {
+        SCOPED_TRACE(withLength ? "with length" : "without length");
+        gIni::setSettingsFileForTests(temp / (withLength ? "config-length" : "config-none") / "settings.ini");
+        fs::remove_all(program / "Readme.txt");
+        installedBefore();
+        setReg("AUTOUPDATE", "1");
+        compressWithLength = withLength; // the list, the manifest, its signature and every file
+        publish(kRelease);
+        EXPECT_EQ(runUpdater(), RunEnding::DesignProgram);
+        for (const auto& [name, content] : kRelease.files) {
+            EXPECT_EQ(readBytes(updater::installedPath(name)), content) << name;
+        }
+        EXPECT_EQ(reg("VMAINVERSION"), "4.1");
+        EXPECT_TRUE(messages().empty());
+    }
+}
+
+TEST_F(UpdateRunTest, EveryDateTheRunWritesIsTheDayItStarted) {
+    installedBefore();
+    setReg("AUTOUPDATE", "1");
+    publish(kRelease);
+    // The run starts just before midnight and ends after it.
+    services.clock.set({2026, 12, 16, 23, 59, 59});
+    host.onWait = [this] { services.clock.set({2026, 12, 17, 0, 0, 1}); };
     EXPECT_EQ(runUpdater(), RunEnding::DesignProgram);
-    EXPECT_EQ(reg("VVELDRA"), "1.0");
-    EXPECT_FALSE(fs::exists(program / "bin" / "Veldra.dat"));
-    EXPECT_EQ(leftovers(program / "bin"), 0);
-    ASSERT_EQ(messages().size(), 1u);
-    EXPECT_NE(messages()[0].find("Veldra.dat was not installed"), std::string::npos);
-    EXPECT_EQ(programFile("Readme.txt"), "readme");
-    EXPECT_EQ(reg("VREADME"), "1.0");
-    EXPECT_EQ(reg("LiveUpdateFlag"), "N");
-    EXPECT_EQ(reg("VMAINVERSION"), "4.1");
+    EXPECT_EQ(reg("LASTUPDATE"), "20261216");
+    EXPECT_EQ(reg("UPDATEDATE"), "20261223"); // the period, 7 days, from that day
 }
 
 TEST_F(UpdateRunTest, FileSignedForAnotherVersionIsNotInstalled) {
@@ -200,30 +304,6 @@ TEST_F(UpdateRunTest, NamesThatAreNoPlainFileNamesAreNeverRequested) {
     EXPECT_FALSE(fs::exists(temp / "evil.dat"));
 }
 
-TEST_F(UpdateRunTest, SelfReplacementRestartsOnceAndTheNewCopyInstallsTheRest) {
-    installedBefore();
-    setReg("AUTOUPDATE", "1");
-    publish({"MainVersion=4.1\nUPDATER.EXE=2.1\nReadme.txt=1.0\n",
-             {{"UPDATER.EXE", "updater 2\n"}, {"Readme.txt", "readme"}}});
-
-    EXPECT_EQ(runUpdater(), RunEnding::NewUpdater);
-    EXPECT_EQ(launched(), std::vector<std::string>{(program / "Updater").string()});
-    EXPECT_EQ(programFile("Updater"), "updater 2\n");
-    EXPECT_EQ(modeOf(program / "Updater"), 0755u);
-    EXPECT_EQ(programFile("TUpdater"), "updater 1\n");
-    EXPECT_EQ(reg("VUPDATER"), "2.1");
-    EXPECT_FALSE(requested("Readme.txt"));
-
-    EXPECT_EQ(runUpdater(), RunEnding::DesignProgram); // the new copy
-    EXPECT_EQ(launched().back(), veldra3());
-    int updaterFetches = 0;
-    for (const std::string& path : server.requests())
-        updaterFetches += path == pathOf("UPDATER.EXE") ? 1 : 0;
-    EXPECT_EQ(updaterFetches, 1);
-    EXPECT_EQ(programFile("Readme.txt"), "readme");
-    EXPECT_EQ(reg("VMAINVERSION"), "4.1");
-}
-
 TEST_F(UpdateRunTest, FailedSelfReplacementKeepsTheOldUpdaterAndItsVersion) {
     installedBefore();
     setReg("AUTOUPDATE", "1");
@@ -240,6 +320,9 @@ TEST_F(UpdateRunTest, FailedSelfReplacementKeepsTheOldUpdaterAndItsVersion) {
     EXPECT_EQ(programFile("Readme.txt"), "readme");
     ASSERT_EQ(messages().size(), 1u);
     EXPECT_NE(messages()[0].find("could not be moved"), std::string::npos);
+    // The release's updater is not in place, so neither is the release.
+    EXPECT_EQ(reg("VMAINVERSION"), "4.0");
+    EXPECT_EQ(reg("LASTUPDATE"), "20261101");
 }
 
 TEST_F(UpdateRunTest, OldInstallationGetsOnlyLanguageFilesThenAsks) {

@@ -73,6 +73,19 @@ UpdaterTest::~UpdaterTest() {
     gIni::setSettingsFileForTests({});
 }
 
+void UpdaterTest::TearDown() {
+    for (const auto& shown : services.messageBoxes.shown()) {
+        if (shown.buttons != platform::forms::MsgButtons::OK) continue; // the questions
+        std::size_t start = 0;
+        while (start <= shown.text.size()) {
+            const std::size_t end = std::min(shown.text.find("\r\n", start), shown.text.size());
+            const std::string line = shown.text.substr(start, end - start);
+            EXPECT_TRUE(line.ends_with('.')) << "\"" << line << "\" in: " << shown.text;
+            start = end + 2;
+        }
+    }
+}
+
 std::string UpdaterTest::pathOf(const std::string& name) const {
     return std::string(updater::kServerFolder) + updater::percentEncode(name);
 }
@@ -95,11 +108,14 @@ void UpdaterTest::publish(const Published& release, const std::string& privatePe
              version == release.signedVersions.end() ? entry.version : version->second});
     }
     const std::string text = updater::manifestText(manifest);
-    serve(std::string(updater::kManifestName), answer(200, text));
-    serve(std::string(updater::kSignatureName), answer(200, *updater::signEd25519(text, privatePem)));
-    serve(std::string(updater::kVersionListName), answer(200, release.listText));
+    const auto route = [this](const std::string& body) {
+        return compressWithLength ? gzipped(body, *compressWithLength) : answer(200, body);
+    };
+    serve(std::string(updater::kManifestName), route(text));
+    serve(std::string(updater::kSignatureName), route(*updater::signEd25519(text, privatePem)));
+    serve(std::string(updater::kVersionListName), route(release.listText));
     for (const auto& [name, content] : release.files)
-        serve(name, answer(200, content));
+        serve(name, route(content));
 }
 
 updater::RunEnding UpdaterTest::runUpdater() {

@@ -52,9 +52,13 @@ class UpdaterTest : public ::testing::Test {
 public:
     UpdaterTest();
     ~UpdaterTest() override;
+    // Every message the updater showed (the boxes with only an OK button) is made of whole sentences.
+    void TearDown() override;
 
-    // Serves the list, the files, and a manifest of them signed with the given key.
+    // Serves the list, the files, and a manifest of them signed with the given key; gzip-compressed
+    // (with or without the compressed length) while compressWithLength is set.
     void publish(const Published& release, const std::string& privatePem = testPrivateKey());
+    std::optional<bool> compressWithLength;
     // What the server answers for a file below the base folder (percent-encoded as requested).
     void serve(const std::string& name, Route route);
     std::string pathOf(const std::string& name) const;

@@ -2,6 +2,7 @@
 // the local server: the progress per chunk, and every way a transfer can fail leaving no file behind.
 #include "tests/updater/updater_fixture.h"
 
+#include "updater/content_decoding.h"
 #include "updater/download.h"
 #include "updater/release_signing.h"
 
@@ -35,6 +36,22 @@ public:
 private:
     frmMain& window_;
 };
+
+// A text that compresses, but not to nothing.
+std::string numberText(std::size_t bytes) {
+    std::string text;
+    for (std::uint64_t i = 1; text.size() < bytes; ++i)
+        text += std::to_string(i * 7919 % 100003) + "\n";
+    text.resize(bytes);
+    return text;
+}
+
+Route encoded(std::string bytes, const char* encoding, bool withLength) {
+    Route route = answer(200, std::move(bytes));
+    route.encoding = encoding;
+    route.sendLength = withLength;
+    return route;
+}
 
 class WindowTest : public UpdaterTest {
 protected:
@@ -119,6 +136,77 @@ TEST_F(WindowTest, DownloadShowsProgressPerChunkAndInstallsTheVerifiedFile) {
     EXPECT_EQ(filesInProgram(), (std::vector<std::string>{"Big.dat", "Updater", "Veldra3"}));
 }
 
+TEST_F(WindowTest, CompressedAnswersAreDecodedAndCheckedAsTheFile) {
+    const std::string body = numberText(100000);
+    struct Case {
+        const char* what;
+        Route route;
+    };
+    for (const Case& c :
+         {Case{"gzip with its length", gzipped(body, true)},
+          Case{"gzip without a length", gzipped(body, false)},
+          Case{"deflate", encoded(compress(body, Packing::Zlib), "deflate", false)},
+          Case{"bare deflate", encoded(compress(body, Packing::RawDeflate), " Deflate ", true)},
+          Case{"x-gzip", encoded(compress(body), "x-gzip", false)},
+          Case{"identity", encoded(body, "identity", true)}}) {
+        SCOPED_TRACE(c.what);
+        serve("Big.dat", c.route);
+        ProgressLog log(window);
+        const DownloadResult result = fetch("Big.dat", {100000, 100000, sha256Hex(body)});
+        ASSERT_TRUE(result.ok) << result.error;
+        EXPECT_EQ(platform::testing::readBytes(program / "Big.dat"), body);
+        // The display follows the file as decoded, against its signed size.
+        ASSERT_FALSE(log.steps.empty());
+        EXPECT_EQ(log.steps.back(), (std::pair<std::string, int>{"100% DOWNLOAD COMPLETE", 212}));
+        fs::remove(program / "Big.dat");
+    }
+    // Asked for as it is: the network layer neither offers codings nor decodes by itself.
+    for (const std::string& head : server.requestHeads())
+        EXPECT_NE(head.find("Accept-Encoding: identity\r\n"), std::string::npos) << head;
+}
+
+TEST(ContentDecoderTest, DecodesInAnyPiecesAndStopsAtTheEndOfTheStream) {
+    const std::string body = numberText(40000);
+    struct Case {
+        const char* what;
+        ContentCoding coding;
+        std::string bytes;
+        std::size_t piece;
+        bool ok;
+        bool finished;
+    };
+    const std::string gzip = compress(body);
+    for (const Case& c :
+         {Case{"gzip in one", ContentCoding::Gzip, gzip, 1 << 20, true, true},
+          Case{"gzip byte by byte", ContentCoding::Gzip, gzip, 1, true, true},
+          Case{"bare deflate byte by byte", ContentCoding::Deflate, compress(body, Packing::RawDeflate), 1,
+               true, true},
+          Case{"zlib deflate", ContentCoding::Deflate, compress(body, Packing::Zlib), 7, true, true},
+          Case{"cut short", ContentCoding::Gzip, gzip.substr(0, gzip.size() - 4), 1000, true, false},
+          Case{"more after the end", ContentCoding::Gzip, gzip + "more", 1 << 20, false, true},
+          Case{"a second member", ContentCoding::Gzip, gzip + gzip, 1000, false, true}}) {
+        SCOPED_TRACE(c.what);
+        std::string out;
+        ContentDecoder decoder(c.coding, static_cast<std::int64_t>(body.size()), [&](std::string_view bytes) {
+            out.append(bytes);
+            return true;
+        });
+        bool ok = true;
+        for (std::size_t at = 0; ok && at < c.bytes.size(); at += c.piece)
+            ok = decoder.add(std::string_view(c.bytes).substr(at, c.piece));
+        EXPECT_EQ(ok, c.ok) << decoder.error();
+        EXPECT_EQ(decoder.finished(), c.finished);
+        if (c.finished) {
+            EXPECT_EQ(out, body);
+        }
+    }
+    // The cap counts the decoded bytes: one byte more than may come is refused.
+    ContentDecoder capped(ContentCoding::Gzip, static_cast<std::int64_t>(body.size()) - 1,
+                          [](std::string_view) { return true; });
+    EXPECT_FALSE(capped.add(gzip));
+    EXPECT_NE(capped.error().find("decodes to more"), std::string::npos);
+}
+
 TEST_F(WindowTest, FailedTransfersLeaveNoFile) {
     const std::string body(20000, 'f');
     const std::string digest = sha256Hex(body);
@@ -140,6 +228,10 @@ TEST_F(WindowTest, FailedTransfersLeaveNoFile) {
     oversize.announcedLength = 1 << 30;
     std::string changed = body;
     changed[5] = 'x';
+    Route gzipCut = gzipped(body, false);
+    gzipCut.closeAfter = gzipCut.body.size() / 2;
+    std::string badCheck = compress(body);
+    badCheck[badCheck.size() - 6] ^= 1; // the trailer's check value of the decoded bytes
     for (const Case& c :
          {Case{"404", answer(404, "no"), {20000, 20000, digest}, "status 404"},
           Case{"no length", noLength, {20000, 20000, digest}, "length"},
@@ -147,7 +239,24 @@ TEST_F(WindowTest, FailedTransfersLeaveNoFile) {
           Case{"truncated", truncated, {20000, 20000, digest}, ""},
           Case{"stalled", stalled, {20000, 20000, digest}, "sent nothing"},
           Case{"oversize", oversize, {20000, {}, {}}, "announced"},
-          Case{"digest", answer(200, changed), {20000, 20000, digest}, "not what the publisher"}}) {
+          Case{"digest", answer(200, changed), {20000, 20000, digest}, "not what the publisher"},
+          Case{"brotli", encoded(body, "br", true), {20000, 20000, digest}, "encoded as \"br\""},
+          Case{"two codings",
+               encoded(compress(compress(body)), "gzip, gzip", true),
+               {20000, 20000, digest},
+               "cannot read"},
+          Case{"gzip digest", gzipped(changed, false), {20000, 20000, digest}, "not what the publisher"},
+          Case{"gzip short", gzipped(body.substr(1), true), {20000, 20000, digest}, "19999 bytes"},
+          Case{"gzip cut", gzipCut, {20000, 20000, digest}, "ended early"},
+          Case{"gzip bomb",
+               gzipped(std::string(64 << 20, '\0'), false),
+               {20000, 20000, digest},
+               "decodes to more"},
+          Case{"gzip unsigned bomb",
+               gzipped(std::string(64 << 20, '\0'), true),
+               {20000, {}, {}},
+               "decodes to more"},
+          Case{"gzip damaged", encoded(badCheck, "gzip", false), {20000, 20000, digest}, "damaged"}}) {
         SCOPED_TRACE(c.what);
         serve("F.dat", c.route);
         const DownloadResult result = fetch("F.dat", c.expected);

@@ -2,6 +2,8 @@
 // go through.
 #include "updater/qt/qt_transfer.h"
 
+#include "updater/message_text.h"
+
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -40,11 +42,11 @@ template <class Condition> bool QtTransfer::waitUntil(Condition&& ready) {
     while (!ready()) {
         if (quiet_.elapsed() > limits_.inactivityMs) {
             error_ =
-                "The update server sent nothing for " + std::to_string(limits_.inactivityMs / 1000) + " s";
+                "The update server sent nothing for " + std::to_string(limits_.inactivityMs / 1000) + " s.";
             return false;
         }
         if (total_.elapsed() > limits_.totalMs) {
-            error_ = "The transfer took longer than " + std::to_string(limits_.totalMs / 1000) + " s";
+            error_ = "The transfer took longer than " + std::to_string(limits_.totalMs / 1000) + " s.";
             return false;
         }
         if (idle) idle();
@@ -57,13 +59,16 @@ TransferStatus QtTransfer::start(const std::string& url, HttpHead& head) {
     error_.clear();
     head = HttpHead{};
     if (!isAllowedUrl(url)) {
-        error_ = "The address is not a secure one: " + url;
+        error_ = "The address is not a secure one: " + url + ".";
         return TransferStatus::Refused;
     }
     QNetworkRequest request(QUrl(QString::fromStdString(url), QUrl::StrictMode));
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+    // Set by hand, so that the network layer neither offers codings of its own nor decodes behind our
+    // back: it would drop the length and decode without any bound.
+    request.setRawHeader("Accept-Encoding", "identity");
     headReceived_ = false;
     length_.reset();
     reply_ = manager_->get(request);
@@ -75,25 +80,26 @@ TransferStatus QtTransfer::start(const std::string& url, HttpHead& head) {
         return TransferStatus::NetworkError;
     const QVariant status = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (!status.isValid()) {
-        error_ = reply_->errorString().toStdString();
+        error_ = asSentence(reply_->errorString().toStdString());
         return TransferStatus::NetworkError;
     }
     head.status = status.toInt();
     if (reply_->hasRawHeader("Content-Length"))
         head.contentLength = contentLength(reply_->rawHeader("Content-Length"));
+    head.contentEncoding = reply_->rawHeader("Content-Encoding").toStdString();
     return TransferStatus::Ok;
 }
 
 std::int64_t QtTransfer::read(char* buffer, std::int64_t max) {
     if (reply_ == nullptr) {
-        error_ = "No transfer is running";
+        error_ = "No transfer is running.";
         return -1;
     }
     const auto available = [this, max] { return reply_->bytesAvailable() >= max || reply_->isFinished(); };
     if (!waitUntil(available)) return -1;
     const qint64 got = reply_->read(buffer, std::min<qint64>(max, reply_->bytesAvailable()));
     if (got < 0 || (got == 0 && reply_->error() != QNetworkReply::NoError)) {
-        error_ = reply_->errorString().toStdString();
+        error_ = asSentence(reply_->errorString().toStdString());
         return -1;
     }
     bytesRead_ += got;

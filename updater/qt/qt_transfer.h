@@ -1,6 +1,7 @@
 // The HTTP transfer on Qt Network: HTTPS with the system's certificate checks, plain HTTP only to the
-// machine itself, no redirects, a limit on silence and on the whole transfer. The body is read no further
-// than its announced length, which the download has checked against the publisher's size before reading.
+// machine itself, no redirects, a limit on silence and on the whole transfer. The file is asked for as it
+// is and handed on as sent: the download checks the announced length against the publisher's size before
+// reading, and decodes a compressed body itself.
 #pragma once
 
 #include "updater/http_transfer.h"

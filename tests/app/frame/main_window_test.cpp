@@ -32,7 +32,9 @@ protected:
 
 TEST_F(MainWindowTest, CaptionCarriesTheStoredVersion) {
     main().show();
-    EXPECT_EQ(main().caption(), "VELDRA v4.0x");
+    // Started without the updater: the program's own version, and nothing written for it.
+    EXPECT_EQ(main().caption(), "VELDRA v4.0");
+    EXPECT_EQ(gIni::mRegRead(std::string(gIni::kRegKey) + "Version\\VMAINVERSION"), "");
     EXPECT_TRUE(app::appWindow<app::frmSubMain>().visible());
     EXPECT_EQ(main().width(), 15405);
     app::resetAppWindows();
@@ -177,6 +179,9 @@ TEST_F(MainWindowTest, AboutShowsVersionAndLastUpdate) {
     EXPECT_TRUE(about.visible());
     EXPECT_EQ(about.txtAbout.text(), "Ver.3.0.7\nLast Update : 2024-05-01");
     EXPECT_EQ(gvarProgVersion, "3.0.7");
+    store("Version\\VMAINVERSION", " ");
+    main().mnuAbout_Click();
+    EXPECT_EQ(about.txtAbout.text(), "Ver.4.0\nLast Update : 2024-05-01");
 }
 
 TEST_F(MainWindowTest, PreferenceFillsTheDialogAndShowsItModal) {

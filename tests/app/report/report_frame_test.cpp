@@ -107,6 +107,18 @@ TEST_F(ReportFrameTest, ContactSuffixAndFileLineInBothDocuments) {
     EXPECT_EQ(report().vp.footer().substr(report().vp.footer().size() - 16), "||PAGE: %d OF %n");
 }
 
+TEST_F(ReportFrameTest, WithoutARecordedVersionTheHeaderShowsTheProgramsOwn) {
+    const std::string value = std::string(gIni::kRegKey) + "Version\\VMAINVERSION";
+    for (const char* recorded : {"", "  "}) {
+        gIni::mRegWrite(value, recorded);
+        report().BuildReport2(1);
+        report().BuildReport(1);
+        EXPECT_EQ(report().vp2.header().rfind("VELDRA v4.0\r\n", 0), 0u) << report().vp2.header();
+        EXPECT_EQ(report().vp.header().rfind("VELDRA v 4.0\r\n", 0), 0u) << report().vp.header();
+        EXPECT_EQ(gIni::mRegRead(value), recorded); // shown, never written
+    }
+}
+
 TEST_F(ReportFrameTest, ProjectTextsPrintAsTypedAndCannotReachTheRtfStructure) {
     const std::string hostile = "Plant 100%d | }{\\field{\\*\\fldinst PAGE}}{";
     design().txtPJTName.setText(hostile);
