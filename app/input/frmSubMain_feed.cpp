@@ -19,6 +19,7 @@
 #include "platform/base/number_format.h"
 #include "platform/base/number_parse.h"
 #include "platform/base/rounding.h"
+#include "platform/base/text.h"
 
 #include <stdexcept>
 
@@ -165,6 +166,10 @@ void frmSubMain::grdSSIons_EditChange(int index, int col, int row) {
 }
 
 void frmSubMain::grdSSIons_Change(int index, int col, int row) {
+    // A unit cell emptied and left shows the 0 it counts as, as its other unit cells do.
+    platform::Grid& g = grdSSIons[index].grid();
+    if (col >= IONS_COL_MGL && col <= IONS_COL_MEQ && platform::trimBlanks(g.text(col, row)).empty())
+        g.setNumber(col, row, 0.0);
     grdSSIons_EditChange(index, col, row);
 }
 

@@ -90,6 +90,28 @@ TEST_F(FeedTab, AnIonEntryFillsItsOtherUnitsTheTotalsAndTheBalance) {
     EXPECT_NEAR(platform::toNumber(w().txtExtraIon[1].text()).value_or(99), 0.0, 0.005);
 }
 
+// An ion the user takes out (the cell emptied and left) counts as 0 in every unit column, whichever
+// column was emptied; the TDS and the balance count it as 0 too (once the other cells kept 1279.86 mg/L
+// as CaCO3 and 25.58 meq/L while the TDS dropped the ion).
+TEST_F(FeedTab, AnEmptiedIonCellCountsAsZeroInEveryUnit) {
+    for (const int emptied : {IONS_COL_MGL, IONS_COL_CACO3, IONS_COL_MEQ}) {
+        SCOPED_TRACE(emptied);
+        typeAnalysis({{ION_NA, "46"}, {ION_CA, "512.8"}});
+        platform::Grid& feed = w().grdSSIons[1].grid();
+        ASSERT_TRUE(feed.userMoveTo(emptied, ION_CA));
+        ASSERT_TRUE(feed.userBeginEdit());
+        feed.userEditText("");
+        // Half-way, while the cell is still being edited, the other units already count it as 0.
+        EXPECT_EQ(feed.numberOr(IONS_COL_MGL == emptied ? IONS_COL_MEQ : IONS_COL_MGL, ION_CA, -1), 0.0);
+        feed.userCommitEdit();
+        for (int col : {IONS_COL_MGL, IONS_COL_CACO3, IONS_COL_MEQ})
+            EXPECT_EQ(feed.numberOr(col, ION_CA, -1), 0.0) << col;
+        EXPECT_EQ(w().txtTDS[1].text(), "46.00");
+        EXPECT_NEAR(mgL(0, ION_CA), 0.0, 1e-12);
+        EXPECT_NEAR(platform::toNumber(w().txtTotCat[1].text()).value_or(-1), 2.0, 0.005); // Na alone
+    }
+}
+
 TEST_F(FeedTab, TotalBoronSplitsAtTheFeedsOwnPh) {
     typeAnalysis({});
     w().txtFeedpH[1].setText("8.5");
