@@ -12,6 +12,7 @@
 #include "app/input/feed_totals.h"
 #include "app/input/feed_values.h"
 #include "app/input/gArray.h"
+#include "app/input/system_cells.h"
 #include "app/tables/design_tables.h"
 #include "app/tables/gInit.h"
 #include "app/tables/init_support.h"
@@ -130,6 +131,7 @@ void frmSubMain::chkIonAnalysis_Click() {
         for (int row : {ION_B, ION_BOH3, ION_SIO2})
             total.setLocked(IONS_COL_UNIT, row, true);
         if (feedvalues::boxNumber(txtPassQty) > 1) {
+            chkSystem[input::kPass2Ph].setEnabled(true);
             cboSysChem[0].setEnabled(true);
             txtSys2ndAdjusted.setEnabled(true);
         }
@@ -137,6 +139,9 @@ void frmSubMain::chkIonAnalysis_Click() {
         // The total's TDS box keeps its state: the total is computed from the feeds.
         txtTDS[1].setEnabled(true);
         txtTDS[2].setEnabled(true);
+        // Without ions there is no pH to adjust before pass 2: the option goes off and stays out of reach.
+        chkSystem[input::kPass2Ph].setChecked(false);
+        chkSystem[input::kPass2Ph].setEnabled(false);
         cboSysChem[0].setEnabled(false);
         txtSys2ndAdjusted.setEnabled(false);
     }
