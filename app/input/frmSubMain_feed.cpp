@@ -260,6 +260,13 @@ void frmSubMain::udcFeed_UpClick() {
     txtGPM[1].setEnabled(true);
     txtGPM[2].setEnabled(true);
     txtFeedpH[2].setText(txtFeedpH[1].text());
+    feedsFollowPassTable();
+}
+
+// The feeds' flows add up to what the pass table asks of them again after their count changed: the
+// pass-1 feed is the total, shared as the feeds' flows share it.
+void frmSubMain::feedsFollowPassTable() {
+    grdSSPass_EditChange(PASS_COL_DISPLAY(1), PASS_ROW_RECOVERY);
 }
 
 void frmSubMain::udcFeed_DownClick() {
@@ -278,12 +285,13 @@ void frmSubMain::udcFeed_DownClick() {
     txtGPM[0].setEnabled(false);
     // The hidden feed no longer counts: no flow, no share, and the total is feed 1 alone.
     gInit::detail::setInternal(txtGPM[2], 0, "GPM = ");
-    txtGPM[2].setText(platform::formatNumber(0, "###,###.00"));
+    txtGPM[2].setText(platform::formatNumber(0, feedvalues::kFlowBoxPattern));
     txtPercent[2].setText(platform::formatNumber(0, "###.00"));
     txtPercent[1].setText(platform::formatNumber(100, "###.00"));
     feedtotals::totalFlowFromFeeds(*this);
     feedtotals::temperatureFollowUp(*this, 1);
     gCalcIon::mBlendFeedSources(1);
+    feedsFollowPassTable();
 }
 
 // ---- Combo cells and focus of the grids ----------------------------------------------------------------
