@@ -58,6 +58,50 @@ bool carbonateAtPh(double ionicStrength, double oldPh, double newPh, double temp
     return true;
 }
 
+namespace {
+
+// The water's own ions: [OH] - [H] in mmol/L, [OH] as the alkalinity takes it (10^(pH - 14)).
+Calc waterAlkalinityMmol(double pH) {
+    return (pow10(Calc(pH - 14.0)) - pow10(Calc(-pH))) * 1000.0;
+}
+
+// HCO3 and CO3 as shares of the inorganic carbon at a pH.
+struct CarbonShares {
+    Calc hco3;
+    Calc co3;
+};
+CarbonShares carbonShares(double pH, double k1, double k2) {
+    const Calc h = pow10(Calc(-pH));
+    const Calc one(1.0);
+    return {one / (one + h / k1 + Calc(k2) / h), one / (one + h / k2 + h * h / (Calc(k1) * k2))};
+}
+
+Calc alkalinityAt(double pH, double carbonMmol, double k1, double k2) {
+    const CarbonShares a = carbonShares(pH, k1, k2);
+    return (a.hco3 + Calc(2.0) * a.co3) * carbonMmol + waterAlkalinityMmol(pH);
+}
+
+} // namespace
+
+std::optional<CarbonateBalance> carbonateBalance(double pH, double k1, double k2, double hco3MgL) {
+    const CarbonShares a = carbonShares(pH, k1, k2);
+    const Calc carbon = Calc(hco3MgL) / kMwHco3 / a.hco3;
+    const Calc alkalinity = carbon.ok() ? alkalinityAt(pH, carbon.value, k1, k2) : carbon;
+    if (!carbon.ok() || !alkalinity.ok()) return std::nullopt;
+    return CarbonateBalance{alkalinity.value, carbon.value};
+}
+
+std::optional<double> phOfCarbonateBalance(const CarbonateBalance& balance, double k1, double k2) {
+    double low = 1.0, high = 14.0;
+    for (int step = 0; step < 60; ++step) {
+        const double mid = (low + high) / 2.0;
+        const Calc a = alkalinityAt(mid, balance.carbonMmol, k1, k2);
+        if (!a.ok()) return std::nullopt;
+        (a.value < balance.alkalinityMmol ? low : high) = mid;
+    }
+    return (low + high) / 2.0;
+}
+
 Calc phFromCo2Hco3(double k1, double co2MgL, double hco3MgL) {
     return -checkedLog10(Calc(co2MgL) / kMwCo2 * k1 / (Calc(hco3MgL) / kMwHco3));
 }

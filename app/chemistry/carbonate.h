@@ -5,6 +5,8 @@
 
 #include "platform/base/checked.h"
 
+#include <optional>
+
 namespace chem {
 
 using platform::Calc;
@@ -52,6 +54,19 @@ Calc streamPh(double hco3MgL, double co3MgL, double co2MgL, double k1, double k2
 Calc phFromCo2Hco3(double k1, double co2MgL, double hco3MgL);
 // The HCO3/CO3 branch alone: [H] = K2 * (HCO3 / 61) / (CO3 / 60).
 Calc phFromHco3Co3(double k2, double hco3MgL, double co3MgL);
+
+// What two waters carry into their mixture, each in mmol/L: the carbonate alkalinity (HCO3 + 2 CO3 +
+// OH - H) and the total inorganic carbon. Both add by flow, the pH does not.
+struct CarbonateBalance {
+    double alkalinityMmol = 0.0;
+    double carbonMmol = 0.0;
+};
+// The balance of a water from its HCO3 at its pH, the species split as carbonateAtPh splits them.
+std::optional<CarbonateBalance> carbonateBalance(double pH, double k1, double k2, double hco3MgL);
+// The pH, from 1 to 14, at which a water with the constants of the mixture holds the balance: the
+// alkalinity rises with the pH at a fixed carbon, so halving the range finds it. Empty when a step
+// does not compute.
+std::optional<double> phOfCarbonateBalance(const CarbonateBalance& balance, double k1, double k2);
 
 // Total alkalinity in mg/L as CaCO3 from HCO3 (with its molar mass) at a pH, the CO3 taken in
 // equilibrium with it.

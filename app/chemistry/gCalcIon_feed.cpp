@@ -53,6 +53,41 @@ bool mBlendFeedSources(int n) {
 
 namespace {
 
+// The carbonate balance of a feed as its grid, temperature and pH boxes give it.
+std::optional<chem::CarbonateBalance> feedBalance(app::frmSubMain& w, int feed) {
+    const auto tempC = chem::boxNumber(w.txtTemp[feed].tag());
+    const auto pH = chem::boxNumber(w.txtFeedpH[feed].text());
+    if (!tempC || !pH) return std::nullopt;
+    double k1 = 0.0, k2 = 0.0, hco3 = 0.0, mw = 0.0, ionic = 0.0;
+    mCalcIonicStrength(feed, *tempC, k1, k2, hco3, mw, ionic, true, IONS_COL_MGL, false, nullptr);
+    return chem::carbonateBalance(*pH, k1, k2, hco3);
+}
+
+// The total's pH is that of the mixed water. One feed is the total itself; two feeds mix their
+// alkalinity and inorganic carbon by their shares, and the pH that holds that mixture at the total's
+// own constants is shown to two decimals, the form the projection then starts from. A feed whose
+// balance cannot be formed leaves the total's pH as it was.
+void mixTotalPh(app::frmSubMain& w) {
+    if (chem::boxNumber(w.txtFeedQty.text()).value_or(1.0) != 2.0) {
+        w.txtFeedpH[0].setText(w.txtFeedpH[1].text());
+        return;
+    }
+    const double share1 = platform::leadingNumber(w.txtPercent[1].text()) / 100.0;
+    const double share2 = platform::leadingNumber(w.txtPercent[2].text()) / 100.0;
+    const auto b1 = feedBalance(w, 1);
+    const auto b2 = feedBalance(w, 2);
+    const auto tempC = chem::boxNumber(w.txtTemp[0].tag());
+    if (!b1 || !b2 || !tempC || share1 + share2 <= 0.0) return;
+    const double sum = share1 + share2;
+    chem::CarbonateBalance mixed;
+    mixed.alkalinityMmol = (share1 * b1->alkalinityMmol + share2 * b2->alkalinityMmol) / sum;
+    mixed.carbonMmol = (share1 * b1->carbonMmol + share2 * b2->carbonMmol) / sum;
+    double k1 = 0.0, k2 = 0.0, hco3 = 0.0, mw = 0.0, ionic = 0.0;
+    mCalcIonicStrength(0, *tempC, k1, k2, hco3, mw, ionic, true, IONS_COL_MGL, false, nullptr);
+    if (const auto pH = chem::phOfCarbonateBalance(mixed, k1, k2))
+        w.txtFeedpH[0].setText(platform::numberText(platform::roundHalfEven(*pH, 2)));
+}
+
 bool recalcWithIons() {
     platform::Grid& total = chem::feedIons(0);
     for (int r = 1; r <= ION_COUNT; ++r) {
@@ -66,6 +101,7 @@ bool recalcWithIons() {
         chem::writeKept(total, IONS_COL_MEQ, r, *c * *f9);
     }
     if (!mSumIonTds(0, false, nullptr)) return false;
+    mixTotalPh(chem::designWindow());
     // The carbonate split and the alkalinity divide by HCO3.
     if (chem::keptNumber(total, IONS_COL_MGL, ION_HCO3).value_or(1.0) == 0.0)
         chem::writeKept(total, IONS_COL_MGL, ION_HCO3, 0.001);

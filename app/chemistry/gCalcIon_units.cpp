@@ -8,6 +8,7 @@
 #include "platform/base/number_format.h"
 #include "platform/base/number_parse.h"
 #include "platform/base/rounding.h"
+#include "platform/base/text.h"
 
 #include <cmath>
 
@@ -34,7 +35,9 @@ bool mConvertIonEntry(int f, int d, int e) {
     platform::Grid& grid = chem::feedIons(f);
     // The entry replaces whatever full value was kept behind the cell.
     grid.setNote(d, e, "");
-    const auto v = grid.number(d, e);
+    // An emptied cell is an ion the user took out: it counts as 0 in every unit column.
+    const bool emptied = platform::trimBlanks(grid.text(d, e)).empty();
+    const auto v = emptied ? std::optional<double>(0.0) : grid.number(d, e);
     const auto f8 = factor(e, DATA_ROW_ION_CACO3);
     const auto f9 = factor(e, DATA_ROW_ION_MEQ);
     if (!v || !f8 || !f9) return false;

@@ -5,7 +5,8 @@
 namespace gCalcIon {
 
 // Fills the other unit columns of row e after an entry in column d (1 mg/L, 2 as CaCO3, 3 meq/L) of
-// grdSSIons(f), and the row's unit label in the total grid. False when a factor does not read or is 0.
+// grdSSIons(f), and the row's unit label in the total grid. An empty entry counts as 0. False when a
+// factor does not read or is 0.
 bool mConvertIonEntry(int f, int d, int e);
 // Rewrites the texts of both result ion grids from the mg/L kept in their notes, in `mode` (1 mg/L,
 // 2 as CaCO3, 3 meq/L); another mode writes nothing.

@@ -151,7 +151,8 @@ void frmMain::MDIForm_Unload() {
 }
 
 void frmMain::mnuExit_Click() {
-    MDIForm_Unload();
+    // Exit closes the frame as its close box does: the same save question, and Cancel keeps everything.
+    unload(UnloadMode::FormCode);
 }
 
 std::string frmMain::webSiteAddress() {

@@ -51,7 +51,8 @@ public:
     void mnuLvUpdate_Click();
     void mnuUpdate_Click();
 
-    // Ends the program at once: no question, no closing events of the windows.
+    // Ends the program at once: no question, no closing events of the windows (the unloading of the
+    // frame, which has asked already, and the programs' own end run it).
     void MDIForm_Unload();
     void SetWindowBounds(platform::forms::Twips top, platform::forms::Twips left,
                          platform::forms::Twips height, platform::forms::Twips width);

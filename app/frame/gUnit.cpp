@@ -80,19 +80,21 @@ void mConvertUnit(int kind, double value, double& result, bool toDisplay) {
 }
 
 bool mCheckNumText(platform::forms::TextBox& box, double minimum, double maximum, double& value) {
+    const auto inRange = [&](const std::optional<double>& v) { return v && *v >= minimum && *v <= maximum; };
     const std::optional<double> number = platform::toNumber(box.text());
-    const std::string minimumText = platform::numberText(minimum);
-    if (!number) {
-        box.setText(minimumText);
-        gLanguage::mShowMessage("G", 1, "", "", "Error");
-        return false;
-    }
-    if (*number <= maximum && *number >= minimum) {
+    if (inRange(number)) {
         value = *number;
         return true;
     }
-    box.setText(minimumText);
-    gLanguage::mShowMessage("G", 2, minimumText, platform::numberText(maximum), "Error");
+    const std::string minimumText = platform::numberText(minimum);
+    // A refused entry is not used: the box shows its last accepted value again (the text code last put
+    // there), or the minimum when that is no value of the range either.
+    const std::string& accepted = box.programText();
+    box.setText(inRange(platform::toNumber(accepted)) ? std::string(accepted) : minimumText);
+    if (!number)
+        gLanguage::mShowMessage("G", 1, "", "", "Error");
+    else
+        gLanguage::mShowMessage("G", 2, minimumText, platform::numberText(maximum), "Error");
     return false;
 }
 

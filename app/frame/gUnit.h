@@ -36,8 +36,9 @@ int displayUnitIndex(int kind);
 void setDisplayUnitSource(std::function<int(int kind)> source);
 
 // The range check of a numeric box: True and the number when the text is a number (locale form) from
-// minimum to maximum, both included. Otherwise the box is set to the minimum, GMSG001 (not a number) or
-// GMSG002 (with minimum and maximum) is shown titled "Error", and False is returned.
+// minimum to maximum, both included. Otherwise the box gets its last accepted value back (the text code
+// last put there; the minimum when that is out of range too), GMSG001 (not a number) or GMSG002 (with
+// minimum and maximum) is shown titled "Error", and False is returned.
 bool mCheckNumText(platform::forms::TextBox& box, double minimum, double maximum, double& value);
 
 // The same messages for a table cell whose entry the table refused (it keeps its earlier value):

@@ -1,5 +1,6 @@
 // Automatic array design: arrays and elements per vessel of each pass from its recovery, and the vessel
-// counts from its permeate, the feed-water type's two design fluxes and the element area.
+// counts from its permeate, the feed-water type's two design fluxes and the element area. Every designed
+// array gets at least one vessel, and a vessel of several element kinds holds the pass's elements in all.
 #include "app/engine/engine_tables.h"
 #include "app/input/frmSubMain.h"
 #include "app/input/gArray.h"
@@ -7,6 +8,7 @@
 #include "app/tables/design_tables.h"
 #include "platform/base/rounding.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -47,12 +49,12 @@ int pass2Arrays(double recovery) {
 }
 
 // Vessels per array: the averaged total split 1, 2/3 + 1/3, or 4/7 + 2/7 + 1/7 over the arrays (a tapered
-// design); other counts are not sized.
+// design); other counts are not sized. A single array holds at least one vessel.
 std::array<int, 3> vesselSplit(int arrays, double vessels) {
     const auto round = [](double v) { return static_cast<int>(platform::roundHalfEven(v)); };
     switch (arrays) {
     case 1:
-        return {round(vessels), 0, 0};
+        return {std::max(round(vessels), 1), 0, 0};
     case 2:
         return {round(vessels * 2 / 3), round(vessels / 3), 0};
     case 3:
@@ -62,14 +64,25 @@ std::array<int, 3> vesselSplit(int arrays, double vessels) {
     }
 }
 
+// The arrays the vessels can fill: a share that rounds to no vessel would leave an array that no
+// projection can run, so the pass takes one array fewer until every array has a vessel.
+int arraysWithVessels(int arrays, double vessels) {
+    while (arrays > 1 && arrays <= 3) {
+        const std::array<int, 3> split = vesselSplit(arrays, vessels);
+        if (std::all_of(split.begin(), split.begin() + arrays, [](int v) { return v >= 1; })) break;
+        --arrays;
+    }
+    return arrays;
+}
+
 // The vessels at the two design fluxes, averaged, and the model they are sized for.
 struct Sizing {
     std::string model;
     int modelRow = 0;
-    std::array<int, 3> vessels{};
+    double vessels = 0.0;
 };
 
-Sizing size(int pass, int arrays, int elements, int typeColumn, double flowGpm) {
+Sizing size(int pass, int elements, int typeColumn, double flowGpm) {
     const platform::Grid& data = app::engine::designWindow().grdSSData.grid();
     const double fluxA = needNumber(data, typeColumn, DATA_ROW_WT_FLUX_1);
     const double fluxB = needNumber(data, typeColumn, DATA_ROW_WT_FLUX_2);
@@ -79,10 +92,9 @@ Sizing size(int pass, int arrays, int elements, int typeColumn, double flowGpm) 
     if (s.modelRow == 0) throw InputFault("model " + s.model + " is not in the catalogue");
     const double area = needNumber(data, DATA_COL_AREA, s.modelRow);
     const double gpd = flowGpm * 60 * 24;
-    const double vessels = (quotient(quotient(quotient(gpd, fluxB), area), elements) +
-                            quotient(quotient(quotient(gpd, fluxA), area), elements)) /
-                           2;
-    s.vessels = vesselSplit(arrays, vessels);
+    s.vessels = (quotient(quotient(quotient(gpd, fluxB), area), elements) +
+                 quotient(quotient(quotient(gpd, fluxA), area), elements)) /
+                2;
     return s;
 }
 
@@ -91,9 +103,30 @@ void writeModel(platform::Grid& table, int col, const Sizing& s) {
     app::input::writeModelData(app::engine::designWindow(), table, col, s.modelRow);
 }
 
+// A vessel of several element kinds still holds the pass's elements per vessel in all: its kinds share
+// them as evenly as they go, the first kinds taking one more, so that the hybrid table and the array
+// table tell of the same vessel (7 over 3 kinds is 3 + 2 + 2).
+void shareElementsOverKinds(int pass, int arrays, int elements) {
+    app::frmSubMain& w = app::engine::designWindow();
+    const platform::Grid& arrayTable = w.grdSSArray[pass].grid();
+    platform::Grid& hybrid = w.grdSSHybrid[pass].grid();
+    int col = 0;
+    for (int a = 1; a <= arrays; ++a) {
+        const int kinds = app::input::elementKinds(arrayTable, a);
+        for (int k = 1; k <= kinds; ++k) {
+            ++col;
+            if (kinds > 1)
+                hybrid.setNumber(col, ARRAY_ROW_ELEMENTS, elements / kinds + (k <= elements % kinds ? 1 : 0));
+        }
+    }
+}
+
 // Arrays, elements and (above the flow threshold) vessels of one pass.
 void designPass(int pass, Layout layout, double flowGpm, double minFlowGpm, int typeColumn) {
     app::frmSubMain& w = app::engine::designWindow();
+    const bool sized = flowGpm > minFlowGpm;
+    const Sizing sizing = sized ? size(pass, layout.elements, typeColumn, flowGpm) : Sizing{};
+    if (sized) layout.arrays = arraysWithVessels(layout.arrays, sizing.vessels);
     w.grdSSPass.grid().setNumber(PASS_COL_DISPLAY(pass), PASS_ROW_ARRAY_COUNT, layout.arrays);
     mSetArrayCols(pass, layout.arrays, true);
     // The elements go in before the hybrid table is built, so that its single-kind columns take them.
@@ -101,7 +134,8 @@ void designPass(int pass, Layout layout, double flowGpm, double minFlowGpm, int 
     for (int col = 1; col <= arrays.columnCount(); ++col)
         arrays.setNumber(col, ARRAY_ROW_ELEMENTS, layout.elements);
     mSetHybridCols(pass, layout.arrays, true);
-    if (flowGpm > minFlowGpm) {
+    shareElementsOverKinds(pass, layout.arrays, layout.elements);
+    if (sized) {
         mDesignArrayVessels(pass, layout.arrays, layout.elements, typeColumn, flowGpm);
         mDesignHybridVessels(pass, layout.arrays, layout.elements, typeColumn, flowGpm);
     }
@@ -127,17 +161,19 @@ void mAutoDesignArray() {
 }
 
 void mDesignArrayVessels(int pass, int arrays, int elements, int typeColumn, double flowGpm) {
-    const Sizing s = size(pass, arrays, elements, typeColumn, flowGpm);
+    const Sizing s = size(pass, elements, typeColumn, flowGpm);
+    const std::array<int, 3> split = vesselSplit(arrays, s.vessels);
     platform::Grid& table = app::engine::designWindow().grdSSArray[pass].grid();
     for (int col = 1; col <= table.columnCount(); ++col)
         writeModel(table, col, s);
     if (arrays < 1 || arrays > 3) return;
     for (int a = 1; a <= arrays; ++a)
-        table.setNumber(a, ARRAY_ROW_VESSELS, s.vessels[static_cast<std::size_t>(a - 1)]);
+        table.setNumber(a, ARRAY_ROW_VESSELS, split[static_cast<std::size_t>(a - 1)]);
 }
 
 void mDesignHybridVessels(int pass, int arrays, int elements, int typeColumn, double flowGpm) {
-    const Sizing s = size(pass, arrays, elements, typeColumn, flowGpm);
+    const Sizing s = size(pass, elements, typeColumn, flowGpm);
+    const std::array<int, 3> split = vesselSplit(arrays, s.vessels);
     app::frmSubMain& w = app::engine::designWindow();
     platform::Grid& table = w.grdSSHybrid[pass].grid();
     for (int col = 1; col <= table.columnCount(); ++col)
@@ -149,7 +185,7 @@ void mDesignHybridVessels(int pass, int arrays, int elements, int typeColumn, do
     int col = 0;
     for (int a = 1; a <= arrays; ++a)
         for (int k = app::input::elementKinds(arrayTable, a); k > 0; --k)
-            table.setNumber(++col, ARRAY_ROW_VESSELS, s.vessels[static_cast<std::size_t>(a - 1)]);
+            table.setNumber(++col, ARRAY_ROW_VESSELS, split[static_cast<std::size_t>(a - 1)]);
 }
 
 } // namespace gArray

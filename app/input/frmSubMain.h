@@ -269,6 +269,8 @@ protected:
 
 private:
     void runResult();
+    // The feed boxes take the pass-1 feed of the pass table again (its mass balance, run for (1, 2)).
+    void feedsFollowPassTable();
     void bindWindowEvents();
     void bindFeedEvents();
     void bindScaleEvents();

@@ -157,7 +157,8 @@ void frmSubMain::designFeedTab() {
         place(txtGPM.add(f), &framFeedMain, -1, kBox, line(4), 1200, 285);
         place(txtPercent.add(f), &framFeedMain, -1, kBox + 2000, line(4), 900, 285);
         place(txtEcond.add(f), &framFeedMain, -1, kBox, line(5), 1200, 285).setLocked(true);
-        place(txtFeedpH.add(f), &framFeedMain, -1, kBox, line(6), 1200, 285);
+        // The total's pH is the mixed water's, computed from the feeds: it is shown, not typed.
+        place(txtFeedpH.add(f), &framFeedMain, -1, kBox, line(6), 1200, 285).setLocked(f == 0);
         place(txtTotCat.add(f), &framFeedMain, -1, kBox, line(7), 1200, 285).setLocked(true);
         place(txtTotAn.add(f), &framFeedMain, -1, kBox, line(8), 1200, 285).setLocked(true);
         place(txtExtraIon.add(f), &framFeedMain, -1, kBox, line(9), 1200, 285);

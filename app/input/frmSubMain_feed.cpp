@@ -12,6 +12,7 @@
 #include "app/input/feed_totals.h"
 #include "app/input/feed_values.h"
 #include "app/input/gArray.h"
+#include "app/input/system_cells.h"
 #include "app/tables/design_tables.h"
 #include "app/tables/gInit.h"
 #include "app/tables/init_support.h"
@@ -19,6 +20,7 @@
 #include "platform/base/number_format.h"
 #include "platform/base/number_parse.h"
 #include "platform/base/rounding.h"
+#include "platform/base/text.h"
 
 #include <stdexcept>
 
@@ -129,6 +131,7 @@ void frmSubMain::chkIonAnalysis_Click() {
         for (int row : {ION_B, ION_BOH3, ION_SIO2})
             total.setLocked(IONS_COL_UNIT, row, true);
         if (feedvalues::boxNumber(txtPassQty) > 1) {
+            chkSystem[input::kPass2Ph].setEnabled(true);
             cboSysChem[0].setEnabled(true);
             txtSys2ndAdjusted.setEnabled(true);
         }
@@ -136,6 +139,9 @@ void frmSubMain::chkIonAnalysis_Click() {
         // The total's TDS box keeps its state: the total is computed from the feeds.
         txtTDS[1].setEnabled(true);
         txtTDS[2].setEnabled(true);
+        // Without ions there is no pH to adjust before pass 2: the option goes off and stays out of reach.
+        chkSystem[input::kPass2Ph].setChecked(false);
+        chkSystem[input::kPass2Ph].setEnabled(false);
         cboSysChem[0].setEnabled(false);
         txtSys2ndAdjusted.setEnabled(false);
     }
@@ -165,6 +171,10 @@ void frmSubMain::grdSSIons_EditChange(int index, int col, int row) {
 }
 
 void frmSubMain::grdSSIons_Change(int index, int col, int row) {
+    // A unit cell emptied and left shows the 0 it counts as, as its other unit cells do.
+    platform::Grid& g = grdSSIons[index].grid();
+    if (col >= IONS_COL_MGL && col <= IONS_COL_MEQ && platform::trimBlanks(g.text(col, row)).empty())
+        g.setNumber(col, row, 0.0);
     grdSSIons_EditChange(index, col, row);
 }
 
@@ -250,6 +260,13 @@ void frmSubMain::udcFeed_UpClick() {
     txtGPM[1].setEnabled(true);
     txtGPM[2].setEnabled(true);
     txtFeedpH[2].setText(txtFeedpH[1].text());
+    feedsFollowPassTable();
+}
+
+// The feeds' flows add up to what the pass table asks of them again after their count changed: the
+// pass-1 feed is the total, shared as the feeds' flows share it.
+void frmSubMain::feedsFollowPassTable() {
+    grdSSPass_EditChange(PASS_COL_DISPLAY(1), PASS_ROW_RECOVERY);
 }
 
 void frmSubMain::udcFeed_DownClick() {
@@ -268,12 +285,13 @@ void frmSubMain::udcFeed_DownClick() {
     txtGPM[0].setEnabled(false);
     // The hidden feed no longer counts: no flow, no share, and the total is feed 1 alone.
     gInit::detail::setInternal(txtGPM[2], 0, "GPM = ");
-    txtGPM[2].setText(platform::formatNumber(0, "###,###.00"));
+    txtGPM[2].setText(platform::formatNumber(0, feedvalues::kFlowBoxPattern));
     txtPercent[2].setText(platform::formatNumber(0, "###.00"));
     txtPercent[1].setText(platform::formatNumber(100, "###.00"));
     feedtotals::totalFlowFromFeeds(*this);
     feedtotals::temperatureFollowUp(*this, 1);
     gCalcIon::mBlendFeedSources(1);
+    feedsFollowPassTable();
 }
 
 // ---- Combo cells and focus of the grids ----------------------------------------------------------------

@@ -1,7 +1,8 @@
 // The Feed tab's value boxes (pH, flow, share, TDS and temperature of each feed): their range checks, the
 // form an accepted value takes, the second value in internal units, and what an accepted value sets off.
 // Leaving a box validates it twice: the validate event, which keeps the focus on a refused entry, then
-// the lost-focus handler, whose refusal is dropped.
+// the lost-focus handler, whose refusal is dropped. A refused entry is never used: the box shows its last
+// accepted value again and nothing is computed from what was typed.
 #include "app/input/frmSubMain.h"
 
 #include "app/chemistry/gCalcIon_feed.h"
@@ -18,7 +19,6 @@ using namespace platform::forms;
 
 namespace {
 
-constexpr const char* kFlowPattern = "###,###.00";
 constexpr int kEnterKey = 13;
 
 } // namespace
@@ -47,10 +47,11 @@ void frmSubMain::txtTDS_GotFocus(int index) {
 
 void frmSubMain::txtFeedpH_Validate(int index, bool& cancel) {
     double pH = 0.0;
-    if (gUnit::mCheckNumText(txtFeedpH[index], 1, 14, pH))
-        txtFeedpH[index].setText(platform::numberText(pH));
-    else
+    if (!gUnit::mCheckNumText(txtFeedpH[index], 1, 14, pH)) {
         cancel = true;
+        return;
+    }
+    txtFeedpH[index].setText(platform::numberText(pH));
     if (feedvalues::boxNumber(txtFeedQty) == 1) {
         txtFeedpH[0].setText(txtFeedpH[1].text());
         feedtotals::feedChemistry(*this, 0);
@@ -71,6 +72,7 @@ void frmSubMain::txtFeedpH_LostFocus(int index) {
 
 void frmSubMain::txtGPM_Validate(int index, bool& cancel) {
     TextBox& box = txtGPM[index];
+    const std::string accepted = box.programText();
     // The range is in gpm, whatever unit the box shows: the entry is checked after conversion.
     const std::optional<double> shown = platform::toNumber(box.text());
     double gpm = shown.value_or(0.0);
@@ -80,12 +82,12 @@ void frmSubMain::txtGPM_Validate(int index, bool& cancel) {
     }
     double checked = 0.0;
     if (!gUnit::mCheckNumText(box, 0, 999.99, checked)) {
-        box.setText(platform::formatNumber(shown.value_or(0.0), kFlowPattern));
+        box.setText(accepted); // the flow the tag still holds, as the box showed it
         cancel = true;
         return;
     }
     gInit::detail::setInternal(box, gpm, "GPM = ");
-    box.setText(platform::formatNumber(*shown, kFlowPattern));
+    box.setText(platform::formatNumber(*shown, feedvalues::kFlowBoxPattern));
     feedtotals::totalFlowFromFeeds(*this);
     gCalcIon::mBlendFeedSources(index);
 }
@@ -106,10 +108,11 @@ void frmSubMain::txtGPM_LostFocus(int index) {
 
 void frmSubMain::txtPercent_Validate(int index, bool& cancel) {
     double share = 0.0;
-    if (gUnit::mCheckNumText(txtPercent[index], 0, 100, share))
-        txtPercent[index].setText(platform::formatNumber(share, "###.00"));
-    else
+    if (!gUnit::mCheckNumText(txtPercent[index], 0, 100, share)) {
         cancel = true;
+        return;
+    }
+    txtPercent[index].setText(platform::formatNumber(share, "###.00"));
     gCalcIon::mBlendFeedSources(index);
 }
 
@@ -125,10 +128,11 @@ void frmSubMain::txtTDS_Validate(int index, bool& cancel) {
     // With an ion analysis the TDS is the ions' sum: a typed one is passed on but keeps the focus.
     if (chkIonAnalysis.isChecked()) cancel = true;
     double tds = 0.0;
-    if (gUnit::mCheckNumText(txtTDS[index], 0, 999999.99, tds))
-        txtTDS[index].setText(platform::formatNumber(tds, "###,###.00"));
-    else
+    if (!gUnit::mCheckNumText(txtTDS[index], 0, 999999.99, tds)) {
         cancel = true;
+        return;
+    }
+    txtTDS[index].setText(platform::formatNumber(tds, "###,###.00"));
     gCalcIon::mCheckTdsWaterType(index);
     gCalcIon::mRecalcFeedWater();
 }
@@ -144,12 +148,12 @@ void frmSubMain::txtTDS_LostFocus(int index) {
 void frmSubMain::txtTemp_Validate(int index, bool& cancel) {
     TextBox& box = txtTemp[index];
     double shown = 0.0;
-    if (gUnit::mCheckNumText(box, 0, 999.99, shown)) {
-        box.setText(platform::formatNumber(shown, "###.00"));
-        gInit::detail::setInternal(box, feedtotals::toCelsius(*this, shown), "C = ");
-    } else {
-        cancel = true; // the follow-up still runs, with the minimum the check left in the box
+    if (!gUnit::mCheckNumText(box, 0, 999.99, shown)) {
+        cancel = true;
+        return;
     }
+    box.setText(platform::formatNumber(shown, "###.00"));
+    gInit::detail::setInternal(box, feedtotals::toCelsius(*this, shown), "C = ");
     feedtotals::temperatureFollowUp(*this, index);
 }
 

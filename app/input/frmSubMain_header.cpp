@@ -14,9 +14,12 @@
 #include "app/results/gDisplay.h"
 #include "app/tables/design_tables.h"
 #include "app/tables/unknown_value.h"
+#include "platform/base/number_parse.h"
 #include "platform/forms/forms.h"
 #include "platform/grid/grid.h"
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 namespace app {
@@ -28,6 +31,15 @@ namespace {
 
 void letPaintThrough() {
     eventPump().letPaintThrough();
+}
+
+// The engine takes pass 1's feed from the total feed box and every other flow from the pass table: the
+// two must be one and the same flow.
+bool feedAgreesWithPassTable(frmSubMain& w) {
+    const auto passFeedGpm = w.grdSSPass.grid().number(PASS_COL_INTERNAL(1), PASS_ROW_FEED);
+    const auto boxFeedGpm = platform::toNumber(w.txtGPM[0].tag());
+    if (!passFeedGpm || !boxFeedGpm) return false;
+    return std::abs(*passFeedGpm - *boxFeedGpm) <= 1e-9 * std::max(1.0, std::abs(*passFeedGpm));
 }
 
 // Clears the blocked-input state however the projection ends.
@@ -102,6 +114,7 @@ void frmSubMain::runResult() {
     // The tables of the last projection are gone: nothing to print until this one is shown.
     result.cmdRES[0].setEnabled(false);
 
+    if (!feedAgreesWithPassTable(*this)) feedsFollowPassTable();
     // A TDS box that does not read as a number has no feed in it either.
     if (engine::textNumber(txtTDS[0].text()).value_or(0.0) == 0.0) {
         gLanguage::mShowMessage("P", 4, "", "", gLanguage::mGetMessage("P", 103));

@@ -117,6 +117,12 @@ void frmSubMain::chkSystem_Click(int index) {
         }
         break;
     case kPass2Ph:
+        // A design without an ion analysis has no pH to adjust: the option does not stay on.
+        if (on && !chkIonAnalysis.isChecked()) {
+            chkSystem[kPass2Ph].setChecked(false);
+            chkSystem[kPass2Ph].setEnabled(false);
+            return;
+        }
         enableDosing(*this, 0, on);
         redraw = !on || txtPassQty.text() == "2";
         break;
@@ -171,9 +177,11 @@ void frmSubMain::udcPass_UpClick() {
     const int passes = input::passCount(*this);
     if (passes + 1 > MAX_PASSES) return;
     txtPassQty.setText(std::to_string(passes + 1));
-    if (passes == 1)
-        for (int option : {kPass2Ph, kSplit, kConcentrateRecycle})
+    if (passes == 1) {
+        for (int option : {kSplit, kConcentrateRecycle})
             chkSystem[option].setEnabled(true);
+        chkSystem[kPass2Ph].setEnabled(chkIonAnalysis.isChecked());
+    }
     gInit::mSetPassCount(2);
     layoutSystemTables();
     // Building the pass-2 tables takes the design over from the automatic design; a new pass does not.

@@ -15,7 +15,9 @@ void mSetArrayCols(int pass, int count, bool setCount);
 void mSetHybridCols(int pass, int count, bool setCount);
 
 // Lays out both passes from the pass table's recovery and permeate: arrays and elements per vessel, and,
-// above the flow thresholds, models and vessel counts from the feed-water type's design fluxes. Throws
+// above the flow thresholds, models and vessel counts from the feed-water type's design fluxes, with
+// fewer arrays when the vessels cannot give each one at least one. The element kinds of a hybrid vessel
+// share its elements per vessel (the array table's count), in both passes. Throws
 // app::input::InputFault when a value it needs is missing; what it wrote before stays.
 void mAutoDesignArray();
 // The design model in row 1 (with its catalogue data) and the vessel counts in row 2 of every column of

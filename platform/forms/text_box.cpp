@@ -33,6 +33,16 @@ const std::string& TextBox::text() const {
 
 void TextBox::setText(std::string text) {
     touch();
+    state_.programText = text;
+    replaceText(std::move(text));
+}
+
+const std::string& TextBox::programText() const {
+    touch();
+    return state_.programText;
+}
+
+void TextBox::replaceText(std::string text) {
     if (state_.text == text) return;
     state_.text = std::move(text);
     state_.selStart = characterCount();
@@ -86,7 +96,8 @@ void TextBox::userType(std::string text) {
             text = std::string(firstCodePoints(text, static_cast<std::size_t>(state_.maxLength)));
             changed(Property::Caption);
         }
-        setText(std::move(text));
+        touch();
+        replaceText(std::move(text));
     });
 }
 

@@ -19,6 +19,9 @@ public:
     // When the text differs, it is replaced, the selection is cleared to its end, and onChange runs at
     // once, as for typing. The same text again runs nothing. Lines of a multi-line box end in "\r\n".
     void setText(std::string text);
+    // The text as code last set it: the user's typing leaves it as it was, so a check that refuses what
+    // was typed can give the box its last accepted value back.
+    const std::string& programText() const;
 
     // The selection in characters (not bytes). Setting the start clears the length, as the design
     // expects ("select from position 0 over the length of the text": setSelStart(0) then setSelLength).
@@ -56,6 +59,7 @@ protected:
 private:
     struct State {
         std::string text;
+        std::string programText;
         int selStart = 0;
         int selLength = 0;
         int maxLength = 0;
@@ -66,6 +70,7 @@ private:
         char passwordChar = 0;
     };
     int characterCount() const;
+    void replaceText(std::string text);
     State state_;
 };
 

@@ -95,3 +95,29 @@ TEST(Carbonate, TotalAlkalinityKeepsItsFactor) {
 }
 
 } // namespace
+
+// Mixing by alkalinity and inorganic carbon: a water mixed with itself keeps its pH at any pH, and two
+// waters give the pH that holds their mean balance. Reference: 150 mg/L HCO3 at pH 7.4 and 250 mg/L at
+// pH 7.8, equal parts, I = 0 and 25 C: alkalinity 2.46466 and 4.12172, carbon 2.68515 and 4.25797 mmol/L,
+// pH 7.60813 (independent bisection of the same balance), tolerance 1e-6.
+TEST(Carbonate, MixedWaterPhFromAlkalinityAndCarbon) {
+    const auto k = carbonicConstants(k25C, 0.0);
+    const double k1 = k.k1.value, k2 = k.k2.value;
+    for (double pH : {4.5, 7.0, 8.3, 10.5}) {
+        const auto balance = chem::carbonateBalance(pH, k1, k2, 120.0);
+        ASSERT_TRUE(balance) << pH;
+        const auto back = chem::phOfCarbonateBalance(*balance, k1, k2);
+        ASSERT_TRUE(back) << pH;
+        EXPECT_NEAR(*back, pH, 1e-9) << pH;
+    }
+    const auto a = chem::carbonateBalance(7.4, k1, k2, 150.0);
+    const auto b = chem::carbonateBalance(7.8, k1, k2, 250.0);
+    ASSERT_TRUE(a && b);
+    EXPECT_NEAR(a->alkalinityMmol, 2.4646616, 1e-6);
+    EXPECT_NEAR(b->carbonMmol, 4.2579732, 1e-6);
+    const chem::CarbonateBalance mixed{(a->alkalinityMmol + b->alkalinityMmol) / 2,
+                                       (a->carbonMmol + b->carbonMmol) / 2};
+    EXPECT_NEAR(chem::phOfCarbonateBalance(mixed, k1, k2).value_or(0), 7.6081319, 1e-6);
+    // Constants of 0 form no balance.
+    EXPECT_FALSE(chem::carbonateBalance(7.0, 0.0, 0.0, 100.0));
+}

@@ -216,6 +216,23 @@ TEST_F(UnitTest, RangeCheckAcceptsTheRangeAndResetsToTheMinimum) {
     }
 }
 
+// What the user typed and the check refused is not kept: the box shows the value the program last put
+// there again (the last accepted one), and the value handed back is untouched.
+TEST_F(UnitTest, RangeCheckGivesARefusedEntryTheLastAcceptedValueBack) {
+    writeLanguage("[MESSAGE]\nGMSG001=Not a number.\nGMSG002=From $01$ to $02$.\n");
+    RangeWindow window;
+    window.show();
+    window.txtValue.setText("7.5");
+    for (const char* typed : {"15", "abc", ""}) {
+        window.txtValue.userType(typed);
+        ASSERT_EQ(window.txtValue.text(), typed);
+        double value = -1;
+        EXPECT_FALSE(gUnit::mCheckNumText(window.txtValue, 1, 14, value)) << typed;
+        EXPECT_EQ(window.txtValue.text(), "7.5") << typed;
+        EXPECT_EQ(value, -1) << typed;
+    }
+}
+
 TEST(DeleteCols, RemovesTheCaseAndMovesTheLaterOnesLeft) {
     platform::Grid cases(3, 2);
     for (int c = 1; c <= 3; ++c)

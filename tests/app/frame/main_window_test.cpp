@@ -106,11 +106,38 @@ TEST_F(MainWindowTest, YesOnTheScalingTabTakesTheScalingTemperatureFirst) {
     EXPECT_EQ(seenBySave, "31.00");
 }
 
-TEST_F(MainWindowTest, ExitNeverAsks) {
+// File Exit asks what closing the window asks: unsaved work is never dropped without a word.
+TEST_F(MainWindowTest, ExitAsksTheClosingQuestion) {
     main().show();
+    saveReports(app::SaveOutcome::Saved);
+    services.messageBoxes.queueAnswer(MsgAnswer::Cancel);
     main().mnuExit_Click();
+    ASSERT_EQ(services.messageBoxes.shown().size(), 1u);
+    EXPECT_EQ(services.messageBoxes.shown().at(0).buttons, MsgButtons::YesNoCancel);
+    EXPECT_TRUE(main().visible());
+    EXPECT_FALSE(app::programEnded());
+
+    // Yes whose save dialog is cancelled keeps the program too; Yes that saves ends it.
+    saveReports(app::SaveOutcome::Cancelled);
+    services.messageBoxes.queueAnswer(MsgAnswer::Yes);
+    main().mnuExit_Click();
+    EXPECT_EQ(saves, 1);
+    EXPECT_FALSE(app::programEnded());
+
+    saveReports(app::SaveOutcome::Saved);
+    services.messageBoxes.queueAnswer(MsgAnswer::Yes);
+    main().mnuExit_Click();
+    EXPECT_EQ(saves, 2);
     EXPECT_TRUE(app::programEnded());
-    EXPECT_TRUE(services.messageBoxes.shown().empty());
+}
+
+TEST_F(MainWindowTest, ExitWithNoEndsWithoutSaving) {
+    main().show();
+    saveReports(app::SaveOutcome::Saved);
+    services.messageBoxes.queueAnswer(MsgAnswer::No);
+    main().mnuExit_Click();
+    EXPECT_EQ(saves, 0);
+    EXPECT_TRUE(app::programEnded());
 }
 
 TEST_F(MainWindowTest, HelpFallsBackToEnglishThenToTheMessage) {

@@ -6,6 +6,8 @@
 #include "app/frame/frame_globals.h"
 #include "app/input/system_cells.h"
 
+#include <vector>
+
 namespace system_test {
 namespace {
 
@@ -100,6 +102,80 @@ TEST_F(ArrayDesign, VesselsFollowTheDesignFluxesAndTheElementArea) {
     EXPECT_EQ(arrays(2).text(1, ARRAY_ROW_MODEL), "QV8040-LPA");
     data().setText(type, DATA_ROW_WT_MODEL, "NO-SUCH-MODEL");
     EXPECT_THROW(gArray::mDesignArrayVessels(1, 1, 6, type, 100), app::input::InputFault);
+}
+
+// The design never leaves an array without a vessel: with the example's 0.038095 vessels per gpm
+// (1440 / 400 / 6 x (1/18 + 1/14) / 2) a pass-1 recovery of 85 % asks for three arrays, but 89.25 gpm
+// give 3.4 vessels, 4/7, 2/7 and 1/7 of it round to 2, 1 and 0, so the pass takes two arrays, 2 and 1;
+// 46 gpm (1.75 vessels) give 1, 1; 150 gpm (5.71) fill all three with 3, 2, 1.
+TEST_F(ArrayDesign, EveryDesignedArrayHasAVessel) {
+    exampleWaterType();
+    w().cboFeed[1].setListIndex(0);
+    const struct {
+        double permeateGpm;
+        std::vector<int> vessels;
+    } cases[] = {{89.25, {2, 1}}, {46, {1, 1}}, {150, {3, 2, 1}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.permeateGpm);
+        pass().setNumber(PASS_COL_INTERNAL(1), PASS_ROW_PERMEATE, c.permeateGpm);
+        pass().setNumber(PASS_COL_INTERNAL(1), PASS_ROW_RECOVERY, 85);
+        gArray::mAutoDesignArray();
+        const int count = static_cast<int>(c.vessels.size());
+        EXPECT_EQ(arrayCount(1), count);
+        ASSERT_EQ(arrays(1).columnCount(), count);
+        for (int a = 1; a <= count; ++a) {
+            EXPECT_EQ(cell(arrays(1), a, ARRAY_ROW_VESSELS), c.vessels[static_cast<std::size_t>(a - 1)]) << a;
+            EXPECT_EQ(cell(arrays(1), a, ARRAY_ROW_ELEMENTS), 6) << a;
+        }
+        EXPECT_EQ(hybrid(1).columnCount(), count);
+    }
+}
+
+// The reported plant: pass 2 at 25.5 m3/hr (112.28 gpm) and 85 % with the shipped data (pass-2 fluxes
+// 20 and 30 gfd, QV8040-LPA of 400 ft2, 6 elements) needs 2.807 vessels, which three arrays split
+// 2:1:0 and Result then refused. Two arrays take 2 and 1.
+TEST_F(ArrayDesign, ThePass2ThatGotAnEmptyArrayIsRunnable) {
+    w().udcPass.userUp();
+    pass().setNumber(PASS_COL_INTERNAL(1), PASS_ROW_PERMEATE, 200);
+    pass().setNumber(PASS_COL_INTERNAL(1), PASS_ROW_RECOVERY, 75);
+    pass().setNumber(PASS_COL_INTERNAL(2), PASS_ROW_PERMEATE, 25.5 / 0.22712);
+    pass().setNumber(PASS_COL_INTERNAL(2), PASS_ROW_RECOVERY, 85);
+    gArray::mAutoDesignArray();
+    EXPECT_EQ(arrayCount(2), 2);
+    ASSERT_EQ(arrays(2).columnCount(), 2);
+    EXPECT_EQ(cell(arrays(2), 1, ARRAY_ROW_VESSELS), 2);
+    EXPECT_EQ(cell(arrays(2), 2, ARRAY_ROW_VESSELS), 1);
+}
+
+// A vessel of several element kinds holds the pass's elements per vessel in all, as the array table
+// says, in both passes: 7 elements (80 % recovery: 2 arrays x 7) over 2 kinds are 4 + 3, over 3 kinds
+// 3 + 2 + 2; a single-kind array takes the 7 itself. The design once left every kind at its old count
+// (mostly 1), and pass 2 would have had 7 per kind.
+TEST_F(ArrayDesign, HybridKindsShareTheElementsPerVessel) {
+    w().udcPass.userUp();
+    for (int p = 1; p <= 2; ++p) {
+        gArray::mSetArrayCols(p, 2, true);
+        arrays(p).setNumber(1, ARRAY_ROW_KINDS, 2);
+        arrays(p).setNumber(2, ARRAY_ROW_KINDS, p == 1 ? 3 : 1);
+        gArray::mSetHybridCols(p, 2, true);
+    }
+    // Permeates below the sizing thresholds: only the layout moves.
+    pass().setNumber(PASS_COL_INTERNAL(1), PASS_ROW_PERMEATE, 40);
+    pass().setNumber(PASS_COL_INTERNAL(1), PASS_ROW_RECOVERY, 80);
+    pass().setNumber(PASS_COL_INTERNAL(2), PASS_ROW_PERMEATE, 30);
+    pass().setNumber(PASS_COL_INTERNAL(2), PASS_ROW_RECOVERY, 70);
+    gArray::mAutoDesignArray();
+    const std::vector<int> expected[] = {{}, {4, 3, 3, 2, 2}, {4, 3, 7}};
+    for (int p = 1; p <= 2; ++p) {
+        SCOPED_TRACE(p);
+        ASSERT_EQ(arrayCount(p), 2);
+        const std::vector<int>& kinds = expected[p];
+        ASSERT_EQ(hybrid(p).columnCount(), static_cast<int>(kinds.size()));
+        for (int c = 1; c <= hybrid(p).columnCount(); ++c)
+            EXPECT_EQ(cell(hybrid(p), c, ARRAY_ROW_ELEMENTS), kinds[static_cast<std::size_t>(c - 1)]) << c;
+        for (int a = 1; a <= 2; ++a)
+            EXPECT_EQ(cell(arrays(p), a, ARRAY_ROW_ELEMENTS), 7) << a;
+    }
 }
 
 // Vessels are sized only above 45 gpm (pass 1); at 45 the layout moves but the vessels stay.

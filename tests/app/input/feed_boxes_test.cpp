@@ -21,7 +21,7 @@ TEST_F(FeedBoxes, AFlowIsCheckedInGpmWhateverUnitItIsTypedIn) {
     EXPECT_EQ(w().txtGPM[0].tag(), w().txtGPM[1].tag());
 
     EXPECT_FALSE(enter(w().txtGPM[1], "228")); // 1003.87 gpm: refused, and the focus stays
-    EXPECT_EQ(w().txtGPM[1].text(), "228.00");
+    EXPECT_EQ(w().txtGPM[1].text(), "227.00"); // the last accepted flow is shown again
     EXPECT_EQ(lastMessage(), message("G", 2, "0", "999.99"));
     EXPECT_EQ(w().activeControl(), &w().txtGPM[1]);
     EXPECT_NEAR(tag(w().txtGPM[1]), 227 / 0.22712, 1e-9); // the last accepted flow stays
@@ -80,24 +80,63 @@ TEST_F(FeedBoxes, ATemperatureInFahrenheitKeepsCelsiusBehindAndReachesEveryTempe
     EXPECT_EQ(w().txtTemp[2].tag(), "10");
 }
 
-TEST_F(FeedBoxes, ARefusedEntryKeepsTheFocusInItsBox) {
+// A refused entry keeps the focus, shows the box's last accepted value again and sets nothing off: the
+// feed's figures stay what the accepted value gave (a refused pH of 15 once left "1" behind and the
+// feed's CO2 computed at pH 1).
+TEST_F(FeedBoxes, ARefusedEntryIsNeverUsed) {
+    typeAnalysis({{ION_NA, "100"}, {ION_CA, "40"}, {ION_HCO3, "150"}});
+    w().udcFeed.userUp();
+    w().sstFeed.userPickTab(1);
+    ASSERT_TRUE(enter(w().txtFeedpH[1], "7.5"));
+    ASSERT_TRUE(enter(w().txtTemp[1], "20"));
+    ASSERT_TRUE(enter(w().txtGPM[1], "6"));
+    ASSERT_TRUE(enter(w().txtGPM[2], "4")); // shares 60 and 40
     struct Case {
         const char* what;
         TextBox& box;
         const char* typed;
         std::string message;
-        const char* left; // what the box holds after
     };
     const Case cases[] = {
-        {"temperature not a number", w().txtTemp[1], "abc", message("G", 1), "0"},
-        {"TDS above its range", w().txtTDS[1], "1000000", message("G", 2, "0", "999999.99"), "0"},
+        {"pH above its range", w().txtFeedpH[1], "15", message("G", 2, "1", "14")},
+        {"pH not a number", w().txtFeedpH[1], "seven", message("G", 1)},
+        {"temperature not a number", w().txtTemp[1], "abc", message("G", 1)},
+        {"flow above its range", w().txtGPM[2], "500", message("G", 2, "0", "999.99")},
+        {"flow not a number", w().txtGPM[1], "lots", message("G", 1)},
     };
+    const platform::Grid& feed = w().grdSSIons[1].grid();
+    const platform::Grid& total = w().grdSSIons[0].grid();
     for (const Case& c : cases) {
+        // The user leaves the box the last case refused: it holds an accepted value and lets go.
+        ASSERT_TRUE(w().userMoveFocus(&w().txtPJTName)) << c.what;
+        const std::string before = c.box.text();
+        const std::string co2 = feed.text(IONS_COL_MGL, ION_CO2);
+        const std::string alkalinity = feed.text(IONS_COL_MGL, ROW_TOT_ALK);
+        const std::string blend = total.text(IONS_COL_BLEND, ION_NA);
+        const std::string temperature = w().txtSysTemp.text();
         EXPECT_FALSE(enter(c.box, c.typed)) << c.what;
         EXPECT_EQ(w().activeControl(), &c.box) << c.what;
         EXPECT_EQ(lastMessage(), c.message) << c.what;
-        EXPECT_EQ(c.box.text(), c.left) << c.what;
+        EXPECT_EQ(c.box.text(), before) << c.what;
+        EXPECT_EQ(feed.text(IONS_COL_MGL, ION_CO2), co2) << c.what;
+        EXPECT_EQ(feed.text(IONS_COL_MGL, ROW_TOT_ALK), alkalinity) << c.what;
+        EXPECT_EQ(total.text(IONS_COL_BLEND, ION_NA), blend) << c.what;
+        EXPECT_EQ(w().txtSysTemp.text(), temperature) << c.what;
     }
+    EXPECT_EQ(w().txtFeedpH[1].text(), "7.5");
+    EXPECT_EQ(w().txtTemp[1].text(), "20.00");
+
+    // A box that never held a value of its range falls back to the minimum, as before.
+    w().txtTDS[2].setText("abc");
+    bool cancel = false;
+    w().txtTDS_Validate(2, cancel);
+    EXPECT_TRUE(cancel);
+    EXPECT_EQ(w().txtTDS[2].text(), "0");
+}
+
+TEST_F(FeedBoxes, ATdsIsFormattedAndReachesTheTotal) {
+    EXPECT_FALSE(enter(w().txtTDS[1], "1000000"));
+    EXPECT_EQ(lastMessage(), message("G", 2, "0", "999999.99"));
     ASSERT_TRUE(enter(w().txtTDS[1], "1234.5"));
     EXPECT_EQ(w().txtTDS[1].text(), "1,234.50");
     EXPECT_EQ(w().txtTDS[0].text(), "1,234.50"); // one feed at 100 %
@@ -105,8 +144,6 @@ TEST_F(FeedBoxes, ARefusedEntryKeepsTheFocusInItsBox) {
 
 TEST_F(FeedBoxes, APhIsCheckedAndTheTotalTakesFeedOnesWithOneFeed) {
     typeAnalysis({{ION_NA, "100"}, {ION_HCO3, "150"}});
-    EXPECT_FALSE(enter(w().txtFeedpH[1], "15"));
-    EXPECT_EQ(w().txtFeedpH[1].text(), "1");
     ASSERT_TRUE(enter(w().txtFeedpH[1], "7.50"));
     EXPECT_EQ(w().txtFeedpH[1].text(), "7.5");
     EXPECT_EQ(w().txtFeedpH[0].text(), "7.5");

@@ -4,7 +4,9 @@
 
 #include "app/chemistry/gCalcIon_carbonate.h"
 #include "app/chemistry/ion_column.h"
+#include "platform/base/number_format.h"
 #include "platform/base/number_parse.h"
+#include "platform/base/rounding.h"
 #include "platform/base/text.h"
 
 #include <stdexcept>
@@ -88,6 +90,28 @@ TEST_F(FeedTab, AnIonEntryFillsItsOtherUnitsTheTotalsAndTheBalance) {
     EXPECT_EQ(w().txtTDS[0].text(), "117.00"); // one feed at 100 %: the total is feed 1
     EXPECT_NEAR(mgL(0, ION_CL), 71.0, 1e-9);
     EXPECT_NEAR(platform::toNumber(w().txtExtraIon[1].text()).value_or(99), 0.0, 0.005);
+}
+
+// An ion the user takes out (the cell emptied and left) counts as 0 in every unit column, whichever
+// column was emptied; the TDS and the balance count it as 0 too (once the other cells kept 1279.86 mg/L
+// as CaCO3 and 25.58 meq/L while the TDS dropped the ion).
+TEST_F(FeedTab, AnEmptiedIonCellCountsAsZeroInEveryUnit) {
+    for (const int emptied : {IONS_COL_MGL, IONS_COL_CACO3, IONS_COL_MEQ}) {
+        SCOPED_TRACE(emptied);
+        typeAnalysis({{ION_NA, "46"}, {ION_CA, "512.8"}});
+        platform::Grid& feed = w().grdSSIons[1].grid();
+        ASSERT_TRUE(feed.userMoveTo(emptied, ION_CA));
+        ASSERT_TRUE(feed.userBeginEdit());
+        feed.userEditText("");
+        // Half-way, while the cell is still being edited, the other units already count it as 0.
+        EXPECT_EQ(feed.numberOr(IONS_COL_MGL == emptied ? IONS_COL_MEQ : IONS_COL_MGL, ION_CA, -1), 0.0);
+        feed.userCommitEdit();
+        for (int col : {IONS_COL_MGL, IONS_COL_CACO3, IONS_COL_MEQ})
+            EXPECT_EQ(feed.numberOr(col, ION_CA, -1), 0.0) << col;
+        EXPECT_EQ(w().txtTDS[1].text(), "46.00");
+        EXPECT_NEAR(mgL(0, ION_CA), 0.0, 1e-12);
+        EXPECT_NEAR(platform::toNumber(w().txtTotCat[1].text()).value_or(-1), 2.0, 0.005); // Na alone
+    }
 }
 
 TEST_F(FeedTab, TotalBoronSplitsAtTheFeedsOwnPh) {
@@ -181,6 +205,38 @@ TEST_F(FeedTab, TheSecondFeedComesWithTheTotalAndGoesWithoutCounting) {
     EXPECT_FALSE(w().txtGPM[2].enabled());
     w().udcFeed.userDown(); // one is the least
     EXPECT_EQ(w().txtFeedQty.text(), "1");
+}
+
+// Two feeds at pH 7.4 and 7.8 mixed half and half make a total at the mixed water's pH, shown to two
+// decimals, where it once stayed at 7.00 with a CO2 of 29.85 mg/L beside a blend column of 10.15. Mixed
+// at I = 0 these waters give pH 7.608 (the carbonate test's reference); their salt moves the constants
+// of the feeds and of the mixture alike, so the mixture stays within 0.02 of it. The total's CO2 then
+// lies near the feeds' CO2 mixed by flow (10 % here: mixing turns a little CO2 and CO3 into HCO3). One
+// feed again: the total is feed 1's water and takes its pH.
+TEST_F(FeedTab, TheTotalsPhIsTheMixedWatersPh) {
+    typeAnalysis({{ION_NA, "60"}, {ION_HCO3, "150"}});
+    w().udcFeed.userUp();
+    w().sstFeed.userPickTab(2);
+    for (const auto& [row, text] : {std::pair{ION_NA, "100"}, {ION_HCO3, "250"}})
+        typeCell(w().grdSSIons[2], IONS_COL_MGL, row, text);
+    ASSERT_TRUE(enter(w().txtFeedpH[2], "7.8"));
+    w().sstFeed.userPickTab(1);
+    ASSERT_TRUE(enter(w().txtFeedpH[1], "7.4"));
+    ASSERT_TRUE(enter(w().txtGPM[1], "10"));
+    ASSERT_TRUE(enter(w().txtGPM[2], "10"));
+    ASSERT_EQ(w().txtPercent[2].text(), "50.00");
+    w().sstFeed.userPickTab(0);
+
+    const std::string shown = w().txtFeedpH[0].text();
+    EXPECT_NEAR(std::stod(shown), 7.608, 0.02);
+    EXPECT_EQ(platform::numberText(platform::roundHalfEven(std::stod(shown), 2)), shown);
+    EXPECT_TRUE(w().txtFeedpH[0].locked()); // computed, not typed
+    const platform::Grid& total = w().grdSSIons[0].grid();
+    const double blendCo2 = total.numberOr(IONS_COL_BLEND, ION_CO2, -1);
+    EXPECT_NEAR(total.numberOr(IONS_COL_MGL, ION_CO2, -1), blendCo2, 0.1 * blendCo2);
+
+    w().udcFeed.userDown();
+    EXPECT_EQ(w().txtFeedpH[0].text(), "7.4");
 }
 
 // ---- Combo cells ----------------------------------------------------------------------------------------

@@ -19,8 +19,9 @@ TEST_F(SystemOptions, PassCountRaisesAndLowersTheSecondPass) {
     w().udcPass.userUp();
     EXPECT_EQ(w().txtPassQty.text(), "2");
     EXPECT_TRUE(w().chkSystem[7].isChecked());
-    for (int option : {5, 8, 9})
+    for (int option : {8, 9})
         EXPECT_TRUE(w().chkSystem[option].enabled()) << option;
+    EXPECT_FALSE(w().chkSystem[5].enabled()); // a new design has no ion analysis
     EXPECT_TRUE(w().grdSSArray[2].visible());
     EXPECT_FALSE(pass().isColumnHidden(2));
 
@@ -47,6 +48,36 @@ TEST_F(SystemOptions, PassCountRaisesAndLowersTheSecondPass) {
 
     w().udcPass.userDown(); // already one pass
     EXPECT_EQ(w().txtPassQty.text(), "1");
+}
+
+// Without an ion analysis there is no pH to adjust before pass 2: the option stays off and out of reach
+// whatever the pass count or a load does to it, so no chemical is named or dosed (ticking it once enabled
+// the chemical list and Result reported "NaOH 0.00 kg/day"). With an analysis it works as before.
+TEST_F(SystemOptions, SecondPassPhAdjustmentNeedsAnIonAnalysis) {
+    auto& option = w().chkSystem[5];
+    const auto offAndOutOfReach = [&](const char* step) {
+        EXPECT_FALSE(option.isChecked()) << step;
+        EXPECT_FALSE(option.enabled()) << step;
+        EXPECT_FALSE(w().cboSysChem[0].enabled()) << step;
+        EXPECT_FALSE(w().txtSys2ndConc.enabled()) << step;
+        EXPECT_FALSE(w().txtSys2ndAdjusted.enabled()) << step;
+    };
+    w().udcPass.userUp();
+    offAndOutOfReach("two passes");
+    option.setChecked(true); // as a project load sets it
+    offAndOutOfReach("ticked from code");
+    w().udcPass.userDown();
+    w().udcPass.userUp();
+    offAndOutOfReach("passes down and up");
+
+    w().chkIonAnalysis.setChecked(true);
+    EXPECT_TRUE(option.enabled());
+    option.setChecked(true);
+    EXPECT_TRUE(option.isChecked());
+    EXPECT_TRUE(w().cboSysChem[0].enabled());
+    EXPECT_TRUE(w().txtSys2ndConc.enabled());
+    w().chkIonAnalysis.setChecked(false);
+    offAndOutOfReach("analysis switched off");
 }
 
 // Picking 3 in pass 2's count list switches the automatic design off and builds three pass-2 arrays;

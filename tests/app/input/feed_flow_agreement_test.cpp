@@ -1,0 +1,86 @@
+// The feed boxes and the pass table tell of one feed flow: after the number of feeds changes, in the
+// form every flow box shows, and when Result runs the projection.
+#include "design_fixture.h"
+
+#include "app/engine/engine_globals.h"
+
+#include <cmath>
+
+namespace input_test {
+namespace {
+
+class FeedFlowAgreement : public DesignTest {
+protected:
+    void TearDown() override {
+        app::resetEngineGlobals();
+        DesignTest::TearDown();
+    }
+    platform::Grid& pass() { return w().grdSSPass.grid(); }
+    double passFeedGpm() { return pass().numberOr(PASS_COL_INTERNAL(1), PASS_ROW_FEED, -1); }
+    static double tag(const Control& box) { return std::stod(box.tag()); }
+
+    // A TDS-only design in m3/hr: 30 m3/hr of permeate at 75 % from 1,000 mg/L, so 40 m3/hr of feed.
+    void design30At75() {
+        ASSERT_EQ(w().cboUnit[0].text(), "m3/hr");
+        ASSERT_TRUE(enter(w().txtTDS[1], "1000"));
+        typeCell(w().grdSSPass, PASS_COL_DISPLAY(1), PASS_ROW_RECOVERY, "75");
+        typeCell(w().grdSSPass, PASS_COL_DISPLAY(1), PASS_ROW_PERMEATE, "30");
+    }
+    // The projection's pass-1 recovery: product over raw feed.
+    double projectedRecovery() {
+        const platform::Grid& s = w().grdSSpMain.grid();
+        return s.numberOr(MAIN_COL_SYS_PROD, ROW_FLOW, 0) / s.numberOr(MAIN_COL_RAW_FEED, ROW_FLOW, 1);
+    }
+};
+
+// The pass table's feed reaches the total feed box in the box's own form: 30 / 0.75 = 40 m3/hr is
+// 176.12 gpm, shown with the pass table's rounded factor as 39.98 (once "39.97924").
+TEST_F(FeedFlowAgreement, TheTotalFeedBoxShowsItsOwnForm) {
+    design30At75();
+    EXPECT_EQ(w().txtGPM[0].text(), "39.98");
+    EXPECT_EQ(w().txtGPM[1].text(), "39.98");
+    EXPECT_NEAR(tag(w().txtGPM[0]), passFeedGpm(), 1e-9);
+}
+
+// Feeds of 25.19 and 14.79 m3/hr, then one feed: feed 1 takes the whole pass-1 feed, so that Result runs
+// the plant at its 75 % (feed 1 left alone as the total once gave 100 % recovery, 8,977.83 bar and a
+// concentrate of 998,587 mg/L). Up to two feeds again keeps the agreement.
+TEST_F(FeedFlowAgreement, FewerFeedsStillCarryThePassFeed) {
+    design30At75();
+    w().udcFeed.userUp();
+    ASSERT_TRUE(enter(w().txtTDS[2], "1000"));
+    ASSERT_TRUE(enter(w().txtGPM[1], "25.19"));
+    ASSERT_TRUE(enter(w().txtGPM[2], "14.79"));
+    w().udcFeed.userDown();
+    EXPECT_NEAR(tag(w().txtGPM[0]), passFeedGpm(), 1e-9);
+    EXPECT_NEAR(tag(w().txtGPM[1]), passFeedGpm(), 1e-9);
+    EXPECT_EQ(w().txtGPM[1].text(), "39.98");
+    EXPECT_EQ(w().txtPercent[1].text(), "100.00");
+
+    w().cmdPJT_Click(1);
+    EXPECT_TRUE(services.messageBoxes.shown().empty()) << lastMessage();
+    // The engine's flow tolerance is 0.2 %.
+    EXPECT_NEAR(projectedRecovery(), 0.75, 0.002);
+
+    w().udcFeed.userUp();
+    EXPECT_NEAR(tag(w().txtGPM[0]), passFeedGpm(), 1e-9);
+    EXPECT_NEAR(tag(w().txtGPM[1]) + tag(w().txtGPM[2]), passFeedGpm(), 1e-9);
+}
+
+// A feed flow typed that the pass table does not ask for never reaches the engine: Result first gives
+// the feeds the pass-1 feed again, in the shares the typed flows make.
+TEST_F(FeedFlowAgreement, ResultRunsTheFeedThePassTableAsksFor) {
+    design30At75();
+    w().udcFeed.userUp();
+    ASSERT_TRUE(enter(w().txtTDS[2], "1000"));
+    ASSERT_TRUE(enter(w().txtGPM[1], "30"));
+    ASSERT_TRUE(enter(w().txtGPM[2], "20")); // 50 m3/hr where the pass table needs 40
+    ASSERT_GT(std::abs(tag(w().txtGPM[0]) - passFeedGpm()), 1.0);
+    w().cmdPJT_Click(1);
+    EXPECT_NEAR(tag(w().txtGPM[0]), passFeedGpm(), 1e-9);
+    EXPECT_NEAR(tag(w().txtGPM[1]), 0.6 * passFeedGpm(), 1e-9);
+    EXPECT_NEAR(projectedRecovery(), 0.75, 0.002);
+}
+
+} // namespace
+} // namespace input_test
