@@ -210,6 +210,7 @@ void frmSubMain::designScaleTab() {
     cboCalOpt.setVisible(false);
     place(lblScale[1], &sstIF, 1, 240, 600, 2000, 240);
     place(txtSysRecv, &sstIF, 1, 2400, 560, 1000, 285);
+    txtSysRecv.setMaxLength(6); // "###.00"
     place(txtSysRecvView, &sstIF, 1, 3500, 560, 1000, 285).setVisible(false);
     place(lblScale[2], &sstIF, 1, 240, 970, 2000, 240);
     place(txtScTemp, &sstIF, 1, 2400, 930, 1000, 285);
@@ -232,6 +233,9 @@ void frmSubMain::designScaleTab() {
     row(8, 2, 0, txtManuF, 2500);
     row(9, 2, 1, txtModel, 2500);
     row(10, 2, 2, txtDoRate, 1000);
+    // The antiscalant is only recorded: its maker and model are short names.
+    txtManuF.setMaxLength(13);
+    txtModel.setMaxLength(13);
     cboDoChem.setStyle(ComboStyle::DropdownList);
     addItems(cboDoChem, {"H2SO4", "HCl", "NaOH"});
     static const char* const kScaleButtons[] = {"Reset", "Calculation", "OK"};
@@ -270,6 +274,7 @@ void frmSubMain::designSystemTab() {
     place(lblSystem[0], &sstIF, 2, 240, 600, 1600, 240);
     place(lblSystem[7], &sstIF, 2, 240, 940, 1600, 240);
     place(txtSysTemp, &sstIF, 2, 1900, 900, 1000, 285);
+    txtSysTemp.setMaxLength(6); // "###.00"
     lblTemp[2].move(3000, 940, 400, 240);
     for (int i = 0; i <= 1; ++i) {
         ComboBox& chem = cboSysChem.add(i);

@@ -136,13 +136,13 @@ void frmReport::CmdCopy_Click() {
 void frmReport::vp_BeforeHeader() {
     vp.setHeaderFontName(gLanguage::mCharWidth(std::string_view(vp.header())) == 2 ? reportText("RL001")
                                                                                    : "ARIAL NARROW");
-    vp.setHeaderFontSize(9);
+    vp.setHeaderFontSize(kPageHeaderPoints);
     vp.setHeaderFontBold(false);
 }
 
 void frmReport::vp2_BeforeHeader() {
     vp2.setHeaderFontName("ARIAL NARROW");
-    vp2.setHeaderFontSize(9);
+    vp2.setHeaderFontSize(kPageHeaderPoints);
     vp2.setHeaderFontBold(false);
 }
 

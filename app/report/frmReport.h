@@ -40,7 +40,9 @@ public:
     void cmdPDF_Click();
     void cmdWord_Click();
     void CmdCopy_Click();
-    // The header font of each document, set before a page's header is drawn.
+    // The header font of each document, set before a page's header is drawn: kPageHeaderPoints, not
+    // bold. The RTF export writes header and footer at that size too.
+    static constexpr double kPageHeaderPoints = 9;
     void vp_BeforeHeader();
     void vp2_BeforeHeader();
 

@@ -1,6 +1,6 @@
 // The raw RTF that the builders write into a document's export: the page header and footer groups,
-// whose control words and tab stops are fixed, and the flow-diagram picture. Every text that comes from
-// a project or a language file is escaped: none can open a group or start a field.
+// laid out as the pages draw them, and the flow-diagram picture. Every text that comes from a project
+// or a language file is escaped: none can open a group or start a field.
 #include "app/frame/gLanguage.h"
 #include "app/report/frmReport.h"
 #include "platform/base/rounding.h"
@@ -16,6 +16,7 @@ namespace app {
 using platform::printdoc::Document;
 using platform::printdoc::RtfBreaks;
 using platform::printdoc::rtfEscape;
+using platform::printdoc::rtfFontSelect;
 using platform::printdoc::rtfPageText;
 
 namespace {
@@ -29,29 +30,40 @@ std::string line(const std::string& text) {
     return rtfEscape(text, RtfBreaks::Space);
 }
 
-// The prefix of both groups: a one-font table, tab stops at the middle and the right edge of the text
-// area, and the header font. The footer is written at 9 points where the header font has 10, never
-// bold.
-std::string prefix(Document& document, const std::string& fontCode, bool footer) {
-    const platform::printdoc::FontSpec& font = document.headerFont();
+// The paragraph settings of every line: no indent, tab stops at the middle and at the right edge of the
+// text area.
+std::string tabStops(Document& document) {
     const double left = document.textLeft();
     const double right = document.textRight();
-    std::string size = whole(font.sizePoints * 2);
-    if (footer && size == "20") size = "18";
-    std::string out = "\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1033 {\\fonttbl{\\" + fontCode + " " +
-                      rtfEscape(font.name, RtfBreaks::Space) + ";}}\\li0\\tqc\\tx" +
-                      whole((left + right) / 2 - left) + "\\tqr\\tx" + whole(right - left) + "\\" + fontCode +
-                      "\\fs" + size;
-    if (font.bold && !footer) out += "\\b";
+    return "\\li0\\tqc\\tx" + whole((left + right) / 2 - left) + "\\tqr\\tx" + whole(right - left);
+}
+
+// The character settings of every line: the header font's name at the size the pages draw the header
+// and footer in, never bold (as on the pages).
+std::string fontWords(Document& document, const std::string& fontCode) {
+    const platform::printdoc::FontSpec& font = document.headerFont();
+    std::string out = rtfFontSelect(fontCode) + "\\fs" + whole(frmReport::kPageHeaderPoints * 2);
     if (font.italic) out += "\\i";
     if (font.underline) out += "\\ul";
     return out;
 }
 
-// Parts 1 and 2 (centre and right) of a header or footer text; part 0 is not used.
-std::pair<std::string, std::string> centreAndRight(const std::string& text) {
+// The prefix of both groups: a one-font table, the tab stops and the font.
+std::string prefix(Document& document, const std::string& fontCode) {
+    return "\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1033 {\\fonttbl{\\" + fontCode + " " +
+           rtfEscape(document.headerFont().name, RtfBreaks::Space) + ";}}" + tabStops(document) +
+           fontWords(document, fontCode);
+}
+
+// The rule between the header or footer and the text, as the pages draw it: a half-point line.
+constexpr const char* kRuleBelow = "\\brdrb\\brdrs\\brdrw10\\brsp20 ";
+constexpr const char* kRuleAbove = "\\brdrt\\brdrs\\brdrw10\\brsp20 ";
+
+// Parts 1 and 2 (centre and right) of a header or footer text at their tab stops; part 0 is not used.
+std::string centreAndRight(const std::string& text, const std::string& fieldFont) {
     const std::vector<std::string> parts = platform::printdoc::splitPageParts(text);
-    return {parts.size() > 1 ? rtfPageText(parts[1]) : "", parts.size() > 2 ? rtfPageText(parts[2]) : ""};
+    return "\\tab " + (parts.size() > 1 ? rtfPageText(parts[1], fieldFont) : "") + "\\tab " +
+           (parts.size() > 2 ? rtfPageText(parts[2], fieldFont) : "");
 }
 
 // The font that the groups name is listed in the export's own font table too.
@@ -65,25 +77,26 @@ void declareFont(Document& document, const std::string& fontCode) {
     document.declareRtfFont(code, document.headerFont().name);
 }
 
+// The header: its four lines at the left, the last of them with the centre and right parts of the page
+// header at their tab stops and the rule below it. The footer: the rule, four lines, the last footer
+// line right-aligned when there is one, and the centre and right parts of the page footer (the page
+// number) on the line below. Each group sets its own formatting and ends it with the group.
 void writeGroups(Document& document, const ExportLines& header, const ExportLines& footer,
                  const std::string& fontCode) {
     if (document.exportFile().empty()) return;
     declareFont(document, fontCode);
+    const std::string font = fontWords(document, fontCode);
     if (!document.header().empty()) {
-        const auto [centre, right] = centreAndRight(document.header());
-        std::string left;
-        for (int i = 0; i < 4; ++i)
-            left += line(header[static_cast<std::size_t>(i)]) + "\\par ";
-        document.exportRaw("{\\header{" + prefix(document, fontCode, false) + " " + left + "\\ul \\tab " +
-                           centre + " \\tab " + right + "\\par}}");
+        document.exportRaw("{\\header{" + prefix(document, fontCode) + " " + line(header[0]) + "\\par " +
+                           line(header[1]) + "\\par " + line(header[2]) + "\\par " + kRuleBelow +
+                           line(header[3]) + centreAndRight(document.header(), font) + "\\par}}");
     }
     if (document.footer().empty()) return;
-    const auto [centre, right] = centreAndRight(document.footer());
-    const std::string left = line(footer[0]) + "\\par " + line(footer[1]) + "\\par " + line(footer[2]) +
-                             "\\par " + line(footer[3]) + "\\par\\qr " + rtfPageText(footer[4]) + "\\par ";
-    document.exportRaw(
-        "{\\footer\\ul \\tab\\tab\\tab\\tab\\tab\\tab\\tab\\tab\\tab\\tab\\tab\\tab\\tab \\par{" +
-        prefix(document, fontCode, true) + " " + left + " \\tab " + centre + " \\tab " + right + "\\par }}");
+    std::string lines = line(footer[0]) + "\\par\\pard" + tabStops(document) + " " + line(footer[1]) +
+                        "\\par " + line(footer[2]) + "\\par " + line(footer[3]) + "\\par ";
+    if (!footer[4].empty()) lines += "\\qr " + rtfPageText(footer[4], font) + "\\par\\ql ";
+    document.exportRaw("{\\footer{" + prefix(document, fontCode) + kRuleAbove + lines +
+                       centreAndRight(document.footer(), font) + "\\par}}");
 }
 
 } // namespace

@@ -37,12 +37,12 @@ public:
 
     std::string font(const std::string& name) {
         for (const auto& font : fonts_)
-            if (equalsNoCase(font.name, name)) return "\\f" + std::to_string(font.code);
+            if (equalsNoCase(font.name, name)) return rtfFontSelect("f" + std::to_string(font.code));
         int code = 0;
         for (const auto& font : fonts_)
             code = std::max(code, font.code + 1);
         fonts_.push_back({code, name});
-        return "\\f" + std::to_string(code);
+        return rtfFontSelect("f" + std::to_string(code));
     }
     int color(Rgb rgb) {
         const auto found = std::find(colors_.begin(), colors_.end(), rgb);
@@ -178,11 +178,20 @@ std::string rtfEscape(std::string_view utf8, RtfBreaks breaks) {
     return out;
 }
 
-std::string rtfPageText(std::string_view part) {
+std::string rtfFontSelect(std::string_view code) {
+    const std::string c(code);
+    return "\\loch\\" + c + "\\hich\\a" + c + "\\dbch\\a" + c;
+}
+
+std::string rtfPageText(std::string_view part, std::string_view resultFont) {
+    // The result is a stand-in that every reader replaces as it lays out the pages.
+    const auto field = [&](const char* instruction) {
+        return "{\\field{\\*\\fldinst " + std::string(instruction) + "}{\\fldrslt{" +
+               std::string(resultFont) + " 1}}}";
+    };
     std::string out;
     visitPageText(part, {[&](std::string_view text) { out += rtfEscape(text, RtfBreaks::Space); },
-                         [&] { out += "{\\field{\\*\\fldinst PAGE}}"; },
-                         [&] { out += "{\\field{\\*\\fldinst NUMPAGES}}"; }});
+                         [&] { out += field("PAGE"); }, [&] { out += field("NUMPAGES"); }});
     return out;
 }
 

@@ -61,6 +61,32 @@ TEST_F(ScalingTab, OptionsShowTheirFramesAndPhAdjustmentOpensTheTargetCell) {
     EXPECT_EQ(scale().backColor(SCALE_COL_ADJUSTED, SCALE_ROW_PH), COLOR_LOCKED);
 }
 
+// The antiscalant's maker and model take 13 characters, the system recovery and temperature 6 ("###.00");
+// typing or pasting more keeps the first ones.
+TEST_F(ScalingTab, TypingStopsAtTheLengthOfEachBox) {
+    toScalingTab();
+    w().chkScale[2].userClick();
+    struct Case {
+        TextBox& box;
+        int tab;
+        std::string typed;
+        std::string kept;
+    };
+    const Case cases[] = {
+        {w().txtManuF, 1, "Aquachem Industries", "Aquachem Indu"},
+        {w().txtModel, 1, "AS-1000 Plus", "AS-1000 Plus"},
+        {w().txtModel, 1, "\xED\x8C\x8C\xEC\x9D\xBC-Scale Guard 7", "\xED\x8C\x8C\xEC\x9D\xBC-Scale Guar"},
+        {w().txtSysRecv, 1, "75.1234", "75.123"},
+        {w().txtSysTemp, 2, "25.5", "25.5"},
+        {w().txtSysTemp, 2, "100.125", "100.12"},
+    };
+    for (const Case& c : cases) {
+        w().sstIF.userPickTab(c.tab);
+        c.box.userType(c.typed);
+        EXPECT_EQ(c.box.text(), c.kept) << c.box.displayName();
+    }
+}
+
 TEST_F(ScalingTab, ChoosingAChemicalSetsOnlyItsConcentration) {
     toScalingTab();
     w().chkScale[1].userClick();

@@ -37,6 +37,10 @@ const std::string kPageHeader =
     "File Name: || Printed on 2024-05-17";
 const std::string kPageFooter = "NO GUARANTEE\r\nby an engineer\r\nHOLMVARD\r\nweb\r\n||PAGE: %d OF %n";
 
+// Laid out as the pages draw them: four header lines with the "Printed on" part at the right of the last
+// one and the rule below it; the rule, four footer lines and the page number at the right below them; both
+// at 9 points and not bold whatever the header font the builders set; every field with a result in the
+// footer's font.
 TEST(ReportExportHeaderFooter, EnglishGroupsAsWritten) {
     Document doc;
     setUp(doc, kPageHeader, kPageFooter);
@@ -44,16 +48,18 @@ TEST(ReportExportHeaderFooter, EnglishGroupsAsWritten) {
     const auto raw = rawTexts(doc);
     ASSERT_EQ(raw.size(), 2u);
     const std::string prefix = R"(\rtf1\ansi\ansicpg1252\deff0\deflang1033 {\fonttbl{\f205 ARIAL NARROW;}})"
-                               R"(\li0\tqc\tx4819\tqr\tx9638\f205)";
+                               R"(\li0\tqc\tx4819\tqr\tx9638\loch\f205\hich\af205\dbch\af205\fs18)";
+    EXPECT_EQ(raw[0],
+              R"({\header{)" + prefix +
+                  R"( VELDRA v3.0.1\par Project Name : Plant (PJT ver. 2)\par Projected By J. Kim\par )"
+                  R"(\brdrb\brdrs\brdrw10\brsp20 File Name: \tab \tab  Printed on 2024-05-17\par}})");
     EXPECT_EQ(
-        raw[0],
-        R"({\header{)" + prefix +
-            R"(\fs20\b VELDRA v3.0.1\par Project Name : Plant (PJT ver. 2)\par Projected By J. Kim\par )"
-            R"(File Name: \par \ul \tab  \tab  Printed on 2024-05-17\par}})");
-    EXPECT_EQ(raw[1], R"({\footer\ul \tab\tab\tab\tab\tab\tab\tab\tab\tab\tab\tab\tab\tab \par{)" + prefix +
-                          R"(\fs18 NO GUARANTEE \par by an engineer\par HOLMVARD CHEMICAL CO., LTD.\par )"
-                          R"(https://w.example/\par\qr \par  \tab  \tab PAGE: {\field{\*\fldinst PAGE}} OF )"
-                          R"({\field{\*\fldinst NUMPAGES}}\par }})");
+        raw[1],
+        R"({\footer{)" + prefix +
+            R"(\brdrt\brdrs\brdrw10\brsp20 NO GUARANTEE \par\pard\li0\tqc\tx4819\tqr\tx9638 )"
+            R"(by an engineer\par HOLMVARD CHEMICAL CO., LTD.\par https://w.example/\par )"
+            R"(\tab \tab PAGE: {\field{\*\fldinst PAGE}{\fldrslt{\loch\f205\hich\af205\dbch\af205\fs18 1}}} OF )"
+            R"({\field{\*\fldinst NUMPAGES}{\fldrslt{\loch\f205\hich\af205\dbch\af205\fs18 1}}}\par}})");
     // The code the groups name is in the export's own font table too.
     ASSERT_FALSE(doc.rtfFonts().empty());
     EXPECT_EQ(doc.rtfFonts().back().code, 205);
@@ -71,15 +77,19 @@ TEST(ReportExportHeaderFooter, FontCodesSizesAndParts) {
     };
     const std::string hangul = "\xED\x8C\x8C\xEC\x9D\xBC"; // two double-width characters
     const Case cases[] = {
-        {"code as given", "L|C|R", 10, "f3", "File", R"(\f3\fs20\b L1)", R"(\f3\fs18 F0)"},
-        {"blank code", "L|C|R", 10, "   ", "File", R"({\f999 ARIAL NARROW;})", R"(\f999\fs18 F0)"},
-        {"9 point header font", "L|C|R", 9, "f0", "File", R"(\f0\fs18\b L1)", R"(\f0\fs18 F0)"},
-        {"double-width fourth line", "L|C|R", 10, "english", hangul, R"(\f64\fs20\b)", R"(\f64\fs18)"},
-        {"no parts", "only left", 10, "f0", "File", R"(\ul \tab  \tab \par}})", ""},
-        {"two parts", "left|centre", 10, "f0", "File", R"(\ul \tab centre \tab \par}})", ""},
-        {"four parts", "a|b|c|d", 10, "f0", "File", R"(\ul \tab b \tab c\par}})", ""},
+        {"code as given", "L|C|R", 10, "f3", "File", R"(\dbch\af3\fs18 L1)",
+         R"(\dbch\af3\fs18\brdrt\brdrs\brdrw10\brsp20 F0)"},
+        {"blank code", "L|C|R", 10, "   ", "File", R"({\f999 ARIAL NARROW;})", R"(\dbch\af999\fs18\brdrt)"},
+        {"12 point header font", "L|C|R", 12, "f0", "File", R"(\dbch\af0\fs18 L1)",
+         R"(\dbch\af0\fs18\brdrt)"},
+        {"double-width fourth line", "L|C|R", 10, "english", hangul, R"(\dbch\af64\fs18 L1)",
+         R"(\dbch\af64\fs18\brdrt)"},
+        {"no parts", "only left", 10, "f0", "File", R"(File\tab \tab \par}})", ""},
+        {"two parts", "left|centre", 10, "f0", "File", R"(File\tab centre\tab \par}})", ""},
+        {"four parts", "a|b|c|d", 10, "f0", "File", R"(File\tab b\tab c\par}})", ""},
         {"page number and backslash", "a|p %d|x\\y", 10, "f0", "File",
-         R"(\ul \tab p {\field{\*\fldinst PAGE}} \tab x\\y\par}})", ""},
+         R"(File\tab p {\field{\*\fldinst PAGE}{\fldrslt{\loch\f0\hich\af0\dbch\af0\fs18 1}}}\tab x\\y\par}})",
+         ""},
     };
     for (const Case& c : cases) {
         Document doc;
@@ -95,9 +105,18 @@ TEST(ReportExportHeaderFooter, FontCodesSizesAndParts) {
         ASSERT_EQ(raw.size(), 2u) << c.what;
         EXPECT_NE(raw[0].find(c.headerWant), std::string::npos) << c.what << "\n" << raw[0];
         EXPECT_NE(raw[1].find(c.footerWant), std::string::npos) << c.what << "\n" << raw[1];
-        EXPECT_EQ(raw[1].find("\\b"), std::string::npos) << c.what; // the footer is never bold
-        // The last footer line's page number is a field, right-aligned.
-        EXPECT_NE(raw[1].find(R"(F3\par\qr p {\field{\*\fldinst PAGE}}\par )"), std::string::npos) << c.what;
+        for (const std::string& group : raw) {
+            // The header font is bold; neither group is, nor underlined.
+            const printdoc_test::RtfReading rtf = printdoc_test::readRtf(group);
+            EXPECT_EQ(rtf.count("b") + rtf.count("ul"), 0) << c.what << "\n" << group;
+        }
+        // The last footer line, a page number in it, is right-aligned on its own line; the centre and
+        // right parts follow on the next one at their tab stops.
+        EXPECT_NE(raw[1].find(R"(F3\par \qr p {\field{\*\fldinst PAGE}{\fldrslt{)"), std::string::npos)
+            << c.what << "\n"
+            << raw[1];
+        EXPECT_NE(raw[1].find(R"(\par\ql \tab C\tab R\par}})"), std::string::npos) << c.what << "\n"
+                                                                                   << raw[1];
     }
 }
 
@@ -139,7 +158,9 @@ TEST(ReportExportHeaderFooter, ProjectTextsCannotOpenGroupsOrFields) {
     for (const std::string& group : rawTexts(doc)) {
         const printdoc_test::RtfReading rtf = printdoc_test::readRtf(group);
         EXPECT_TRUE(rtf.balanced) << group;
-        EXPECT_LE(rtf.maxDepth, 4) << group; // the groups' own nesting: group, inner group, font table, font
+        // The groups' own nesting: group, inner group, font table or field, font or field result, and the
+        // result's formatting.
+        EXPECT_LE(rtf.maxDepth, 5) << group;
         EXPECT_NE(rtf.text.find("X}}{\\field{\\*\\fldinst PAGE}}{\\par \xC3\xA9 Y"), std::string::npos)
             << rtf.text;
     }

@@ -48,19 +48,23 @@ TEST_F(ReportFrameTest, EnglishHeaderFooterAndTheRealPageCount) {
     const auto rtf = printdoc_test::readRtf(doc.exportText());
     EXPECT_TRUE(rtf.balanced);
     EXPECT_EQ(rtf.count("fldinst"), 2);
-    EXPECT_NE(doc.exportText().find("{\\field{\\*\\fldinst NUMPAGES}}"), std::string::npos);
-    // The exported header keeps the 10 pt bold header font of the document's start.
+    EXPECT_NE(doc.exportText().find("{\\field{\\*\\fldinst NUMPAGES}"), std::string::npos);
+    // The exported header and footer as the pages draw them: 9 points, not bold, whatever the 10 pt bold
+    // header font of the document's start.
     const auto raw = rawTexts(doc);
     ASSERT_EQ(raw.size(), 2u);
     EXPECT_NE(
-        raw[0].find("\\f205\\fs20\\b VELDRA v3.0.1\\par Project Name : Brackish Plant (PJT ver. 2)\\par "
-                    "Projected By J. Kim\\par File Name: \\par \\ul"),
+        raw[0].find(
+            "\\dbch\\af205\\fs18 VELDRA v3.0.1\\par Project Name : Brackish Plant (PJT ver. 2)\\par "
+            "Projected By J. Kim\\par \\brdrb\\brdrs\\brdrw10\\brsp20 File Name: \\tab \\tab  Printed on "
+            "2024-05-17\\par}}"),
         std::string::npos)
         << raw[0];
     EXPECT_NE(
         raw[1].find(
-            "\\fs18 NO GUARANTEE of system performance is expressed or implied.Any final design should "
-            "be reviewed \\par by an appropriate application engineer.These calculations are based on a "
+            "\\fs18\\brdrt\\brdrs\\brdrw10\\brsp20 NO GUARANTEE of system performance is expressed or "
+            "implied.Any final design should be reviewed \\par\\pard\\li0\\tqc\\tx4819\\tqr\\tx9638 by an "
+            "appropriate application engineer.These calculations are based on a "
             "feed water of acceptable quality\\par HOLMVARD CHEMICAL CO., LTD.\\par "),
         std::string::npos)
         << raw[1];
@@ -103,7 +107,7 @@ TEST_F(ReportFrameTest, ContactSuffixAndFileLineInBothDocuments) {
     }
     // The localized page header has a blank after RH001, its exported first line none.
     EXPECT_EQ(report().vp.header().rfind("VELDRA v 3.0.1\r\n", 0), 0u);
-    EXPECT_NE(rawTexts(report().vp)[0].find("\\fs20\\b VELDRA v3.0.1\\par "), std::string::npos);
+    EXPECT_NE(rawTexts(report().vp)[0].find("\\fs18 VELDRA v3.0.1\\par "), std::string::npos);
     EXPECT_EQ(report().vp.footer().substr(report().vp.footer().size() - 16), "||PAGE: %d OF %n");
 }
 

@@ -1,11 +1,13 @@
 // The report of a reference projection on the desktop (offscreen): the window with its preview, the page
 // image, and the PDF file read back with pdftotext; the word-processor file converted by an office
-// suite where one is installed. The pages are saved as pictures in the test output folder for review.
+// suite where one is installed, its header and footer looked at as the suite lays them out. The pages are
+// saved as pictures in the test output folder for review.
 #include "app/engine/gResult.h"
 #include "app/frame/gLanguage.h"
 #include "app/results/frmResult.h"
 #include "platform/qt/form_window.h"
 #include "platform/qt/printdoc_paint.h"
+#include "tests/app/report/office_suite.h"
 #include "tests/app/report/qt_report_fixture.h"
 #include "tests/app/report/quality_fixture.h"
 #include "tests/platform/qt/readable_texts.h"
@@ -17,22 +19,6 @@
 
 namespace report_test {
 namespace {
-
-// The text of a word-processor file as the office suite lays it out (converted to PDF beside it), with the
-// suite's settings in a profile folder of the test's own.
-std::string officeText(const QString& office, const std::filesystem::path& rtf,
-                       const std::filesystem::path& profile) {
-    const auto pdf = std::filesystem::path(rtf).replace_extension(".pdf");
-    std::filesystem::remove(pdf); // a file of an earlier run proves nothing
-    QProcess process;
-    process.start(office,
-                  {QStringLiteral("-env:UserInstallation=file://") + QString::fromStdString(profile.string()),
-                   QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pdf"),
-                   QStringLiteral("--outdir"), QString::fromStdString(rtf.parent_path().string()),
-                   QString::fromStdString(rtf.string())});
-    if (!process.waitForFinished(120000)) return {};
-    return pdfText(pdf);
-}
 
 class QtReportTest : public QtDesktopTest {
 protected:
@@ -89,17 +75,20 @@ TEST_F(QtReportTest, PreviewPageImageAndPdfOfTheReferenceProjection) {
 }
 
 TEST_F(QtReportTest, WordFileReadByAnOfficeSuite) {
-    const QString office = QStandardPaths::findExecutable(QStringLiteral("soffice"));
-    if (office.isEmpty())
-        GTEST_SKIP() << "no office suite (soffice) on this machine: the RTF is not converted";
+    if (officeSuite().isEmpty() || QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "no office suite (soffice) or pdftotext on this machine: the RTF is not converted";
     gReport::mShowReport();
     const auto rtf = folder / "report.rtf";
     services.fileDialogs.queueSave(rtf.string());
     report().cmdWord.userClick();
     ASSERT_TRUE(std::filesystem::exists(rtf));
-    const std::string text = officeText(office, rtf, folder / "office");
+    const auto pdf = officeConvert(rtf, "pdf", folder / "office");
+    ASSERT_FALSE(pdf.empty());
+    const std::string text = pdfText(pdf);
     EXPECT_NE(text.find("Brackish Plant"), std::string::npos) << text;
     EXPECT_NE(text.find("Second line."), std::string::npos);
+    expectHeaderFooterAsOnThePages(rtf, pdf, folder / "office", "File Name:", "Printed on 2024-05-17",
+                                   "PAGE: ");
 }
 
 // The localized report in each shipped language other than English, printed from the result window of a
@@ -132,22 +121,25 @@ TEST_P(QtReportLanguage, PreviewAndWordFileCarryTheLanguagesTexts) {
                         .save(out + QString::fromStdString("/report_" + language + "_page" +
                                                            std::to_string(page + 1) + ".png")));
 
-    const QString office = QStandardPaths::findExecutable(QStringLiteral("soffice"));
-    if (office.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+    if (officeSuite().isEmpty() || QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
         GTEST_SKIP() << "no office suite or pdftotext here: the word-processor file is not read back";
     // Kept beside the pictures, with the office suite's PDF of it, for review.
     const auto rtf = folder / ("report_" + language + ".rtf");
     services.fileDialogs.queueSave(rtf.string());
     window.cmdWord.userClick();
     ASSERT_TRUE(std::filesystem::exists(rtf));
-    const std::string text = officeText(office, rtf, folder / "office");
+    const auto pdf = officeConvert(rtf, "pdf", folder / "office");
+    ASSERT_FALSE(pdf.empty());
+    const std::string text = pdfText(pdf);
     keepForReview(rtf);
-    keepForReview(std::filesystem::path(rtf).replace_extension(".pdf"));
+    keepForReview(pdf);
     for (const char* key : {"RH002", "RH005", "RH006", "RA018", "RC001"})
         EXPECT_NE(text.find(gIni::mReadIni("REPORT", key, gstrLangFile)), std::string::npos) << key << "\n"
                                                                                              << text;
     // The warnings come from the result window, labelled in the same language.
     EXPECT_EQ(text.find("Warning!"), std::string::npos) << text;
+    const auto rh = [](const char* key) { return gIni::mReadIni("REPORT", key, gstrLangFile); };
+    expectHeaderFooterAsOnThePages(rtf, pdf, folder / "office", rh("RH004"), rh("RH005"), rh("RH010"));
 }
 
 INSTANTIATE_TEST_SUITE_P(ShippedLanguages, QtReportLanguage,

@@ -39,9 +39,11 @@ TEST(RtfEscape, GroupsFieldsAndCharactersBeyondAscii) {
 }
 
 TEST(RtfEscape, PageTextFields) {
-    EXPECT_EQ(rtfPageText("PAGE: %d OF %n"),
-              "PAGE: {\\field{\\*\\fldinst PAGE}} OF {\\field{\\*\\fldinst NUMPAGES}}");
-    EXPECT_EQ(rtfPageText("100%% {x}\\%|"), "100% \\{x\\}\\\\|");
+    // Each field with a result in the given font, so that no reader falls back to a default font of its own.
+    EXPECT_EQ(rtfPageText("PAGE: %d OF %n", "\\f2\\fs18"),
+              "PAGE: {\\field{\\*\\fldinst PAGE}{\\fldrslt{\\f2\\fs18 1}}} OF "
+              "{\\field{\\*\\fldinst NUMPAGES}{\\fldrslt{\\f2\\fs18 1}}}");
+    EXPECT_EQ(rtfPageText("100%% {x}\\%|", "\\f0"), "100% \\{x\\}\\\\|");
 }
 
 TEST(RtfDocument, EveryPartInOrderWithTextsEscaped) {
