@@ -6,6 +6,7 @@
 #include "app/results/display_support.h"
 #include "app/results/frmResult.h"
 #include "app/results/gDisplay.h"
+#include "app/results/result_figures.h"
 #include "app/results/result_rows.h"
 #include "app/tables/design_tables.h"
 #include "platform/grid/grid.h"
@@ -124,15 +125,13 @@ void mResPassSet(int arrays1, int arrays2) {
     app::frmResult& w = resultWindow();
     for (int p = 1; p <= MAX_PASSES; ++p) {
         const int arrays = p == 1 ? arrays1 : arrays2;
-        const platform::Grid& design = engine::designArrays(p);
         platform::Grid& table = w.grdSSPassRes[p].grid();
+        // The vessels and elements the projection computed: a hybrid vessel holds all its kinds' elements.
         for (int a = 1; a <= arrays; ++a) {
-            const std::int64_t vessels = cellCount(design, a, ARRAY_ROW_VESSELS);
-            const std::int64_t elements = cellCount(design, a, ARRAY_ROW_ELEMENTS);
-            table.setNumber(1, a, static_cast<double>(vessels));
-            table.setText(2, a,
-                          std::to_string(vessels * elements) + "/" + design.text(a, ARRAY_ROW_ELEMENTS));
-            table.setText(3, a, design.text(a, ARRAY_ROW_MODEL));
+            const figures::ArrayFigures f = figures::arrayFigures(p, a);
+            table.setNumber(1, a, f.vessels);
+            table.setText(2, a, std::to_string(f.elements) + "/" + std::to_string(f.elementsPerVessel));
+            table.setText(3, a, f.models);
         }
         w.grdSSPassRes[p].refreshView();
     }
