@@ -29,6 +29,9 @@ void mSetSystemData();
 // Counter at zero, pass and array buttons, element-table columns, pass-table rows and unit heads for
 // the configured passes and arrays (arrays beyond six per pass have no button or element table).
 void mInitializeResult(int passes, int arrays1, int arrays2);
+// Empties every view of the result window (figures, tables, diagram) and sets the counter from the
+// message table: a run that is refused, or fails midway, never shows an earlier run's figures.
+void mClearResultViews();
 // Vessels, elements and model of every array in the pass tables; a count of 0 leaves that pass alone.
 void mResPassSet(int arrays1, int arrays2);
 // The pass-data frame of pass 1 or 2, and the average flux of the totals row.

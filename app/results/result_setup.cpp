@@ -6,6 +6,7 @@
 #include "app/results/display_support.h"
 #include "app/results/frmResult.h"
 #include "app/results/gDisplay.h"
+#include "app/results/gDrow.h"
 #include "app/results/result_figures.h"
 #include "app/results/result_rows.h"
 #include "app/tables/design_tables.h"
@@ -119,6 +120,35 @@ void mInitializeResult(int passes, int arrays1, int arrays2) {
     pass1.zOrder(0);
     for (int t = 0; t <= 2; ++t)
         w.grdSSPassRes[t].refreshView();
+}
+
+void mClearResultViews() {
+    app::frmResult& w = resultWindow();
+    for (int i = 0; i <= 10; ++i)
+        w.lblSysRes[i].setCaption("");
+    for (int i = 0; i <= 30; ++i)
+        if (w.lblPassRes.exists(i)) w.lblPassRes[i].setCaption("");
+    w.lblResSoft.setCaption("");
+    w.lblElementPath.setCaption("");
+    for (int t = 0; t <= 2; ++t) {
+        w.grdSSPassRes[t].grid().setRowCount(0);
+        w.grdSSPassRes[t].grid().setRowCount(t == 0 ? 1 : 0);
+        w.grdSSPassRes[t].refreshView();
+    }
+    for (int p = 1; p <= MAX_PASSES; ++p)
+        for (int a = 1; a <= MAX_ARRAYS_PER_PASS; ++a) {
+            w.grdSSArrRes[ELEMTAB_INDEX(p, a)].grid().setColumnCount(1);
+            w.grdSSArrRes[ELEMTAB_INDEX(p, a)].refreshView();
+        }
+    for (int t = 0; t <= 1; ++t) {
+        w.grdSSIonRes[t].grid().setText(-1, -1, "");
+        w.grdSSIonRes[t].grid().setNote(-1, -1, "");
+        w.grdSSIonRes[t].refreshView();
+    }
+    w.grdSSLESRes.grid().setText(-1, -1, "");
+    w.grdSSLESRes.refreshView();
+    step([] { gDrow::mClearDiagram(false); });
+    mSetCounterCaption();
 }
 
 void mResPassSet(int arrays1, int arrays2) {
