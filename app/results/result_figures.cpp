@@ -152,7 +152,12 @@ ArrayFigures arrayFigures(int pass, int array) {
     f.permeateGpm = cellValue(s, STREAM_COL_PERM(record), ROW_FLOW);
     f.permeateTds = cellValue(s, STREAM_COL_PERM(record), ROW_TDS);
     if (pass == 1 && splitMade()) addSplitBack(f, vessel, array);
-    f.concentrateGpm = f.feedGpm - f.permeateGpm;
+    // The concentrate as it leaves the array (the diagram's stream), with what an array recycle takes
+    // off it there counted back: the row balances as the array made it.
+    f.concentrateGpm = cellValue(s, STREAM_COL_CONC(record), ROW_FLOW);
+    const platform::Grid& res = engine::mainResTable();
+    if (cellCount(res, RES_COL_PASS(pass), RES_ROW_RECIRC_FROM) == array)
+        f.concentrateGpm += cellValue(engine::mainTable(), MAIN_COL_RECYC(pass), ROW_FLOW);
     f.recoveryPct = percent(f.permeateGpm, f.feedGpm);
     for (int e = 1; e <= vessel.elements; ++e)
         f.polarisation = std::max(f.polarisation, elementFigures(pass, array, e).polarisation);

@@ -31,7 +31,8 @@ struct ArrayFigures {
     int elementsPerVessel = 0; // all kinds of a hybrid vessel together
     long long elements = 0;    // vessels x elements per vessel
     std::string models;        // the model, or a hybrid vessel's models in vessel order joined by " + "
-    double feedGpm = 0, permeateGpm = 0, concentrateGpm = 0; // concentrate = feed - permeate
+    double feedGpm = 0, permeateGpm = 0;
+    double concentrateGpm = 0; // as it leaves the array, before an array recycle is taken off it
     double recoveryPct = 0;
     double polarisation = 0; // the largest of its elements'
     double feedPsi = 0, concentratePsi = 0, dropPsi = 0;
