@@ -23,8 +23,8 @@ std::string mFormatNumber(double value);
 std::string mFormatNumber(std::string_view cellText);
 
 // ---- Views of the tables tab ------------------------------------------------------------------------
-// Flow, TDS and pressure of the raw feed, the product and pass 1's concentrate, the recovery and the
-// feed temperature.
+// Flow, TDS and pressure of the raw feed, the product and the concentrate that leaves the plant, the
+// recovery and the feed temperature.
 void mSetSystemData();
 // Counter at zero, pass and array buttons, element-table columns, pass-table rows and unit heads for
 // the configured passes and arrays (arrays beyond six per pass have no button or element table).
@@ -36,7 +36,7 @@ void mClearResultViews();
 void mResPassSet(int arrays1, int arrays2);
 // The pass-data frame of pass 1 or 2, and the average flux of the totals row.
 void mSetPassData(int pass);
-// The array rows and the totals row of a pass table from the array streams and the element tables.
+// The array rows and the totals row of a pass table, from the projection's figures (result_figures.h).
 void mSetPassResultGrid(int pass, int arrays);
 // One element table (pass, array 1..6) with its red marks against the limits stored in it.
 void mSetArrayResult(int pass, int array);

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 namespace gDisplay::figures {
@@ -35,7 +36,6 @@ detail::Vessel vesselOf(int pass, int array) {
     return detail::representativeVessel(recordOf(pass, array));
 }
 
-// The models of a vessel's elements in vessel order, each named once: a hybrid vessel's kinds.
 // Vessels, elements per vessel and models of an array as the projection sizes it from the design
 // window's tables: a hybrid vessel holds all its kinds' elements, and its models are the kinds'.
 void makeup(ArrayFigures& f, int pass, int array) {
