@@ -9,6 +9,12 @@ extern int gintSplitPassCnt;
 // Sum of the model ion rows of the pass-1 permeate (without CO3 and CO2), mg/L; the report prints it.
 extern double gdblPermIonSum;
 
+// The chemical actually dosed before pass 2 and in the post-treatment, as a position of the chemical
+// lists (0 H2SO4, 1 HCl, 2 NaOH): an acid asked to raise the pH doses caustic and the other way round;
+// -1 when nothing was dosed.
+extern int gintSys2ndDosedChem;
+extern int gintSysPostDosedChem;
+
 namespace app {
 void resetEngineGlobals();
 } // namespace app

@@ -45,6 +45,9 @@ void mResultWaterChem(int passes, int arrays1, int arrays2);
 
 // Raw-water and feed columns of the scaling summary.
 void mScaleSummary(int passes);
+// A design without an ion analysis: the figures that need ions (pH, alkalinity, indices, saturations)
+// become unknown in every stream and result table.
+void mForgetIonFigures(int passes);
 
 // Appends a calculation error code to the error table and raises the pass's flag in the message table.
 void recordCalcError(std::string_view codeStem, int passId);

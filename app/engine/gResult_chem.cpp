@@ -345,7 +345,7 @@ void mResultWaterChem(int passes, int arrays1, int arrays2) {
     if (systemOption(6)) {
         const double dose = adjustStreamPh(s, product, form.cboSysChem[1].listIndex(),
                                            boxText(form.txtSysPostAdjusted).value_or(0.0),
-                                           boxText(form.txtSysPostConc).value_or(0.0));
+                                           boxText(form.txtSysPostConc).value_or(0.0), &gintSysPostDosedChem);
         form.txtSysPostChemDoRate.setText(platform::numberText(dose));
         if (auto tds = gCalcIon::mSumIonTds(product, true, &s); tds.ok())
             s.setNumber(product, ROW_TDS, tds.value);
@@ -424,6 +424,22 @@ void mScaleSummary(int passes) {
             setOrUnknown(sum, col, SCALE_ROW_SRSO4, gCalcIon::mSatSrSO4(c.strength, m, 0, true, &s), 100.0);
         }
     }
+}
+
+void mForgetIonFigures(int passes) {
+    // Without an ion analysis the streams carry placeholder ions: their pH, alkalinity, indices and
+    // saturations would be figures of a water nobody gave, so they are unknown, as unknown_value.h says.
+    for (platform::Grid* t : {&mainTable(), &arrayTable(), &vesselTable(), &elementTable()})
+        for (int c = 1; c <= t->columnCount(); ++c)
+            for (int row : {ROW_PH, ROW_TOT_ALK})
+                markUnknown(*t, c, row);
+    for (int p = 1; p <= std::min(passes, MAX_PASSES); ++p)
+        for (int row = RES_ROW_LSI; row <= RES_ROW_SAT_SRSO4; ++row)
+            markUnknown(mainResTable(), RES_COL_PASS(p), row);
+    platform::Grid& sum = scaleSumTable();
+    for (int c = 1; c <= sum.columnCount(); ++c)
+        for (int row = 1; row <= sum.rowCount(); ++row)
+            if (scaleRowMayBeUnknown(row)) markUnknown(sum, c, row);
 }
 
 } // namespace gResult

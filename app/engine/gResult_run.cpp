@@ -178,6 +178,7 @@ bool mResult() {
     mResultWaterChem(passes, arrays1, arrays2);
     letPaintThrough();
     mScaleSummary(passes);
+    if (!ionAnalysis()) mForgetIonFigures(passes);
     return true;
 }
 

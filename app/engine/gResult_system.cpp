@@ -120,9 +120,10 @@ void mSystemCalc(int passes, int arrays1, int arrays2) {
                     done = true;
                 } else {
                     if (systemOption(5)) {
-                        const double dose = adjustStreamPh(s, MAIN_COL_WORK, form.cboSysChem[0].listIndex(),
-                                                           boxText(form.txtSys2ndAdjusted).value_or(0.0),
-                                                           boxText(form.txtSys2ndConc).value_or(0.0));
+                        const double dose =
+                            adjustStreamPh(s, MAIN_COL_WORK, form.cboSysChem[0].listIndex(),
+                                           boxText(form.txtSys2ndAdjusted).value_or(0.0),
+                                           boxText(form.txtSys2ndConc).value_or(0.0), &gintSys2ndDosedChem);
                         form.txtSys2ndChemDoRate.setText(platform::numberText(dose));
                         if (auto tds = gCalcIon::mSumIonTds(MAIN_COL_WORK, true, &s); tds.ok())
                             s.setNumber(MAIN_COL_WORK, ROW_TDS, tds.value);

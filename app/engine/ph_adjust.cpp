@@ -15,7 +15,8 @@ using namespace app::tables;
 // Dose of a chemical that brings the stream to a target pH; the product's concentration in percent.
 // Returns the dose of the chosen chemical (0 without a chemical); the carbonate rows take the new
 // species and the chemical's ion its share of the dose.
-double adjustStreamPh(platform::Grid& s, int col, int chemical, double targetPh, double concPct) {
+double adjustStreamPh(platform::Grid& s, int col, int chemical, double targetPh, double concPct, int* dosed) {
+    if (dosed) *dosed = -1;
     const double t = s.numberOr(col, ROW_TEMP, 0.0);
     double k1 = 0, k2 = 0, hco3 = 0, mw = 0, strength = 0;
     gCalcIon::mCalcIonicStrength(col, t, k1, k2, hco3, mw, strength, true, 0, true, &s);
@@ -42,6 +43,7 @@ double adjustStreamPh(platform::Grid& s, int col, int chemical, double targetPh,
     s.setNumber(col, ION_CO3, co3After);
     s.setNumber(col, ION_CO2, co2After);
     if (chemical < 0 || chemical > 2) return 0.0;
+    if (dosed) *dosed = chemical;
     const auto kind = static_cast<chem::DoseChemical>(chemical);
     const int row = chem::doseIonRow(kind);
     // A dose below zero would take out ions the water may not hold: the ion takes only what a real

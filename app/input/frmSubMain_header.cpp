@@ -10,6 +10,7 @@
 #include "app/frame/gLanguage.h"
 #include "app/input/frmSubMain.h"
 #include "app/projectfile/project_commands.h"
+#include "app/results/frmResWarning.h"
 #include "app/results/frmResult.h"
 #include "app/results/gDisplay.h"
 #include "app/tables/design_tables.h"
@@ -92,9 +93,12 @@ void frmSubMain::runResult() {
     waitCursor().setWaiting(true);
     appWindow<frmCalcMsg>().show();
     frmResult& result = appWindow<frmResult>();
+    // The last run's figures go before the window shows: a run refused below never shows them, not
+    // even under its message.
+    gDisplay::mResetMessageTable();
+    gDisplay::mClearResultViews();
     result.show();
 
-    gDisplay::mResetMessageTable();
     grdSSError.grid().setRowCount(0);
     for (GridControl* t : {&grdSSpMain, &grdSSpArray, &grdSSpVessel, &grdSSpElement, &grdSSLesSCRes})
         t->grid().setNumber(-1, -1, 0.0);
@@ -111,6 +115,8 @@ void frmSubMain::runResult() {
     for (GridControl* t : {&grdSSpArrayRes, &grdSSpVesselRes, &grdSSpElementRes})
         t->grid().setNumber(-1, -1, 0.0);
     gintSplitPassCnt = 0;
+    gintSys2ndDosedChem = -1;
+    gintSysPostDosedChem = -1;
     // The tables of the last projection are gone: nothing to print until this one is shown.
     result.cmdRES[0].setEnabled(false);
 
@@ -145,6 +151,11 @@ void frmSubMain::runResult() {
     appWindow<frmCalcMsg>().unload();
     result.zOrder(0);
     waitCursor().setWaiting(false);
+    // A pass that did not converge left figures that are no design: the list of errors says so at once,
+    // naming the pass. A refused run has said why in its own message already.
+    int errors = 0, warnings = 0;
+    gDisplay::mCountMessages(errors, warnings);
+    if (computed && errors > 0) appWindow<frmResWarning>().show(ShowMode::Modal, &result);
 }
 
 } // namespace app

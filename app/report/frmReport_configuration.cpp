@@ -7,6 +7,7 @@
 #include "app/input/frmSubMain.h"
 #include "app/report/frmReport.h"
 #include "app/report/report_sections.h"
+#include "app/results/result_figures.h"
 #include "app/tables/design_tables.h"
 #include "platform/grid/grid.h"
 
@@ -31,17 +32,17 @@ struct PassFigures {
 
 PassFigures passFigures(const Labels& labels, int pass) {
     const frmSubMain& design = appWindow<frmSubMain>();
-    const platform::Grid& arrays = report::arrayInputs(pass);
     const int count = report::cellWhole(design.grdSSpMainRes.grid(), RES_COL_PASS(pass), RES_ROW_ARRAY_COUNT);
     PassFigures f;
     std::string list, lastElements;
+    // The vessels and elements the projection computed, as the result window counts them: a hybrid
+    // vessel holds all its kinds' elements.
     for (int a = 1; a <= count; ++a) {
-        const int vessels = report::cellWhole(arrays, a, ARRAY_ROW_VESSELS);
-        const int elements = report::cellWhole(arrays, a, ARRAY_ROW_ELEMENTS);
-        list += std::to_string(vessels) + (a < count ? "-" : " ,  ");
-        f.vessels += vessels;
-        f.elements += static_cast<long long>(vessels) * elements;
-        lastElements = std::to_string(elements);
+        const gDisplay::figures::ArrayFigures array = gDisplay::figures::arrayFigures(pass, a);
+        list += std::to_string(array.vessels) + (a < count ? "-" : " ,  ");
+        f.vessels += array.vessels;
+        f.elements += array.elements;
+        lastElements = std::to_string(array.elementsPerVessel);
     }
     list += lastElements + " " + labels("RA015", "elements/pressure vessel");
     f.configuration = std::to_string(count) + " " + labels("RA014", "Array,") + " " + list;

@@ -1,7 +1,6 @@
 // The element table that closes a pass's projection-result page: per array a row of the array's
 // figures and a row for each element of its representative vessel (pressures, flows, recovery, flux,
 // TDS, polarisation, osmotic pressure), then the pass total and the product.
-#include "app/engine/engine_globals.h"
 #include "app/frame/app_windows.h"
 #include "app/frame/gUnit.h"
 #include "app/input/frmSubMain.h"
@@ -10,12 +9,12 @@
 #include "app/results/display_support.h"
 #include "app/results/frmResult.h"
 #include "app/results/gDisplay.h"
+#include "app/results/result_figures.h"
 #include "app/results/result_rows.h"
 #include "app/tables/design_tables.h"
 #include "platform/grid/grid.h"
 
 #include <algorithm>
-#include <cmath>
 #include <vector>
 
 namespace app::report {
@@ -25,7 +24,6 @@ using namespace app::tables;
 namespace {
 
 constexpr int kCols = 11;
-constexpr double kMinutesPerDay = 60.0 * 24.0;
 
 // Columns of the table.
 enum Col : int {
@@ -48,34 +46,19 @@ double flow(double gpm) {
 double pressure(double psi) {
     return toDisplay(gUnit::kPressure, psi);
 }
-// part / whole in percent; 0 when there is no whole.
-double percent(double part, double whole) {
-    return whole == 0.0 ? 0.0 : 100.0 * part / whole;
-}
-
-// The element's area in ft2 by the model it was computed with (hybrid vessels hold several models); 0
-// for a model the element data table does not know.
-double elementArea(int elementRecord, int pass, int array) {
-    const int row = gDisplay::detail::modelRow(gDisplay::detail::elementModel(elementRecord, pass, array));
-    return row > 0 ? cellNumber(appWindow<frmSubMain>().grdSSData.grid(), DATA_COL_AREA, row) : 0.0;
-}
-
 class ElementTable {
 public:
     ElementTable(Document& doc, const Labels& labels, int pass, const ProjectionDesign& design)
         : doc_(doc), labels_(labels), pass_(pass), design_(design), d_(appWindow<frmSubMain>()),
-          arrays_(d_.grdSSpArray.grid()), streams_(d_.grdSSpMain.grid()), elements_(d_.grdSSpElement.grid()) {
-    }
+          streams_(d_.grdSSpMain.grid()) {}
 
     void print() {
         const int count = projectedArrays(pass_);
         const int arraysPass1 = projectedArrays(1);
         std::vector<gDisplay::detail::Vessel> vessels;
-        std::vector<int> records;
         int elementRows = 0;
         for (int a = 1; a <= count; ++a) {
-            records.push_back(ARRAY_RECORD(pass_, a, arraysPass1));
-            vessels.push_back(gDisplay::detail::representativeVessel(records.back()));
+            vessels.push_back(gDisplay::detail::representativeVessel(ARRAY_RECORD(pass_, a, arraysPass1)));
             elementRows += vessels.back().elements;
         }
         totalRow_ = elementRows + count + 3;
@@ -102,14 +85,12 @@ public:
         int row = 3;
         for (int a = 1; a <= count; ++a) {
             arrayRows.push_back(row);
-            drops.push_back(arrayRow(row, a, records[a - 1]));
+            drops.push_back(arrayRow(row, a));
             const gDisplay::detail::Vessel& vessel = vessels[a - 1];
-            double arrayPol = 0, arrayOsm = 0;
+            double arrayOsm = 0;
             for (int e = 1; e <= vessel.elements; ++e)
-                elementRow(row + e, a, e, vessel.firstElement + e - 1, arrayPol, arrayOsm);
-            doc_.tableCell(TableSetting::Text, row, kConcPol, num(arrayPol, 3));
+                elementRow(row + e, a, e, arrayOsm);
             doc_.tableCell(TableSetting::Text, row, kOsmPress, num(arrayOsm, 3));
-            passPol_ = std::max(passPol_, arrayPol);
             passOsm_ = std::max(passOsm_, arrayOsm);
             for (int c = 1; c <= kCols; ++c)
                 doc_.tableCell(TableSetting::BackColor, row, c, kArrayRowBack);
@@ -120,7 +101,7 @@ public:
             doc_.tableCell(TableSetting::Text, arrayRows[i], kPressDrop, num(drop, 2));
             sumDrop_ += drop;
         }
-        totals(arraysPass1);
+        totals();
 
         for (int c = 1; c <= kCols; ++c) {
             for (int r : {1, 2}) {
@@ -159,45 +140,34 @@ private:
         text(1, kOsmPress, labels_("RB040", "Osm.") + lineBreak + labels_("RB053", "Press."));
     }
 
-    // The array's own row; returns its pressure drop in psi (written once every array is known).
-    double arrayRow(int row, int array, int record) {
+    // What an array row and an element row both print, from the figures the result window shows.
+    template <class Figures> void flowsAndQuality(int row, const Figures& f) {
+        text(row, kFeedFlow, num(flow(f.feedGpm), 2));
+        text(row, kPermFlow, num(flow(f.permeateGpm), 2));
+        text(row, kRecovery, num(f.recoveryPct, 2));
+        text(row, kFlux, num(toDisplay(gUnit::kFlux, f.fluxGfd), 2));
+        text(row, kFeedTds, num(f.feedTds, 1));
+        text(row, kPermTds, num(f.permeateTds, 2));
+        text(row, kConcPol, num(f.polarisation, 3));
+    }
+
+    // The array's own row; returns its pressure drop in psi (written once every array is known). Its
+    // figures are the result window's: pass 1's arrays count the permeate the split took from them.
+    double arrayRow(int row, int array) {
         // Refreshes the result window's element table, whose osmotic pressures the element rows print.
         gDisplay::mSetArrayResult(pass_, array);
-        const int feedCol = STREAM_COL_FEED(record);
-        const int permCol = STREAM_COL_PERM(record);
-        const bool splitArray = design_.split && pass_ == 1 && array == 1;
-        const double feedPress = pressure(cellNumber(arrays_, feedCol, ROW_PRESSURE));
-        const double feedGpm = cellNumber(arrays_, feedCol, ROW_FLOW);
-        // Only the first array of pass 1 lost the split stream, so only it gets it back.
-        const double permGpm = cellNumber(arrays_, permCol, ROW_FLOW) +
-                               (splitArray ? cellNumber(streams_, MAIN_COL_SPLIT, ROW_FLOW) : 0.0);
+        const gDisplay::figures::ArrayFigures f = gDisplay::figures::arrayFigures(pass_, array);
+        const double feedPress = pressure(f.feedPsi);
         doc_.tableCell(TableSetting::Align, row, kNumber, 6);
         text(row, kNumber, std::to_string(array));
         text(row, kFeedPress, num(feedPress, 2));
-        text(row, kFeedFlow, num(flow(feedGpm), 2));
-        text(row, kPermFlow, num(flow(permGpm), 2));
-        text(row, kRecovery, num(percent(permGpm, feedGpm), 2));
-        text(row, kFlux,
-             num(toDisplay(gUnit::kFlux, cellNumber(d_.grdSSpArrayRes.grid(), record, ARRAYRES_ROW_AVG_FLUX)),
-                 2));
-        text(row, kFeedTds, num(cellNumber(arrays_, feedCol, ROW_TDS), 1));
-        text(row, kPermTds, num(splitArray ? gdblPermIonSum : cellNumber(arrays_, permCol, ROW_TDS), 2));
+        flowsAndQuality(row, f);
         if (array == 1) firstFeedPress_ = shownNumber(feedPress, 2);
-        sumPermeate_ += flow(permGpm);
-        return cellNumber(arrays_, feedCol, ROW_PRESSURE) -
-               cellNumber(arrays_, STREAM_COL_CONC(record), ROW_PRESSURE);
+        return f.dropPsi;
     }
 
-    void elementRow(int row, int array, int element, int record, double& arrayPol, double& arrayOsm) {
-        const int feedCol = STREAM_COL_FEED(record);
-        const int permCol = STREAM_COL_PERM(record);
-        const double qf = cellNumber(elements_, feedCol, ROW_FLOW);
-        const double qp = cellNumber(elements_, permCol, ROW_FLOW);
-        const double recovery = percent(qp, qf);
-        const double area = elementArea(record, pass_, array);
-        const double fluxGfd = area > 0.0 ? qp * kMinutesPerDay / area : 0.0;
-        // The polarisation from the recovery as the row shows it, as the result window works it out.
-        const double polarisation = std::exp(0.7 * shownNumber(recovery, 2) / 100.0);
+    void elementRow(int row, int array, int element, double& arrayOsm) {
+        const gDisplay::figures::ElementFigures f = gDisplay::figures::elementFigures(pass_, array, element);
         const platform::Grid* shownTable = nullptr;
         const frmResult& result = appWindow<frmResult>();
         if (result.grdSSArrRes.exists(ELEMTAB_INDEX(pass_, array)))
@@ -206,40 +176,28 @@ private:
 
         doc_.tableCell(TableSetting::Align, row, kNumber, 8);
         text(row, kNumber, std::to_string(element));
-        text(row, kFeedPress, num(pressure(cellNumber(elements_, feedCol, ROW_PRESSURE)), 2));
-        text(row, kPressDrop,
-             num(pressure(cellNumber(elements_, feedCol, ROW_PRESSURE) -
-                          cellNumber(elements_, STREAM_COL_CONC(record), ROW_PRESSURE)),
-                 2));
-        text(row, kFeedFlow, num(flow(qf), 2));
-        text(row, kPermFlow, num(flow(qp), 2));
-        text(row, kRecovery, num(recovery, 2));
-        text(row, kFlux, num(toDisplay(gUnit::kFlux, fluxGfd), 2));
-        text(row, kFeedTds, num(cellNumber(elements_, feedCol, ROW_TDS), 1));
-        text(row, kPermTds, num(cellNumber(elements_, permCol, ROW_TDS), 2));
-        text(row, kConcPol, num(polarisation, 3));
+        text(row, kFeedPress, num(pressure(f.feedPsi), 2));
+        text(row, kPressDrop, num(pressure(f.dropPsi), 2));
+        flowsAndQuality(row, f);
         text(row, kOsmPress, num(osmotic, 3));
-        arrayPol = std::max(arrayPol, polarisation);
         arrayOsm = std::max(arrayOsm, osmotic);
     }
 
-    void totals(int arraysPass1) {
-        const int firstRecord = ARRAY_RECORD(pass_, 1, arraysPass1);
-        const double feed = flow(cellNumber(arrays_, STREAM_COL_FEED(firstRecord), ROW_FLOW));
+    void totals() {
+        const gDisplay::figures::PassFigures f = gDisplay::figures::passFigures(pass_);
         const bool splitPass = design_.split && pass_ == 1;
         doc_.tableCell(TableSetting::Align, totalRow_, kNumber, 7);
         text(totalRow_, kNumber, labels_("RB047", "Total"));
         text(totalRow_, kFeedPress, num(firstFeedPress_, 2));
         text(totalRow_, kPressDrop, num(sumDrop_, 2));
-        text(totalRow_, kFeedFlow, num(feed, 2));
-        text(totalRow_, kPermFlow, num(sumPermeate_, 2));
-        text(totalRow_, kRecovery, num(percent(sumPermeate_, feed), 2));
+        text(totalRow_, kFeedFlow, num(flow(f.feedGpm), 2));
+        text(totalRow_, kPermFlow, num(flow(f.permeateGpm), 2));
+        text(totalRow_, kRecovery, num(f.recoveryPct, 2));
         text(totalRow_, kFlux,
              num(cellNumber(d_.grdSSPass.grid(), PASS_COL_DISPLAY(pass_), PASS_ROW_AVG_FLUX), 2));
-        text(totalRow_, kFeedTds, num(cellNumber(arrays_, STREAM_COL_FEED(firstRecord), ROW_TDS), 1));
-        text(totalRow_, kPermTds,
-             num(splitPass ? gdblPermIonSum : cellNumber(streams_, MAIN_COL_PASS_PROD(pass_), ROW_TDS), 2));
-        text(totalRow_, kConcPol, num(passPol_, 3));
+        text(totalRow_, kFeedTds, num(f.feedTds, 1));
+        text(totalRow_, kPermTds, num(f.permeateTds, 2));
+        text(totalRow_, kConcPol, num(f.polarisation, 3));
         text(totalRow_, kOsmPress, num(passOsm_, 3));
 
         // The product: pass 1's permeate after the split on pass 1's page of a split design, else the
@@ -258,12 +216,10 @@ private:
     const int pass_;
     const ProjectionDesign& design_;
     frmSubMain& d_;
-    const platform::Grid& arrays_;
     const platform::Grid& streams_;
-    const platform::Grid& elements_;
     int totalRow_ = 0;
     int productRow_ = 0;
-    double firstFeedPress_ = 0, sumDrop_ = 0, sumPermeate_ = 0, passPol_ = 0, passOsm_ = 0;
+    double firstFeedPress_ = 0, sumDrop_ = 0, passOsm_ = 0;
 };
 
 } // namespace

@@ -2,12 +2,14 @@
 // summary (flows, recovery, TDS, rejection, pressures, temperature, ageing, flux, osmotic pressures,
 // dose, blending, softening, split, water type and recycle) and the array table. One routine writes both
 // documents; only the label source and the body size differ.
+#include "app/engine/engine_globals.h"
 #include "app/frame/app_windows.h"
 #include "app/frame/gUnit.h"
 #include "app/input/frmSubMain.h"
 #include "app/report/frmReport.h"
 #include "app/report/report_projection.h"
 #include "app/results/gDisplay.h"
+#include "app/results/result_figures.h"
 #include "app/tables/design_tables.h"
 #include "platform/base/text.h"
 #include "platform/grid/grid.h"
@@ -52,7 +54,10 @@ Dose passDose(int pass) {
     dose.mgL = boxNumber(second ? d.txtSys2ndChemDoRate : d.txtChemDoRate);
     if (dose.mgL != 0.0) {
         const std::string chemical =
-            second ? (d.cboSysChem.exists(0) ? d.cboSysChem[0].text() : std::string()) : d.cboDoChem.text();
+            second ? (d.cboSysChem.exists(0)
+                          ? gDisplay::figures::dosedChemical(gintSys2ndDosedChem, d.cboSysChem[0])
+                          : std::string())
+                   : d.cboDoChem.text();
         dose.detail =
             "(" + (second ? d.txtSys2ndConc.text() : d.txtChemConce.text()) + " %, " + chemical + ")";
     }

@@ -1,6 +1,7 @@
 // The end of the additional-information page: the scale recommendations raised by the last projection
 // (with ion analysis), the daily consumption of every chemical the design doses, and the calculation
 // errors and design recommendations of the result window's message table.
+#include "app/engine/engine_globals.h"
 #include "app/engine/engine_tables.h"
 #include "app/frame/app_windows.h"
 #include "app/frame/gUnit.h"
@@ -8,6 +9,7 @@
 #include "app/report/frmReport.h"
 #include "app/report/report_sections.h"
 #include "app/results/frmResult.h"
+#include "app/results/result_figures.h"
 #include "app/tables/design_tables.h"
 #include "platform/base/number_format.h"
 #include "platform/grid/grid.h"
@@ -64,7 +66,10 @@ int chemicalLines(report::Document& doc, const Labels& labels, int passes) {
             p > passes ? 0.0 : report::boxNumber(p == 1 ? d.txtChemDoRate : d.txtSys2ndChemDoRate);
         const double feedGpm = report::cellNumber(streams, MAIN_COL_PASS_FEED(p), ROW_FLOW);
         const std::string name =
-            p == 1 ? d.cboDoChem.text() : (d.cboSysChem.exists(0) ? d.cboSysChem[0].text() : "");
+            p == 1 ? d.cboDoChem.text()
+                   : (d.cboSysChem.exists(0)
+                          ? gDisplay::figures::dosedChemical(gintSys2ndDosedChem, d.cboSysChem[0])
+                          : "");
         const std::string conc = p == 1 ? d.txtChemConce.text() : d.txtSys2ndConc.text();
         doc.paragraph(labels("RD003", "Pass") + " " + std::to_string(p) + " : " + chemical(name) + "(" +
                       conc + " %),  " + report::num(dose, 2) + " mg/L,  " +
@@ -79,7 +84,9 @@ int chemicalLines(report::Document& doc, const Labels& labels, int passes) {
         const double permeateGpm = engine::toInternal(
             gUnit::kFlow, report::cellNumber(d.grdSSPass.grid(), PASS_COL_DISPLAY(last), PASS_ROW_PERMEATE));
         const std::string caption = d.chkSystem.exists(6) ? d.chkSystem[6].caption() : "";
-        const std::string name = d.cboSysChem.exists(1) ? d.cboSysChem[1].text() : "";
+        const std::string name = d.cboSysChem.exists(1)
+                                     ? gDisplay::figures::dosedChemical(gintSysPostDosedChem, d.cboSysChem[1])
+                                     : "";
         doc.paragraph(caption + " : " + chemical(name) + "(" + d.txtSysPostConc.text() + " %),  " +
                       report::num(dose, 2) + " mg/L,  " + report::num(kgPerDay(permeateGpm, dose), 4) +
                       " Kg/day");

@@ -8,6 +8,7 @@
 #include "app/results/frmResult.h"
 #include "app/results/gDisplay.h"
 #include "app/tables/design_tables.h"
+#include "platform/base/number_format.h"
 #include "platform/base/rounding.h"
 #include "platform/grid/grid.h"
 
@@ -96,6 +97,13 @@ void step(const std::function<void()>& body) {
 
 void writeShown(platform::Grid& table, int col, int row, double value) {
     table.setText(col, row, mFormatNumber(value));
+}
+
+void writeShownDecimals(platform::Grid& table, int col, int row, double value, int decimals) {
+    const double r = platform::roundHalfEven(value, decimals);
+    table.setText(col, row,
+                  platform::formatNumber(std::isfinite(r) ? r + 0.0 : 0.0,
+                                         "###,##0." + std::string(static_cast<std::size_t>(decimals), '0')));
 }
 
 } // namespace gDisplay::detail

@@ -71,7 +71,8 @@ void step(const std::function<void()>& body);
 // black and without a note elsewhere.
 void markScaleRows(int pass);
 
-// Writes mFormatNumber(value) into a cell.
+// Writes mFormatNumber(value) into a cell; and a value with more decimals in the same form.
 void writeShown(platform::Grid& table, int col, int row, double value);
+void writeShownDecimals(platform::Grid& table, int col, int row, double value, int decimals);
 
 } // namespace gDisplay::detail

@@ -6,12 +6,12 @@
 #include "app/results/display_support.h"
 #include "app/results/frmResult.h"
 #include "app/results/gDisplay.h"
+#include "app/results/result_figures.h"
 #include "app/results/result_rows.h"
 #include "app/tables/design_tables.h"
 #include "platform/grid/grid.h"
 
 #include <algorithm>
-#include <cmath>
 #include <optional>
 #include <string>
 
@@ -40,80 +40,61 @@ void mSetArrayResult(int pass, int array) {
     if (pass < 1 || pass > MAX_PASSES || array < 1 || array > MAX_ARRAYS_PER_PASS) return;
     platform::Grid& table = resultWindow().grdSSArrRes[ELEMTAB_INDEX(pass, array)].grid();
     const Vessel vessel = representativeVessel(arrayRecord(pass, array));
-    const platform::Grid& streams = engine::elementTable();
-    const platform::Grid& data = engine::dataTable();
     table.setForeColor(-1, -1, kBlack);
 
+    // Every figure from the unrounded values, as the report shows them; the limits are judged in the
+    // display units the user reads them in.
     double sumPermeate = 0.0, sumDrop = 0.0, maxPolarisation = 0.0, maxBeta = 0.0, area = 0.0;
-    double firstFeed = 0.0, lastConc = 0.0;
-    int modelRowInUse = 0;
+    double firstFeed = 0.0, lastConc = 0.0, firstFeedPress = 0.0;
     for (int i = 1; i <= vessel.elements; ++i) {
         const int c = i + 1;
-        const int e = vessel.firstElement + i - 1;
-        auto flow = [&](int col) { return toDisplay(gUnit::kFlow, cellValue(streams, col, ROW_FLOW)); };
-        const double feed = flow(STREAM_COL_FEED(e));
+        const figures::ElementFigures f = figures::elementFigures(pass, array, i);
+        const double feed = toDisplay(gUnit::kFlow, f.feedGpm);
         writeShown(table, c, ELEMTAB_ROW_FEED, feed);
         markBeyond(table, c, ELEMTAB_ROW_FEED, ELEMTAB_ROW_MAX_FEED_FLOW, feed, true);
-        const double permeate = flow(STREAM_COL_PERM(e));
+        const double permeate = toDisplay(gUnit::kFlow, f.permeateGpm);
         writeShown(table, c, ELEMTAB_ROW_PERM, permeate);
-        sumPermeate += permeate;
-        const double recovery = 100.0 * ratio(permeate, feed);
-        writeShown(table, c, ELEMTAB_ROW_RECOVERY, recovery);
-        markBeyond(table, c, ELEMTAB_ROW_RECOVERY, ELEMTAB_ROW_MAX_REC, recovery, true);
-        const double conc = flow(STREAM_COL_CONC(e));
+        sumPermeate += f.permeateGpm;
+        writeShown(table, c, ELEMTAB_ROW_RECOVERY, f.recoveryPct);
+        markBeyond(table, c, ELEMTAB_ROW_RECOVERY, ELEMTAB_ROW_MAX_REC, f.recoveryPct, true);
+        const double conc = toDisplay(gUnit::kFlow, f.concentrateGpm);
         writeShown(table, c, ELEMTAB_ROW_CONC, conc);
         markBeyond(table, c, ELEMTAB_ROW_CONC, ELEMTAB_ROW_MIN_CONC_FLOW, conc, false);
-        const double feedPress =
-            toDisplay(gUnit::kPressure, cellValue(streams, STREAM_COL_FEED(e), ROW_PRESSURE));
+        const double feedPress = toDisplay(gUnit::kPressure, f.feedPsi);
         writeShown(table, c, ELEMTAB_ROW_FEED_PRESS, feedPress);
         markBeyond(table, c, ELEMTAB_ROW_FEED_PRESS, ELEMTAB_ROW_MAX_FEED_PRESS, feedPress, true);
-        const double concPress =
-            toDisplay(gUnit::kPressure, cellValue(streams, STREAM_COL_CONC(e), ROW_PRESSURE));
-        writeShown(table, c, ELEMTAB_ROW_DIFF_P, feedPress - concPress);
-        sumDrop += feedPress - concPress;
-
-        // Each element is judged by its own model (hybrid vessels hold several); an unknown name keeps
-        // the model of the element before it.
-        if (const int row = modelRow(elementModel(e, pass, array)); row > 0) modelRowInUse = row;
-        const double k = modelRowInUse > 0 ? cellValue(data, DATA_COL_CP_COEF, modelRowInUse) : 0.0;
-        const double elementArea = modelRowInUse > 0 ? cellValue(data, DATA_COL_AREA, modelRowInUse) : 0.0;
-        area += elementArea;
-
-        // Polarisation and beta from the recovery as shown.
-        const double shownRecovery = shown(recovery) / 100.0;
-        const double beta = modelRowInUse > 0 ? std::exp(k * shownRecovery) : 0.0;
-        writeShown(table, c, ELEMTAB_ROW_BETA, beta);
-        maxBeta = std::max(maxBeta, beta);
-        const double polarisation = std::exp(0.7 * shownRecovery);
-        writeShown(table, c, ELEMTAB_ROW_CONC_POL, polarisation);
-        maxPolarisation = std::max(maxPolarisation, polarisation);
-
-        // The flux from the permeate as shown, back in gpm over the element's area.
-        const double permeateGpm = toInternal(gUnit::kFlow, shown(permeate));
-        const double flux = toDisplay(gUnit::kFlux, ratio(permeateGpm, elementArea) * kMinutesPerDay);
+        const double drop = toDisplay(gUnit::kPressure, f.dropPsi);
+        writeShown(table, c, ELEMTAB_ROW_DIFF_P, drop);
+        sumDrop += drop;
+        writeShown(table, c, ELEMTAB_ROW_BETA, f.beta);
+        maxBeta = std::max(maxBeta, f.beta);
+        writeShownDecimals(table, c, ELEMTAB_ROW_CONC_POL, f.polarisation, 3);
+        maxPolarisation = std::max(maxPolarisation, f.polarisation);
+        area += f.areaFt2;
+        const double flux = toDisplay(gUnit::kFlux, f.fluxGfd);
         writeShown(table, c, ELEMTAB_ROW_FLUX, flux);
         markBeyond(table, c, ELEMTAB_ROW_FLUX, ELEMTAB_ROW_MAX_FLUX, flux, true);
-        writeShown(table, c, ELEMTAB_ROW_OSM_PRESS,
-                   toDisplay(gUnit::kPressure, cellValue(streams, STREAM_COL_FEED(e), ROW_OSMOTIC)));
-        if (i == 1) firstFeed = shown(feed);
-        lastConc = shown(conc);
+        writeShown(table, c, ELEMTAB_ROW_OSM_PRESS, toDisplay(gUnit::kPressure, f.osmoticPsi));
+        if (i == 1) {
+            firstFeed = f.feedGpm;
+            firstFeedPress = feedPress;
+        }
+        lastConc = conc;
     }
 
     const int total = table.columnCount();
     if (total <= 1) return;
-    auto shownAt = [&](int col, int row) { return engine::textNumber(table.text(col, row)).value_or(0.0); };
-    writeShown(table, total, ELEMTAB_ROW_FEED, firstFeed);
-    writeShown(table, total, ELEMTAB_ROW_PERM, sumPermeate);
+    writeShown(table, total, ELEMTAB_ROW_FEED, toDisplay(gUnit::kFlow, firstFeed));
+    writeShown(table, total, ELEMTAB_ROW_PERM, toDisplay(gUnit::kFlow, sumPermeate));
     writeShown(table, total, ELEMTAB_ROW_RECOVERY, 100.0 * ratio(sumPermeate, firstFeed));
     writeShown(table, total, ELEMTAB_ROW_CONC, lastConc);
-    writeShown(table, total, ELEMTAB_ROW_FEED_PRESS,
-               vessel.elements > 0 ? shownAt(2, ELEMTAB_ROW_FEED_PRESS) : 0.0);
+    writeShown(table, total, ELEMTAB_ROW_FEED_PRESS, firstFeedPress);
     writeShown(table, total, ELEMTAB_ROW_DIFF_P, sumDrop);
-    writeShown(table, total, ELEMTAB_ROW_CONC_POL, maxPolarisation);
+    writeShownDecimals(table, total, ELEMTAB_ROW_CONC_POL, maxPolarisation, 3);
     writeShown(table, total, ELEMTAB_ROW_BETA, maxBeta);
     // The vessel's average flux over the area of all its elements.
     writeShown(table, total, ELEMTAB_ROW_FLUX,
-               toDisplay(gUnit::kFlux, ratio(toInternal(gUnit::kFlow, sumPermeate), area) * kMinutesPerDay));
+               toDisplay(gUnit::kFlux, ratio(sumPermeate, area) * kMinutesPerDay));
     resultWindow().grdSSArrRes[ELEMTAB_INDEX(pass, array)].refreshView();
 }
 

@@ -247,6 +247,8 @@ void frmResult::designResultTables() {
     for (int row = LESRES_ROW_LSI; row < LESRES_ROW_IONIC; ++row)
         if (resultRowMayBeUnknown(RES_ROW_LSI + row - LESRES_ROW_LSI))
             scale.setCellType(1, row, CellType::edit(platform::HAlign::Right));
+    // The ionic strength is unknown too where the design gives no ion analysis.
+    scale.setCellType(1, LESRES_ROW_IONIC, CellType::edit(platform::HAlign::Right));
     scale.setColumnWidth(0, 16);
     scale.setColumnWidth(1, 11);
     // Its heading is the strip above it.

@@ -7,6 +7,7 @@
 #include "app/results/display_support.h"
 #include "app/results/frmResult.h"
 #include "app/results/gDrow.h"
+#include "app/results/result_figures.h"
 #include "app/tables/design_tables.h"
 #include "platform/base/number_format.h"
 #include "platform/base/rounding.h"
@@ -56,24 +57,19 @@ void mSetSystemData() {
     app::frmResult& w = resultWindow();
     for (int i = 0; i <= 10; ++i)
         w.lblSysRes[i].setCaption("");
-    const platform::Grid& main = engine::mainTable();
-    // Flow, TDS and pressure of a stream column into three labels; the flow as shown is handed back.
-    auto stream = [&](int col, int first) {
-        const double flow = toDisplay(gUnit::kFlow, cellValue(main, col, ROW_FLOW));
-        w.lblSysRes[first].setCaption(mFormatNumber(flow));
-        w.lblSysRes[first + 1].setCaption(mFormatNumber(cellValue(main, col, ROW_TDS)));
-        w.lblSysRes[first + 2].setCaption(
-            mFormatNumber(toDisplay(gUnit::kPressure, cellValue(main, col, ROW_PRESSURE))));
-        return shown(flow);
+    // What enters and what leaves the plant, so that feed = product + concentrate in flow and salt.
+    const figures::PlantFigures f = figures::plantFigures();
+    auto stream = [&](int first, double gpm, double tds, double psi) {
+        w.lblSysRes[first].setCaption(mFormatNumber(toDisplay(gUnit::kFlow, gpm)));
+        w.lblSysRes[first + 1].setCaption(mFormatNumber(tds));
+        w.lblSysRes[first + 2].setCaption(mFormatNumber(toDisplay(gUnit::kPressure, psi)));
     };
-    const double feed = stream(MAIN_COL_RAW_FEED, 1);
-    const double product = stream(MAIN_COL_SYS_PROD, 4);
-    w.lblSysRes[0].setCaption(mFormatNumber(100.0 * ratio(product, feed)));
-    // Two-pass systems too show pass 1's concentrate: the second pass's goes back into the plant or out
-    // with its own figures in the pass data.
-    stream(MAIN_COL_PASS_CONC(1), 7);
-    w.lblSysRes[10].setCaption(
-        mFormatNumber(toDisplay(gUnit::kTemperature, cellValue(main, MAIN_COL_RAW_FEED, ROW_TEMP))));
+    stream(1, f.feedGpm, f.feedTds, f.feedPsi);
+    stream(4, f.productGpm, f.productTds, f.productPsi);
+    w.lblSysRes[0].setCaption(mFormatNumber(f.recoveryPct));
+    stream(7, f.concentrateGpm, f.concentrateTds, f.concentratePsi);
+    w.lblSysRes[10].setCaption(mFormatNumber(
+        toDisplay(gUnit::kTemperature, cellValue(engine::mainTable(), MAIN_COL_RAW_FEED, ROW_TEMP))));
 }
 
 void mDisplayResult(bool isSubMain) {

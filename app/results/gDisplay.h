@@ -23,17 +23,20 @@ std::string mFormatNumber(double value);
 std::string mFormatNumber(std::string_view cellText);
 
 // ---- Views of the tables tab ------------------------------------------------------------------------
-// Flow, TDS and pressure of the raw feed, the product and pass 1's concentrate, the recovery and the
-// feed temperature.
+// Flow, TDS and pressure of the raw feed, the product and the concentrate that leaves the plant, the
+// recovery and the feed temperature.
 void mSetSystemData();
 // Counter at zero, pass and array buttons, element-table columns, pass-table rows and unit heads for
 // the configured passes and arrays (arrays beyond six per pass have no button or element table).
 void mInitializeResult(int passes, int arrays1, int arrays2);
+// Empties every view of the result window (figures, tables, diagram) and sets the counter from the
+// message table: a run that is refused, or fails midway, never shows an earlier run's figures.
+void mClearResultViews();
 // Vessels, elements and model of every array in the pass tables; a count of 0 leaves that pass alone.
 void mResPassSet(int arrays1, int arrays2);
 // The pass-data frame of pass 1 or 2, and the average flux of the totals row.
 void mSetPassData(int pass);
-// The array rows and the totals row of a pass table from the array streams and the element tables.
+// The array rows and the totals row of a pass table, from the projection's figures (result_figures.h).
 void mSetPassResultGrid(int pass, int arrays);
 // One element table (pass, array 1..6) with its red marks against the limits stored in it.
 void mSetArrayResult(int pass, int array);

@@ -9,6 +9,7 @@
 #include "app/results/gDisplay.h"
 #include "app/results/gDrow.h"
 #include "app/results/gDrow_state.h"
+#include "app/results/result_figures.h"
 #include "app/tables/design_tables.h"
 #include "platform/base/number_format.h"
 #include "platform/base/rounding.h"
@@ -242,26 +243,19 @@ void mSetPositionTips(int /*passes*/, int arrays1, int arrays2) {
 void mSetArrayTips(int passes, int arrays1, int arrays2) {
     auto& r = app::appWindow<app::frmResult>();
     if (r.imgArray.count() <= 1) return;
-    auto& w = app::appWindow<app::frmSubMain>();
-    const platform::Grid& streams = w.grdSSpArray.grid();
-    const double splitGpm = cellNumber(w.grdSSpMain.grid(), MAIN_COL_SPLIT, ROW_FLOW);
     for (int pass = 1; pass <= (passes > 1 ? 2 : 1); ++pass) {
         const int count = pass == 1 ? arrays1 : arrays2;
-        const platform::Grid& design = w.grdSSArray[pass].grid();
         for (int a = 1; a <= count; ++a) {
             const int element = 10 * pass + a;
             if (!r.lblArrRec.exists(element) || !r.imgArray.exists(element)) continue;
-            const int record = pass == 1 ? a : arrays1 + a;
-            const double feed = cellNumber(streams, STREAM_COL_FEED(record), ROW_FLOW);
-            // The first array's recovery counts the permeate that the split takes off.
-            const double permeate = cellNumber(streams, STREAM_COL_PERM(record), ROW_FLOW) +
-                                    (pass == 1 && a == 1 ? splitGpm : 0.0);
+            // The array's recovery as the tables and the report give it (the split's permeate included).
+            const gDisplay::figures::ArrayFigures f = gDisplay::figures::arrayFigures(pass, a);
             // An array without feed (a failed pass) has no recovery to show; the others still get theirs.
             r.lblArrRec[element].setCaption(
-                feed != 0 ? platform::numberText(platform::roundHalfEven(permeate / feed * 100, 1)) + "%"
-                          : "");
-            r.imgArray[element].setTipText("Vessel : " + design.text(a, ARRAY_ROW_VESSELS) + ";  " +
-                                           "Element : " + design.text(a, ARRAY_ROW_ELEMENTS));
+                f.feedGpm != 0 ? platform::numberText(platform::roundHalfEven(f.recoveryPct, 1)) + "%" : "");
+            // A hybrid vessel holds the elements of all its kinds.
+            r.imgArray[element].setTipText("Vessel : " + std::to_string(f.vessels) + ";  " +
+                                           "Element : " + std::to_string(f.elementsPerVessel));
         }
     }
 }

@@ -107,12 +107,18 @@ void mSetScaleResult(int pass) {
                       unknown ? std::string(kUnknownMark)
                               : platform::formatNumber(cellValue(res, RES_COL_PASS(pass), row), "#,##0.000"));
     }
+    // A design without an ion analysis has only placeholder ions: no ionic strength to tell.
+    if (!engine::ionAnalysis()) {
+        table.setText(1, LESRES_ROW_IONIC, std::string(kUnknownMark));
+        markScaleRows(pass);
+        return;
+    }
     const int conc = MAIN_COL_PASS_CONC(pass);
     platform::Grid& main = engine::mainTable();
     double k1 = 0, k2 = 0, hco3 = 0, mwHco3 = 0, ionic = 0;
     gCalcIon::mCalcIonicStrength(conc, cellValue(main, conc, ROW_TEMP), k1, k2, hco3, mwHco3, ionic, true, 0,
                                  true, &main);
-    table.setNumber(1, LESRES_ROW_IONIC, ionic);
+    table.setText(1, LESRES_ROW_IONIC, platform::formatNumber(ionic, "#,##0.000"));
     markScaleRows(pass);
 }
 

@@ -1,11 +1,13 @@
 // The pass-data frame: the named streams of one pass with flow, TDS and pressure, its recovery and
 // rejection, ageing, average flux, dose, softener, array recycle and feed temperature.
+#include "app/engine/engine_globals.h"
 #include "app/engine/engine_tables.h"
 #include "app/frame/gUnit.h"
 #include "app/input/frmSubMain.h"
 #include "app/results/display_support.h"
 #include "app/results/frmResult.h"
 #include "app/results/gDisplay.h"
+#include "app/results/result_figures.h"
 #include "app/results/result_rows.h"
 #include "app/tables/design_tables.h"
 #include "platform/grid/grid.h"
@@ -46,7 +48,8 @@ void showDose(app::frmResult& w, app::frmSubMain& d, int pass) {
         w.lblPassRes[27].setCaption(d.txtChemDoRate.text());
     } else {
         // The second pass's dose is the one the projection computed and left in its hidden box.
-        w.lblDoseIon.setCaption(d.cboSysChem[0].text() + "(" + d.txtSys2ndConc.text() + ") Dose");
+        w.lblDoseIon.setCaption(figures::dosedChemical(gintSys2ndDosedChem, d.cboSysChem[0]) + "(" +
+                                d.txtSys2ndConc.text() + ") Dose");
         w.lblPassRes[27].setCaption(mFormatNumber(d.txtSys2ndChemDoRate.text()));
     }
 }

@@ -6,6 +6,8 @@
 #include "app/results/display_support.h"
 #include "app/results/frmResult.h"
 #include "app/results/gDisplay.h"
+#include "app/results/gDrow.h"
+#include "app/results/result_figures.h"
 #include "app/results/result_rows.h"
 #include "app/tables/design_tables.h"
 #include "platform/grid/grid.h"
@@ -120,19 +122,46 @@ void mInitializeResult(int passes, int arrays1, int arrays2) {
         w.grdSSPassRes[t].refreshView();
 }
 
+void mClearResultViews() {
+    app::frmResult& w = resultWindow();
+    for (int i = 0; i <= 10; ++i)
+        w.lblSysRes[i].setCaption("");
+    for (int i = 0; i <= 30; ++i)
+        if (w.lblPassRes.exists(i)) w.lblPassRes[i].setCaption("");
+    w.lblResSoft.setCaption("");
+    w.lblElementPath.setCaption("");
+    for (int t = 0; t <= 2; ++t) {
+        w.grdSSPassRes[t].grid().setRowCount(0);
+        w.grdSSPassRes[t].grid().setRowCount(t == 0 ? 1 : 0);
+        w.grdSSPassRes[t].refreshView();
+    }
+    for (int p = 1; p <= MAX_PASSES; ++p)
+        for (int a = 1; a <= MAX_ARRAYS_PER_PASS; ++a) {
+            w.grdSSArrRes[ELEMTAB_INDEX(p, a)].grid().setColumnCount(1);
+            w.grdSSArrRes[ELEMTAB_INDEX(p, a)].refreshView();
+        }
+    for (int t = 0; t <= 1; ++t) {
+        w.grdSSIonRes[t].grid().setText(-1, -1, "");
+        w.grdSSIonRes[t].grid().setNote(-1, -1, "");
+        w.grdSSIonRes[t].refreshView();
+    }
+    w.grdSSLESRes.grid().setText(-1, -1, "");
+    w.grdSSLESRes.refreshView();
+    step([] { gDrow::mClearDiagram(false); });
+    mSetCounterCaption();
+}
+
 void mResPassSet(int arrays1, int arrays2) {
     app::frmResult& w = resultWindow();
     for (int p = 1; p <= MAX_PASSES; ++p) {
         const int arrays = p == 1 ? arrays1 : arrays2;
-        const platform::Grid& design = engine::designArrays(p);
         platform::Grid& table = w.grdSSPassRes[p].grid();
+        // The vessels and elements the projection computed: a hybrid vessel holds all its kinds' elements.
         for (int a = 1; a <= arrays; ++a) {
-            const std::int64_t vessels = cellCount(design, a, ARRAY_ROW_VESSELS);
-            const std::int64_t elements = cellCount(design, a, ARRAY_ROW_ELEMENTS);
-            table.setNumber(1, a, static_cast<double>(vessels));
-            table.setText(2, a,
-                          std::to_string(vessels * elements) + "/" + design.text(a, ARRAY_ROW_ELEMENTS));
-            table.setText(3, a, design.text(a, ARRAY_ROW_MODEL));
+            const figures::ArrayFigures f = figures::arrayFigures(p, a);
+            table.setNumber(1, a, f.vessels);
+            table.setText(2, a, std::to_string(f.elements) + "/" + std::to_string(f.elementsPerVessel));
+            table.setText(3, a, f.models);
         }
         w.grdSSPassRes[p].refreshView();
     }

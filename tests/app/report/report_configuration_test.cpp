@@ -106,8 +106,16 @@ TEST_F(ReportConfigurationTest, SplitLayoutRestsOnTheSplitFlowAndTheBoxOnlyOnThe
 TEST_F(ReportConfigurationTest, HybridUnitsLargeTotalsAndCellsWithoutNumbers) {
     twoPasses(0, false);
     tick(design().chkSystem[10], true);
-    // Six arrays of 999 vessels of 9 elements: more elements than a 16-bit total could count.
-    setArrays(1, std::vector<Arrays>(6, {999, 9}));
+    // Six arrays of 999 vessels of 9 elements: more elements than a 16-bit total could count. Each
+    // vessel holds two kinds, 5 + 4 elements: the counts are the kinds' together.
+    setArrays(1, std::vector<Arrays>(6, {999, 1}));
+    platform::Grid& kinds = design().grdSSHybrid[1].grid();
+    kinds.setColumnCount(12);
+    for (int a = 1; a <= 6; ++a) {
+        design().grdSSArray[1].grid().setNumber(a, ARRAY_ROW_KINDS, 2);
+        kinds.setNumber(2 * a - 1, ARRAY_ROW_ELEMENTS, 5);
+        kinds.setNumber(2 * a, ARRAY_ROW_ELEMENTS, 4);
+    }
     design().cboUnit[0].setListIndex(0); // m3/hr
     gstrFlowUnit = "m3/hr";
     passTable().setText(1, PASS_ROW_AVG_FLUX, "");

@@ -6,6 +6,7 @@
 #include "app/frame/gUnit.h"
 #include "app/results/display_support.h"
 #include "app/results/gDisplay.h"
+#include "app/results/result_figures.h"
 #include "app/results/result_rows.h"
 #include "platform/base/number_parse.h"
 #include "tests/app/report/report_sections_fixture.h"
@@ -199,8 +200,19 @@ TEST_F(ReportProjectionTest, SplitDesignAddsTheSplitStreamWhereItWasTakenOff) {
     };
     EXPECT_EQ(elements.cell(3, 5).text, app::frmReport::FormatNum(arrayPermeate(1) + split, 2));
     EXPECT_EQ(elements.cell(10, 5).text, app::frmReport::FormatNum(arrayPermeate(2), 2));
-    EXPECT_EQ(elements.cell(3, 9).text, app::frmReport::FormatNum(gdblPermIonSum, 2));
-    EXPECT_EQ(elements.cell(17, 9).text, app::frmReport::FormatNum(gdblPermIonSum, 2));
+    // Array 1's permeate is what it made, the split included: its feed's salt is its permeate's and
+    // concentrate's (the concentrate stream is what the split left), within the TDS model's 1 %.
+    const auto& arrays = arrayStreams();
+    const double permTds = number(elements.cell(3, 9).text);
+    const double feedSalt =
+        arrays.numberOr(STREAM_COL_FEED(1), ROW_FLOW, 0) * arrays.numberOr(STREAM_COL_FEED(1), ROW_TDS, 0);
+    const double outSalt =
+        (arrayPermeate(1) + split) * permTds +
+        arrays.numberOr(STREAM_COL_CONC(1), ROW_FLOW, 0) * arrays.numberOr(STREAM_COL_CONC(1), ROW_TDS, 0);
+    EXPECT_NEAR(outSalt / feedSalt, 1.0, 0.01);
+    // The pass's permeate TDS is its arrays' permeates mixed, the split included.
+    EXPECT_EQ(elements.cell(17, 9).text,
+              app::frmReport::FormatNum(gDisplay::figures::passFigures(1).permeateTds, 2));
     EXPECT_NEAR(number(elements.cell(17, 5).text), arrayPermeate(1) + arrayPermeate(2) + split, 0.0101);
     EXPECT_EQ(elements.cell(18, 1).text, "Product (after blending, post treatement, split)");
     EXPECT_EQ(elements.cell(18, 5).text, flow(MAIN_COL_PASS_PROD(1)));

@@ -3,6 +3,7 @@
 // file saved with the report window's commands. In the PDF (read back with pdftotext) every word of the
 // section's pages lies inside the side margins and every cell's text is one word, unbroken; the pages of
 // both documents, the preview and the files are kept in the test output folder for review.
+#include "app/results/frmResWarning.h"
 #include "app/results/frmResult.h"
 #include "platform/qt/printdoc_paint.h"
 #include "tests/app/report/qt_report_fixture.h"
@@ -13,6 +14,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStandardPaths>
+#include <QTimer>
 
 #include <regex>
 #include <set>
@@ -123,6 +125,12 @@ TEST_F(QtWaterQualityTest, PagesOfFourDesignsInThePdfThePreviewAndTheWordFile) {
         SCOPED_TRACE(trial.name);
         const std::string base = out.toStdString() + "/" + trial.name;
         enterWithIons(trial.plan, trial.ions);
+        // The four-stage pass 2 does not converge: the list of errors opens by itself and is closed as a
+        // user closes it.
+        QTimer::singleShot(300, [] {
+            app::frmResWarning& list = app::appWindow<app::frmResWarning>();
+            if (list.isLoaded() && list.visible()) list.cmdOK_Click();
+        });
         design().cmdPJT_Click(1);
         ASSERT_EQ(gReport::mProjectionPasses(), static_cast<int>(trial.plan.passes.size())) << messages();
         app::appWindow<app::frmResult>().cmdRES[0].userClick();

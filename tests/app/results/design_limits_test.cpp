@@ -62,8 +62,9 @@ TEST_F(DesignLimits, EachCheckAtItsBoundary) {
         {"recovery 15.004 %", 20, 3.0008, 16.9992, 200, 1, true, true, "15.00", " %), "},
         {"pressure equal to its maximum", 50, 5, 45, 600, 2, false, false, "", ""},
         {"pressure above its maximum", 50, 5, 45, 600.01, 2, true, true, "600.00", " psig), "},
-        // 5.5552 gpm is 19.9987 gfd (no row), but shown as 5.56 it is 20.016 gfd: the cell is red.
-        {"flux below its maximum, shown permeate above", 50, 5.5552, 44.4448, 200, 3, false, true, "", ""},
+        // 5.5552 gpm is 19.9987 gfd: no row and no red cell, although the permeate shows as 5.56 (the
+        // flux is the report's, from the unrounded permeate).
+        {"flux just below its maximum", 50, 5.5552, 44.4448, 200, 3, false, false, "", ""},
         {"flux above its maximum", 50, 5.6, 44.4, 200, 3, true, true, "20.00", " gfd), "},
         {"concentrate equal to its minimum", 50, 5, 15, 200, 4, false, false, "", ""},
         {"concentrate below its minimum", 50, 5, 14.999, 200, 4, true, true, "15.00", " GPM), "},

@@ -47,8 +47,7 @@ TEST_F(ResultCommand, BrackishDesignFillsEveryTable) {
         EXPECT_EQ(pass.displayText(PASSRES_COL_MODEL, a), "QV8040-HA");
         const platform::Grid& elements = elementTable(1, a);
         ASSERT_EQ(elements.columnCount(), 9) << "unit column, 6 elements, separator, total";
-        EXPECT_EQ(pass.displayText(PASSRES_COL_CONC_POL, a),
-                  gDisplay::mFormatNumber(elements.text(9, ELEMTAB_ROW_CONC_POL)) + "0");
+        EXPECT_EQ(pass.displayText(PASSRES_COL_CONC_POL, a), elements.text(9, ELEMTAB_ROW_CONC_POL));
     }
     EXPECT_EQ(pass.displayText(PASSRES_COL_ELEMENTS, 1), "48/6");
     const platform::Grid& totals = passTable(0);

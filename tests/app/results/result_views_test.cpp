@@ -48,10 +48,12 @@ TEST_F(ResultViews, TotalsCountEachArraysOwnElementsPerVessel) {
     EXPECT_EQ(passTable(1).text(PASSRES_COL_ELEMENTS, 2), "14/7");
     EXPECT_EQ(passTable(0).displayText(PASSRES_COL_VESSELS, 1), "7");
     EXPECT_EQ(passTable(0).text(PASSRES_COL_ELEMENTS, 1), "44/6");
-    // The pressure drop of the pass is the sum of the arrays' drops as shown.
+    // The pressure drop of the pass is the sum of the arrays' drops (psig is the internal unit).
     double drops = 0;
+    const platform::Grid& arrays = design().grdSSpArray.grid();
     for (int a = 1; a <= 3; ++a)
-        drops += passTable(1).numberOr(PASSRES_COL_DIFF_P, a, 0);
+        drops += arrays.numberOr(STREAM_COL_FEED(a), ROW_PRESSURE, 0) -
+                 arrays.numberOr(STREAM_COL_CONC(a), ROW_PRESSURE, 0);
     EXPECT_EQ(passTable(0).displayText(PASSRES_COL_DIFF_P, 1), F(drops));
 }
 
@@ -63,7 +65,8 @@ TEST_F(ResultViews, ArraysBeyondTheSixthHaveRowsButNoElementTable) {
     result().cmdPass1_Click();
     ASSERT_EQ(passTable(1).rowCount(), 7);
     EXPECT_NE(passTable(1).displayText(PASSRES_COL_FEED, 7), "0.00");
-    EXPECT_EQ(passTable(1).displayText(PASSRES_COL_CONC_POL, 7), "0.000");
+    // Its polarisation comes from its elements all the same.
+    EXPECT_GT(passTable(1).numberOr(PASSRES_COL_CONC_POL, 7, 0), 1.0);
     EXPECT_TRUE(result().cmdArr1[16].visible());
 }
 
