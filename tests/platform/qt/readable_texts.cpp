@@ -193,7 +193,9 @@ private:
                 const QSize needed =
                     QSize(lines(metrics, own).width(), lines(metrics, text).height()) + QSize(2 * margin, 0);
                 // The whole cell must be in sight: a column half behind a scroll bar is not readable.
+                // One wholly scrolled away is read by scrolling to it.
                 const QRegion seen = inSight(*head->viewport(), cell);
+                if (seen.isEmpty()) continue;
                 if (seen != QRegion(cell) || needed.width() > cell.width() ||
                     needed.height() > cell.height()) {
                     const bool tooTall =
@@ -235,10 +237,13 @@ private:
                 const int needed =
                     static_cast<int>(std::ceil(QFontMetricsF(font).horizontalAdvance(text))) + 2 * margin;
                 const QRegion seen = inSight(*table.viewport(), cell);
+                // A cell wholly scrolled away is read by scrolling to it; one half in sight is cut.
+                if (seen.isEmpty()) continue;
                 if (seen == QRegion(cell) && needed <= cell.width()) continue;
+                const bool heightOnly = needed <= cell.width() && seen.boundingRect().width() >= cell.width();
                 cut_.push_back(CutText{owner + " cell " + std::to_string(c + 1) + "," + std::to_string(r + 1),
                                        text.toStdString(), needed,
-                                       std::min(cell.width(), seen.boundingRect().width()), false});
+                                       std::min(cell.width(), seen.boundingRect().width()), heightOnly});
             }
         }
     }

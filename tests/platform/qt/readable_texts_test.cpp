@@ -62,6 +62,11 @@ protected:
         g.setText(2, 1, "Concentrate");   // a text is elided
         g.setText(2, 2, "12,680,524.80"); // a figure is drawn smaller, whole
         g.setText(3, 1, "7.5");           // in sight only in part
+        // Further rows: the one the view's lower edge crosses shows its text at whole width, those
+        // below it are scrolled away and read by scrolling.
+        g.setRowCount(12);
+        for (int r = 3; r <= 12; ++r)
+            g.setText(1, r, "7.5");
         // Two head rows: a first-row head stands over the columns after it whose first row is empty.
         grdGrouped.move(3600, 2500, 5300, 1500);
         platform::Grid& two = grdGrouped.grid();
@@ -86,21 +91,36 @@ TEST(ReadableTexts, FindsEveryCutCaptionHeadAndCellAndNothingElse) {
     platform::qt::FormWindow* window = windowOf(services, form);
     ASSERT_NE(window, nullptr);
     std::vector<std::string> where;
+    int lowerHeads = 0;
     for (const CutText& c : cutTexts(*window)) {
+        if (c.where.starts_with("grdNarrow row ")) { // the row the view's lower edge crosses
+            EXPECT_TRUE(c.heightOnly) << c.where;
+            ++lowerHeads;
+            continue;
+        }
         where.push_back(c.where);
         EXPECT_EQ(c.heightOnly, c.where == "lblLowLine") << c.where;
     }
+    EXPECT_LE(lowerHeads, 1);
     std::sort(where.begin(), where.end());
     EXPECT_EQ(where, (std::vector<std::string>{"chkBeyond", "cmdNarrow", "grdGrouped column 4 head group",
                                                "grdNarrow column 2 head", "grdNarrow column 3 head",
                                                "lblCovered", "lblLowLine", "lblNarrow"}))
         << describeCutTexts(cutTexts(*window));
     where.clear();
-    for (const CutText& c : cutCells(*window))
+    int lowerRows = 0;
+    for (const CutText& c : cutCells(*window)) {
+        if (c.where.starts_with("grdNarrow cell 1,")) {
+            EXPECT_TRUE(c.heightOnly) << c.where;
+            ++lowerRows;
+            continue;
+        }
         where.push_back(c.where);
+    }
     std::sort(where.begin(), where.end());
     EXPECT_EQ(where, (std::vector<std::string>{"grdNarrow cell 2,1", "grdNarrow cell 3,1"}))
         << describeCutTexts(cutCells(*window));
+    EXPECT_LE(lowerRows, 1) << describeCutTexts(cutCells(*window));
     form.unload();
     settle();
 }
