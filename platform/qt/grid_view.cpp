@@ -16,6 +16,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionHeader>
 #include <QStyledItemDelegate>
@@ -25,6 +26,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <numeric>
 #include <vector>
 
 namespace platform::qt {
@@ -190,10 +192,64 @@ private:
     Grid* grid_;
 };
 
+// A column that the view's right edge cuts would show the start of its head and, its figures being
+// right-aligned, look empty; scrolled to its end a table would cut its first column's text instead. The
+// view therefore ends after its last whole column (the rest of its width stays blank) and scrolls by
+// whole columns.
 class GridTable : public QTableView {
 public:
     using QTableView::QTableView;
     bool editing() const { return state() == QAbstractItemView::EditingState; }
+
+protected:
+    void updateGeometries() override {
+        if (fitting_) return;           // our own margin change below lays the view out again
+        QTableView::updateGeometries(); // lays the view out over its whole width
+        if (horizontalScrollMode() != ScrollPerItem || isRightToLeft()) return;
+        fitting_ = true;
+        QHeaderView* head = horizontalHeader();
+        const int room = viewport()->width();
+        std::vector<int> sizes; // the shown columns, in order
+        for (int v = 0; v < head->count(); ++v)
+            if (const int logical = head->logicalIndex(v); !head->isSectionHidden(logical))
+                sizes.push_back(head->sectionSize(logical));
+        const QScrollBar* bar = horizontalScrollBar();
+        const bool atEnd = bar->value() == bar->maximum();
+        int whole = 0;
+        const auto take = [&](int size) {
+            if (whole + size > room && whole > 0) return false;
+            whole += size;
+            return true;
+        };
+        if (atEnd) {
+            for (auto it = sizes.rbegin(); it != sizes.rend() && take(*it);)
+                ++it;
+        } else {
+            for (std::size_t c = static_cast<std::size_t>(std::max(bar->value(), 0));
+                 c < sizes.size() && take(sizes[c]);)
+                ++c;
+        }
+        const int total = std::accumulate(sizes.begin(), sizes.end(), 0);
+        const int cut = total > room && whole < room ? room - whole : 0;
+        if (cut > 0) {
+            const QMargins m = viewportMargins();
+            setViewportMargins(m.left(), m.top(), cut, m.bottom());
+            const QRect shown = viewport()->geometry();
+            if (!head->isHidden())
+                head->setGeometry(shown.left(), shown.top() - head->height(), shown.width(), head->height());
+            if (atEnd) head->setOffsetToLastSection();
+        }
+        fitting_ = false;
+    }
+
+    // Columns of other widths may leave room for more, or less, once scrolled.
+    void scrollContentsBy(int dx, int dy) override {
+        QTableView::scrollContentsBy(dx, dy);
+        if (dx != 0) updateGeometries();
+    }
+
+private:
+    bool fitting_ = false;
 };
 
 // Editors by cell kind; every keystroke, commit, cancel and pick goes to the model.
