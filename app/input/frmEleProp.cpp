@@ -27,9 +27,10 @@ void frmEleProp::design() {
     setMinButton(false);
     setMaxButton(false);
     setFont(Font{"Verdana", 9});
-    // Wide enough for every head at its whole width beside the list's scroll bar.
-    move(0, 0, 11040, 5460);
-    grdssEleProp.move(0, 0, 10980, 5415);
+    // Wide enough for every head at its whole width beside the list's scroll bar; the list fills the
+    // window inside its frame, so that its last rows scroll into view instead of lying under the edge.
+    move(0, 0, 11100, 5460);
+    grdssEleProp.move(0, 0, scaleWidth(), scaleHeight());
     auto& g = grdssEleProp.grid();
     g.setColumnCount(15);
     g.setRowCount(0);

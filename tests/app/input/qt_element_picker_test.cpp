@@ -7,6 +7,7 @@
 #include "tests/platform/qt/readable_texts.h"
 
 #include <QDir>
+#include <QTableView>
 #include <QTimer>
 
 namespace tables_test {
@@ -26,6 +27,19 @@ TEST_F(QtDesignWindow, ElementPickerShowsItsHeadsAndFiguresWhole) {
         for (const veldra_test::CutText& c : veldra_test::cutCells(*view))
             if (!c.heightOnly) texts.push_back(c);
         cut = veldra_test::describeCutTexts(texts);
+        // The list lies wholly in the window: rows under its edge could not be scrolled to.
+        auto* list = veldra_test::widgetOf<QTableView>(*qt, picker.grdssEleProp);
+        if (list == nullptr || !view->rect().contains(QRect(list->mapTo(view, QPoint(0, 0)), list->size())))
+            cut += "the list reaches beyond the window\n";
+        // Its last row can be scrolled into view.
+        if (list != nullptr) {
+            list->scrollToBottom();
+            veldra_test::settle();
+            const int last = list->model()->rowCount() - 1;
+            if (list->rowViewportPosition(last) + list->rowHeight(last) > list->viewport()->height())
+                cut += "the last row cannot be scrolled into view\n";
+            list->scrollToTop();
+        }
         const QString folder = QStringLiteral(VELDRA_TEST_OUTPUT_DIR);
         QDir().mkpath(folder);
         view->grab().save(folder + "/element_picker.png");
