@@ -193,9 +193,9 @@ private:
                 const QSize needed =
                     QSize(lines(metrics, own).width(), lines(metrics, text).height()) + QSize(2 * margin, 0);
                 // The whole cell must be in sight: a column half behind a scroll bar is not readable.
-                // One wholly scrolled away is read by scrolling to it.
+                // One scrolled wholly out of the view is read by scrolling to it.
+                if (!head->viewport()->rect().intersects(cell)) continue;
                 const QRegion seen = inSight(*head->viewport(), cell);
-                if (seen.isEmpty()) continue;
                 if (seen != QRegion(cell) || needed.width() > cell.width() ||
                     needed.height() > cell.height()) {
                     const bool tooTall =
@@ -236,9 +236,10 @@ private:
                 const QRect cell = table.visualRect(index);
                 const int needed =
                     static_cast<int>(std::ceil(QFontMetricsF(font).horizontalAdvance(text))) + 2 * margin;
+                // A cell scrolled wholly out of the view is read by scrolling to it; one in the view but
+                // not wholly in sight (half out of it, or under a container's or the window's edge) is cut.
+                if (!table.viewport()->rect().intersects(cell)) continue;
                 const QRegion seen = inSight(*table.viewport(), cell);
-                // A cell wholly scrolled away is read by scrolling to it; one half in sight is cut.
-                if (seen.isEmpty()) continue;
                 if (seen == QRegion(cell) && needed <= cell.width()) continue;
                 const bool heightOnly = needed <= cell.width() && seen.boundingRect().width() >= cell.width();
                 cut_.push_back(CutText{owner + " cell " + std::to_string(c + 1) + "," + std::to_string(r + 1),
