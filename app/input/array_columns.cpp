@@ -6,6 +6,7 @@
 #include "app/input/system_cells.h"
 #include "app/tables/design_tables.h"
 #include "app/tables/gInit.h"
+#include "app/tables/table_layouts.h"
 #include "app/tables/tables_globals.h"
 
 #include <string>
@@ -21,7 +22,6 @@ using app::input::writeModelData;
 namespace {
 
 constexpr const char* kDefaultModel = "QV8040-HA";
-constexpr double kColumnWidth = 12.5;
 
 // The head of column 1 up to its first "1" ("Array 1" gives "Array "); no "1", no prefix.
 std::string headPrefix(const platform::Grid& table) {
@@ -43,7 +43,7 @@ void setModel(app::frmSubMain& w, platform::Grid& table, int col, const std::str
 }
 
 void markColumn(platform::Grid& table, int col, const std::string& head) {
-    table.setColumnWidth(col, kColumnWidth);
+    table.setColumnWidth(col, kArrayColumnWidth);
     table.setHeadText(col, 0, head);
 }
 

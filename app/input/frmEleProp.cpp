@@ -27,8 +27,10 @@ void frmEleProp::design() {
     setMinButton(false);
     setMaxButton(false);
     setFont(Font{"Verdana", 9});
-    move(0, 0, 9795, 5460);
-    grdssEleProp.move(0, 0, 9735, 5415);
+    // Wide enough for every head at its whole width beside the list's scroll bar; the list fills the
+    // window inside its frame, so that its last rows scroll into view instead of lying under the edge.
+    move(0, 0, 11100, 5460);
+    grdssEleProp.move(0, 0, scaleWidth(), scaleHeight());
     auto& g = grdssEleProp.grid();
     g.setColumnCount(15);
     g.setRowCount(0);
@@ -39,9 +41,9 @@ void frmEleProp::design() {
     static const Head kHeads[] = {{"Model", 16.12},
                                   {"Se(ft2)", 11.5},
                                   {"Test Press(psi)", 11.62},
-                                  {"Nominal Flow(gal/day)", 13.62},
-                                  {"NaCl Rejection(%)", 10.5},
-                                  {"MgSO4 Rejection(%)", 10.5},
+                                  {"Nominal Flow(gal/day)", 16.75},
+                                  {"NaCl Rejection(%)", 13.5},
+                                  {"MgSO4 Rejection(%)", 15.25},
                                   {"Max.Feed Flow Rate", 0},
                                   {"A", 0},
                                   {"B", 0},
@@ -56,6 +58,8 @@ void frmEleProp::design() {
         g.setColumnWidth(c, kHeads[c - 1].width);
         g.setColumnHidden(c, c > kLastShownColumn);
     }
+    // The rows are the catalogue's, in its order: their heads would show nothing.
+    g.setColumnHidden(0, true);
     g.setLocked(-1, -1, true);
 }
 

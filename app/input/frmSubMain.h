@@ -38,7 +38,10 @@ public:
 
     // ---- Main tab strip (0 Feed, 1 Scaling, 2 System) and the sketch area ---------------------------
     platform::forms::TabStrip sstIF{this, "sstIF"};
+    platform::forms::PictureBox picSketchView{this, "picSketchView"}; // the sketch scrolls in it
     platform::forms::PictureBox PicBgrd{this, "PicBgrd"};
+    platform::forms::ScrollBar scrSketchH{this, "scrSketchH"};
+    platform::forms::ScrollBar scrSketchV{this, "scrSketchV"};
     platform::forms::Label lblMsg{this, "lblMsg"}; // the note under the sketch
     // The sketch's templates (element 0 of each is invisible; copies are loaded per drawing) and labels.
     platform::forms::ControlArray<platform::forms::Image> imgArray{this, "imgArray"};

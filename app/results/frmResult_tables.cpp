@@ -92,8 +92,8 @@ void layOutPassTable(platform::Grid& t, int rows) {
     // below 10,000,000), pressures to 9,999.99 kPa and their difference to 999.99, feed and concentrate
     // TDS to 99,999.99 mg/l (a seawater concentrate), permeate TDS to 9,999.99; the other columns are as
     // wide as their heads in the shipped languages, as far as the room allows.
-    static const double kWidths[PASSRES_COLS + 1] = {2.25, 6.25, 7.5,  10.5, 11.75, 10.75, 10.75, 6, 5.5,
-                                                     7.25, 7.25, 5.75, 6.5,  8.25,  7.25,  8.25,  6};
+    static const double kWidths[PASSRES_COLS + 1] = {2.25, 6.25, 7.5,  10.5, 10.75, 10.75, 10.75, 6, 6,
+                                                     7.25, 7.25, 5.75, 7,    8.25,  7.25,  8.25,  6};
     for (int c = 0; c <= PASSRES_COLS; ++c)
         t.setColumnWidth(c, kWidths[c]);
 }

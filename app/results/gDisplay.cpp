@@ -86,7 +86,10 @@ void mDisplayResult(bool isSubMain) {
     step([&] { gDrow::mClearDiagram(isSubMain); });
     step([&] { gDrow::mDrawPumpArray(passes, arrays1, arrays2, isSubMain); });
     step([&] { gDrow::mDrawFlowLines(passes, arrays1, arrays2, isSubMain); });
-    if (isSubMain) return;
+    if (isSubMain) {
+        step([] { gDrow::mFitSketch(); });
+        return;
+    }
     // Whatever the drawing made of it, a single pass has no second pass's arrays to fill.
     if (passes < 2) arrays2 = 0;
 

@@ -8,6 +8,9 @@ namespace app {
 class frmResult;
 class frmSubMain;
 } // namespace app
+namespace platform::forms {
+class PictureBox;
+}
 
 namespace gDrow {
 
@@ -39,6 +42,19 @@ void mDrawBlendLine(int x0, int y0, int& lineIndex, int pass, int arrays, bool i
 // path from mDiagramBitmapPath().
 inline constexpr const char* DIAGRAM_BITMAP_FILE = "veldra3/graph.bmp";
 std::string mDiagramBitmapPath();
+
+// How far the drawn items of a canvas reach (twips from its top-left corner); the position table under
+// the result diagram is not counted.
+struct DiagramExtent {
+    double right = 0;
+    double bottom = 0;
+};
+DiagramExtent mDiagramExtent(const platform::forms::PictureBox& canvas);
+// The top of the position table under the result diagram: its usual place, or lower, under the
+// diagram's lowest item.
+double mTipTableTop(const platform::forms::PictureBox& canvas);
+// Sizes the sketch's canvas to the plant just drawn and shows the scroll bars that reach the rest.
+void mFitSketch();
 
 // The design of the two canvases and their template controls, run by each window's design().
 void mDesignResultDiagram(app::frmResult& window);

@@ -138,9 +138,9 @@ void mDesignResultDiagram(app::frmResult& w) {
 }
 
 void mDesignSketch(app::frmSubMain& w) {
-    // The sketch and its note lie under the System tab's tables.
-    w.PicBgrd.setContainer(&w.sstIF, 2);
-    w.PicBgrd.move(240, 7050, 6435, 3345);
+    // The sketch and its note lie under the System tab's tables; the sketch in a view that scrolls
+    // over a deep or long plant.
+    mDesignSketchView(w);
     w.lblMsg.setContainer(&w.sstIF, 2);
     w.lblMsg.move(240, 10410, 6435, 285);
     w.lblMsg.setBorderStyle(BorderStyle::FixedSingle);

@@ -5,6 +5,10 @@
 
 #include "platform/forms/forms.h"
 
+namespace app {
+class frmSubMain;
+}
+
 namespace gDrow {
 
 struct DiagramCanvas {
@@ -35,5 +39,8 @@ struct DiagramCanvas {
 
 // The sketch on the design window when isSubMain, else the result window's canvas.
 DiagramCanvas canvasOf(bool isSubMain);
+
+// The view the sketch's canvas scrolls in, with its two scroll bars.
+void mDesignSketchView(app::frmSubMain& window);
 
 } // namespace gDrow

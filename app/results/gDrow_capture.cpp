@@ -46,7 +46,7 @@ bool mSaveDiagramBitmap() {
     const double iconW = r.imgArray[0].width();
     const int tallest = std::max(arrays1, arrays2);
     const int columns = passes == 1 ? arrays1 + 3 : arrays1 + arrays2 + 5;
-    const double heightPx = std::min(800.0 * passes + 500.0 * tallest + 950.0, double{kTipTableTop}) / tx;
+    const double heightPx = std::min(800.0 * passes + 500.0 * tallest + 950.0, mTipTableTop(r.picMain)) / tx;
     const double widthPx = (1500.0 + (700.0 + iconW) * columns) / tx - 50.0;
     const int width = static_cast<int>(std::nearbyint(widthPx));
     const int height = static_cast<int>(std::nearbyint(heightPx));

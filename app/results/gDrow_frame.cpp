@@ -104,6 +104,7 @@ void mRefreshSketch() {
     }
     w.lblMsg.setCaption(gLanguage::mGetMessage("P", 13));
     mClearDiagram(true);
+    mFitSketch();
 }
 
 } // namespace gDrow

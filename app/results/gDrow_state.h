@@ -24,8 +24,8 @@ extern int mintPumpW;
 
 extern int mintPosSkip;
 
-// Top of the tip-box table under the diagram (twips). The report prints the positions as tables of its
-// own, so the captured picture stops above it.
+// Top of the tip-box table under the diagram (twips), unless the diagram reaches lower (mTipTableTop).
+// The report prints the positions as tables of its own, so the captured picture stops above it.
 inline constexpr int kTipTableTop = 4700;
 
 } // namespace gDrow

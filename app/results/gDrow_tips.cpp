@@ -133,25 +133,22 @@ StreamTexts streamTexts(const StreamSource& s) {
 
 // The tip-box table: columns of four boxes (index, flow, TDS, pressure) with a label in each, ten
 // positions in the first band and eleven in each further one, every band opening with a heading and a
-// unit column.
-constexpr int kTableTop = kTipTableTop, kTableLeft = 200, kLinePitch = 300, kColumnPitch = 1020,
-              kBandPitch = 1500;
+// unit column. It stands under the diagram's lowest item.
+constexpr int kTableLeft = 200, kLinePitch = 300, kColumnPitch = 1020, kBandPitch = 1500;
 constexpr Color kIndexBoxColor = Color::rgb(255, 255, 230);
 
 class TipTable {
 public:
     explicit TipTable(app::frmResult& w)
-        : labels_{&w.lblTipIndex, &w.lblTipGPM, &w.lblTipTDS, &w.lblTipPress}, boxes_{&w.sapTipIndex,
-                                                                                      &w.sapTipGPM,
-                                                                                      &w.sapTipTDS,
-                                                                                      &w.sapTipPress} {}
+        : top_(mTipTableTop(w.picMain)), labels_{&w.lblTipIndex, &w.lblTipGPM, &w.lblTipTDS, &w.lblTipPress},
+          boxes_{&w.sapTipIndex, &w.sapTipGPM, &w.sapTipTDS, &w.sapTipPress} {}
 
     // Places (and for a new index, loads) the column's eight controls at column `col` of band `band`.
     void place(int index, int band, int col, bool shaded) {
         for (int line = 0; line < 4; ++line) {
             Shape& box = index == 0 ? (*boxes_[line])[0] : loadCopy(*boxes_[line], index);
             const double left = kTableLeft + kColumnPitch * col;
-            const double top = kTableTop + kBandPitch * band + kLinePitch * line;
+            const double top = top_ + kBandPitch * band + kLinePitch * line;
             box.move(left, top);
             if (line == 0 && shaded) {
                 box.setBackStyle(BackStyle::Opaque);
@@ -183,6 +180,7 @@ public:
     }
 
 private:
+    double top_;
     std::array<ControlArray<Label>*, 4> labels_;
     std::array<ControlArray<Shape>*, 4> boxes_;
 };

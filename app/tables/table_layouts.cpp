@@ -371,8 +371,8 @@ void layoutArrayRows(Grid& t, int rows) {
     for (int row = ARRAY_ROW_MODEL_SEQ; row <= ARRAY_ROW_FOULING; ++row)
         t.setRowHidden(row, true);
     t.setBackColor(-1, -1, COLOR_OPEN);
-    t.setColumnWidth(0, 15.12);
-    t.setColumnWidth(-1, 12.50);
+    t.setColumnWidth(0, kArrayHeadWidth);
+    t.setColumnWidth(-1, kArrayColumnWidth);
 }
 
 } // namespace

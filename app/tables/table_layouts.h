@@ -29,8 +29,12 @@ void layoutFeedInfoTable(platform::Grid& t);      // grdSSFeedInfo
 void layoutScaleTable(platform::Grid& t);         // grdSSScale
 void layoutPassTable(platform::Grid& t);          // grdSSPass
 void layoutRecycleTable(platform::Grid& t);       // grdSSArrRec
-void layoutArrayTable(platform::Grid& t);         // grdSSArray(p)
-void layoutHybridTable(platform::Grid& t);        // grdSSHybrid(p)
+// Widths (characters) of the array and hybrid tables' row heads and columns: two whole arrays stand
+// beside the heads in the System tab's band, also beside the scroll bar of a table cut short by Hybrid.
+inline constexpr double kArrayHeadWidth = 13.5;
+inline constexpr double kArrayColumnWidth = 11.5;
+void layoutArrayTable(platform::Grid& t);  // grdSSArray(p)
+void layoutHybridTable(platform::Grid& t); // grdSSHybrid(p)
 
 // Number cells of a record stream table's columns from..to (columns that growing adds get them too).
 void setRecordStreamKinds(platform::Grid& t, int fromColumn, int toColumn);

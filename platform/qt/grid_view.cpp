@@ -16,6 +16,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionHeader>
 #include <QStyledItemDelegate>
@@ -25,6 +26,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <numeric>
 #include <vector>
 
 namespace platform::qt {
@@ -44,15 +46,25 @@ Qt::Alignment toQtAlignment(HAlign align) {
     }
 }
 
+// The drop-down arrow a combo cell shows at its right end (side in pixels), and the room it takes from
+// the cell's text; none in a cell too small for it.
+int comboArrowSide(int cellHeight, int cellWidth) {
+    const int side = std::min(cellHeight - 4, 12);
+    return side > 0 && cellWidth >= 2 * side ? side : 0;
+}
+int comboArrowRoom(int side) {
+    return side > 0 ? side + 4 : 0;
+}
+
 // A cell text with a digit in it (a figure, a model name) is never cut short: a number without its last
 // digits reads as another number. Where such a text is wider than the room its cell leaves it, it is
 // drawn in a smaller font, just small enough to fit; texts without digits are elided as item views do.
-// The room is what the item delegate paints in: the column less its grid line and a focus-frame margin
-// on each side.
-QVariant fontToFit(const QTableView& view, int column, const QString& text) {
+// The room is what the item delegate paints in: the column less its grid line, a focus-frame margin
+// on each side and, in a combo cell, its drop-down arrow.
+QVariant fontToFit(const QTableView& view, int column, const QString& text, int arrowRoom) {
     if (std::none_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); })) return {};
     const int margin = view.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &view) + 1;
-    const qreal room = view.columnWidth(column) - (view.showGrid() ? 1 : 0) - 2 * margin;
+    const qreal room = view.columnWidth(column) - (view.showGrid() ? 1 : 0) - 2 * margin - arrowRoom;
     QFont font = view.font();
     qreal width = QFontMetricsF(font).horizontalAdvance(text);
     if (width <= room || room <= 0) return {};
@@ -102,10 +114,15 @@ public:
             const std::optional<std::string> tip = grid_->userFetchTip(col, row);
             return tip ? QVariant(toQString(*tip)) : QVariant();
         }
-        case Qt::FontRole:
-            return view_ == nullptr
-                       ? QVariant()
-                       : fontToFit(*view_, index.column(), toQString(grid_->displayText(col, row)));
+        case Qt::FontRole: {
+            if (view_ == nullptr) return {};
+            const bool combo =
+                grid_->cellType(col, row).kind == CellKind::Combo && !grid_->isLocked(col, row);
+            const int arrowRoom = combo ? comboArrowRoom(comboArrowSide(view_->rowHeight(index.row()),
+                                                                        view_->columnWidth(index.column())))
+                                        : 0;
+            return fontToFit(*view_, index.column(), toQString(grid_->displayText(col, row)), arrowRoom);
+        }
         default:
             return {};
         }
@@ -190,10 +207,64 @@ private:
     Grid* grid_;
 };
 
+// A column that the view's right edge cuts would show the start of its head and, its figures being
+// right-aligned, look empty; scrolled to its end a table would cut its first column's text instead. The
+// view therefore ends after its last whole column (the rest of its width stays blank) and scrolls by
+// whole columns.
 class GridTable : public QTableView {
 public:
     using QTableView::QTableView;
     bool editing() const { return state() == QAbstractItemView::EditingState; }
+
+protected:
+    void updateGeometries() override {
+        if (fitting_) return;           // our own margin change below lays the view out again
+        QTableView::updateGeometries(); // lays the view out over its whole width
+        if (horizontalScrollMode() != ScrollPerItem || isRightToLeft()) return;
+        fitting_ = true;
+        QHeaderView* head = horizontalHeader();
+        const int room = viewport()->width();
+        std::vector<int> sizes; // the shown columns, in order
+        for (int v = 0; v < head->count(); ++v)
+            if (const int logical = head->logicalIndex(v); !head->isSectionHidden(logical))
+                sizes.push_back(head->sectionSize(logical));
+        const QScrollBar* bar = horizontalScrollBar();
+        const bool atEnd = bar->value() == bar->maximum();
+        int whole = 0;
+        const auto take = [&](int size) {
+            if (whole + size > room && whole > 0) return false;
+            whole += size;
+            return true;
+        };
+        if (atEnd) {
+            for (auto it = sizes.rbegin(); it != sizes.rend() && take(*it);)
+                ++it;
+        } else {
+            for (std::size_t c = static_cast<std::size_t>(std::max(bar->value(), 0));
+                 c < sizes.size() && take(sizes[c]);)
+                ++c;
+        }
+        const int total = std::accumulate(sizes.begin(), sizes.end(), 0);
+        const int cut = total > room && whole < room ? room - whole : 0;
+        if (cut > 0) {
+            const QMargins m = viewportMargins();
+            setViewportMargins(m.left(), m.top(), cut, m.bottom());
+            const QRect shown = viewport()->geometry();
+            if (!head->isHidden())
+                head->setGeometry(shown.left(), shown.top() - head->height(), shown.width(), head->height());
+            if (atEnd) head->setOffsetToLastSection();
+        }
+        fitting_ = false;
+    }
+
+    // Columns of other widths may leave room for more, or less, once scrolled.
+    void scrollContentsBy(int dx, int dy) override {
+        QTableView::scrollContentsBy(dx, dy);
+        if (dx != 0) updateGeometries();
+    }
+
+private:
+    bool fitting_ = false;
 };
 
 // Editors by cell kind; every keystroke, commit, cancel and pick goes to the model.
@@ -253,20 +324,28 @@ public:
     }
 
     // A combo cell shows its drop-down arrow, so that a combo that exists only while its cell is active
-    // can be seen to be one.
+    // can be seen to be one; its text keeps clear of the arrow.
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override {
-        QStyledItemDelegate::paint(painter, option, index);
         const int col = index.column() + 1;
         const int row = index.row() + 1;
-        if (grid_->cellType(col, row).kind != CellKind::Combo || grid_->isLocked(col, row)) return;
-        const int side = std::min(option.rect.height() - 4, 12);
-        if (side <= 0 || option.rect.width() < 2 * side) return;
+        const bool combo = grid_->cellType(col, row).kind == CellKind::Combo && !grid_->isLocked(col, row);
+        const int side = combo ? comboArrowSide(option.rect.height(), option.rect.width()) : 0;
+        if (side == 0) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        QStyle* style = option.widget != nullptr ? option.widget->style() : QApplication::style();
+        QStyleOptionViewItem whole = option;
+        initStyleOption(&whole, index);
+        style->drawPrimitive(QStyle::PE_PanelItemViewItem, &whole, painter, option.widget);
+        QStyleOptionViewItem text = option;
+        text.rect.setRight(option.rect.right() - comboArrowRoom(side));
+        QStyledItemDelegate::paint(painter, text, index);
         QStyleOption arrow;
         arrow.rect = QRect(option.rect.right() - side - 2, option.rect.center().y() - side / 2, side, side);
         arrow.palette = option.palette;
         arrow.state = QStyle::State_Enabled;
-        QStyle* style = option.widget != nullptr ? option.widget->style() : QApplication::style();
         style->drawPrimitive(QStyle::PE_IndicatorArrowDown, &arrow, painter);
     }
 

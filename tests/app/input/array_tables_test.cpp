@@ -4,6 +4,7 @@
 
 #include "app/frame/frame_globals.h"
 #include "app/input/frmEleProp.h"
+#include "app/tables/table_layouts.h"
 
 namespace system_test {
 namespace {
@@ -38,7 +39,7 @@ TEST_F(ArrayTables, BuildersSetTheColumnsForACount) {
         EXPECT_EQ(cell(t, a, ARRAY_ROW_VESSELS), 10 + a);
         EXPECT_EQ(cell(t, a, ARRAY_ROW_BOOST_PRESS), 1.5 * a);
         EXPECT_EQ(t.headText(a, 0), "Array " + std::to_string(a));
-        EXPECT_EQ(t.columnWidth(a), 12.5);
+        EXPECT_EQ(t.columnWidth(a), app::tables::kArrayColumnWidth);
     }
     EXPECT_EQ(cell(pass(), PASS_COL_INTERNAL(1), PASS_ROW_ARRAY_COUNT), 3);
 

@@ -125,6 +125,35 @@ TEST_F(DiagramTips, TipBoxesStandInBandsWithTheirOwnHeadings) {
     EXPECT_TRUE(r.sapTipGPM[1].visible());
 }
 
+// A deep plant (six arrays in pass 1, which lies under pass 2, with boosters and back pressures) reaches
+// below the table's usual top: the table stands under the diagram's lowest item, clear of every drawn
+// symbol; a shallow plant keeps the usual place.
+TEST_F(DiagramTips, TipBoxesStandUnderTheLowestItemOfTheDiagram) {
+    struct Plant {
+        int arrays1, arrays2;
+        bool below; // lower than the usual 4700 twips
+    };
+    for (const Plant plant : {Plant{6, 2, true}, Plant{2, 6, false}, Plant{1, 0, false}}) {
+        SCOPED_TRACE(std::to_string(plant.arrays1) + " + " + std::to_string(plant.arrays2) + " arrays");
+        DesignPlan d;
+        d.passes = {arraysOf(plant.arrays1, 20, 10)};
+        if (plant.arrays2 > 0) d.passes.push_back(arraysOf(plant.arrays2, 20, 10));
+        applyDesign(d);
+        clearForRun();
+        drawDiagram(false);
+        app::frmResult& r = result();
+        const double tableTop = r.sapTipIndex[0].top();
+        const gDrow::DiagramExtent drawn = gDrow::mDiagramExtent(r.picMain);
+        EXPECT_EQ(tableTop > 4700, plant.below);
+        EXPECT_GE(tableTop, 4700);
+        EXPECT_LT(drawn.bottom, tableTop);
+        // Every column of the table, and the labels in it, moved with it.
+        const int last = r.sapTipIndex.ubound();
+        EXPECT_EQ(r.sapTipIndex[last].top(), tableTop + 1500 * (last / 13));
+        EXPECT_EQ(r.lblTipPress[last].top(), r.sapTipIndex[last].top() + 900 + 30);
+    }
+}
+
 TEST_F(DiagramTips, ArraysShowTheirRecoveryAndVessels) {
     DesignPlan d;
     d.passes = {PassPlan{75, {{"QV8040-HA", 4, 6}, {"QV8040-HA", 2, 6}, {"QV8040-HA", 1, 6}}},

@@ -118,6 +118,23 @@ TEST_F(DiagramCapture, HoldsOnlyTheDiagramAtTheSizeOfTheLongerPass) {
     EXPECT_EQ(result().picCopyGraph.picture().bitmap->width, saved.width());
 }
 
+// Six arrays in pass 1, which lies under pass 2, reach below the tip boxes' usual top: the boxes stand
+// lower and the picture holds the whole plant down to its last concentrate, and none of the boxes.
+TEST_F(DiagramCapture, ADeepFirstPassIsCapturedWhole) {
+    DesignPlan d;
+    d.passes = {arraysOf(6, 20, 10), arraysOf(2)};
+    applyDesign(d);
+    drawDiagram(false);
+    ASSERT_TRUE(gDrow::mSaveDiagramBitmap());
+    const QImage saved(QString::fromStdString((cache / "veldra3" / "graph.bmp").string()));
+    ASSERT_FALSE(saved.isNull());
+    const double tx = platform::diagram::sceneRenderer()->twipsPerPixel();
+    const gDrow::DiagramExtent drawn = gDrow::mDiagramExtent(result().picMain);
+    EXPECT_GT(drawn.bottom, 4700);
+    EXPECT_GE(saved.height(), drawn.bottom / tx);
+    EXPECT_LE(saved.height(), result().sapTipIndex[0].top() / tx);
+}
+
 TEST_F(DiagramCapture, ReportsWhenTheBitmapCannotBeWritten) {
     DesignPlan d;
     d.passes = {arraysOf(2)};

@@ -22,6 +22,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <tuple>
 
 namespace tables_test {
 namespace {
@@ -183,30 +184,46 @@ TEST_P(QtResultNumbers, ShowsEveryNumberWhole) {
 INSTANTIATE_TEST_SUITE_P(WideUnits, QtResultNumbers, ::testing::ValuesIn(kWideNumbers),
                          [](const auto& param) { return std::string(param.param.name); });
 
-// The result and warnings windows in each shipped language other than English: every caption and head at
-// its whole width (a line box taller than the design's label is the layout's matter), and screenshots
-// for review, where missing glyphs would show as boxes.
-class QtResultLanguage : public QtResultWindow, public ::testing::WithParamInterface<const char*> {
+// The result and warnings windows in each shipped language: every caption and head of the diagram tab
+// and of each view of the tables tab (each pass and each array, with the ion and scaling tables beside
+// them) at its whole width, for one and two passes (a line box taller than the design's label is the
+// layout's matter); screenshots for review, where missing glyphs would show as boxes.
+struct LanguageDesign {
+    const char* name;
+    engine_test::DesignPlan plan;
+};
+
+// Half the vessels of the reference: every element runs at twice its flux, so warnings are raised.
+engine_test::DesignPlan overloadedPlant() {
+    engine_test::DesignPlan plan = engine_test::brackishDesign();
+    plan.passes[0].arrays = {{"QV8040-HA", 4, 6}, {"QV8040-HA", 2, 6}};
+    return plan;
+}
+
+const LanguageDesign kLanguageDesigns[] = {{"OnePass", overloadedPlant()}, {"TwoPasses", twoPassPlant()}};
+
+class QtResultLanguage : public QtResultWindow,
+                         public ::testing::WithParamInterface<std::tuple<const char*, LanguageDesign>> {
 protected:
     void SetUp() override {
         QtResultWindow::SetUp();
-        gstrLanguage = GetParam();
+        gstrLanguage = std::get<0>(GetParam());
     }
     platform::qt::FormWindow* view(const platform::forms::Form& form) { return qt->host().windowOf(form); }
-    std::string narrowTexts(const platform::forms::Form& form) {
+    std::string narrowTexts(const platform::forms::Form& form, const std::string& where) {
+        veldra_test::settle();
         std::vector<veldra_test::CutText> cut = veldra_test::cutTexts(*view(form));
         std::erase_if(cut, [](const veldra_test::CutText& c) { return c.heightOnly; });
-        return veldra_test::describeCutTexts(cut);
+        return cut.empty() ? "" : where + ":\n" + veldra_test::describeCutTexts(cut);
     }
 };
 
 TEST_P(QtResultLanguage, LabelsTheResultAndWarningsWindowsReadably) {
-    const std::string language = GetParam();
+    const std::string language = std::get<0>(GetParam());
+    const LanguageDesign& design = std::get<1>(GetParam());
+    const std::string shot = language + "_" + design.name;
     app::appWindow<app::frmMain>().show();
-    // Half the vessels of the reference: every element runs at twice its flux, so warnings are raised.
-    engine_test::DesignPlan plan = engine_test::brackishDesign();
-    plan.passes[0].arrays = {{"QV8040-HA", 4, 6}, {"QV8040-HA", 2, 6}};
-    result_test::enterAsUser(plan);
+    result_test::enterAsUser(design.plan);
     window().cmdPJT_Click(1);
     veldra_test::settle();
     app::frmResult& result = app::appWindow<app::frmResult>();
@@ -214,29 +231,45 @@ TEST_P(QtResultLanguage, LabelsTheResultAndWarningsWindowsReadably) {
     const std::string file = gstrLangFolder + language + ".ini";
     EXPECT_EQ(result.cmdRES[1].caption(),
               gLanguage::mPadCaption(gIni::mReadIni("RESULT SCAN", "RB01", file)));
-    EXPECT_GT(platform::countDoubleWidth(result.cmdRES[1].caption()), 0);
+    EXPECT_EQ(platform::countDoubleWidth(result.cmdRES[1].caption()) > 0, language != "English");
 
-    EXPECT_TRUE(save(result, ("result_diagram_" + language + ".png").c_str()));
-    EXPECT_EQ(narrowTexts(result), "") << language << " diagram";
+    EXPECT_TRUE(save(result, ("result_diagram_" + shot + ".png").c_str()));
+    std::string cut = narrowTexts(result, "diagram");
     result.sstResult.userPickTab(0);
-    result.cmdArr1_Click(11);
-    EXPECT_TRUE(save(result, ("result_tables_" + language + ".png").c_str()));
-    EXPECT_EQ(narrowTexts(result), "") << language << " tables";
+    const int passes = static_cast<int>(design.plan.passes.size());
+    for (int p = 1; p <= passes; ++p) {
+        const std::string pass = "pass " + std::to_string(p);
+        p == 1 ? result.cmdPass1_Click() : result.cmdPass2_Click();
+        EXPECT_TRUE(save(result, ("result_pass" + std::to_string(p) + "_" + shot + ".png").c_str()));
+        cut += narrowTexts(result, pass);
+        const int arrays = static_cast<int>(design.plan.passes[static_cast<size_t>(p - 1)].arrays.size());
+        for (int a = 1; a <= arrays; ++a) {
+            p == 1 ? result.cmdArr1_Click(ELEMTAB_INDEX(1, a)) : result.cmdArr2_Click(ELEMTAB_INDEX(2, a));
+            if (a == 1) {
+                EXPECT_TRUE(save(result, ("result_array_" + pass.substr(5) + "_" + shot + ".png").c_str()));
+            }
+            cut += narrowTexts(result, pass + " array " + std::to_string(a));
+        }
+    }
+    EXPECT_EQ(cut, "");
 
     std::string warnings = "not shown";
     QTimer::singleShot(300, [&] {
         app::frmResWarning& box = app::appWindow<app::frmResWarning>();
-        EXPECT_TRUE(save(box, ("result_warnings_" + language + ".png").c_str()));
-        warnings = narrowTexts(box);
+        EXPECT_TRUE(save(box, ("result_warnings_" + shot + ".png").c_str()));
+        warnings = narrowTexts(box, "warnings");
         box.cmdOK_Click();
     });
     result.cmdErrWarn_Click();
-    EXPECT_EQ(warnings, "") << language << " warnings";
+    EXPECT_EQ(warnings, "");
 }
 
 INSTANTIATE_TEST_SUITE_P(ShippedLanguages, QtResultLanguage,
-                         ::testing::Values("Korean", "Chinese", "Japanese"),
-                         [](const auto& param) { return std::string(param.param); });
+                         ::testing::Combine(::testing::Values("English", "Korean", "Chinese", "Japanese"),
+                                            ::testing::ValuesIn(kLanguageDesigns)),
+                         [](const auto& param) {
+                             return std::string(std::get<0>(param.param)) + std::get<1>(param.param).name;
+                         });
 
 } // namespace
 } // namespace tables_test

@@ -37,6 +37,44 @@ TEST_F(SketchRefresh, WithoutFeedTheNoteReplacesTheSketch) {
     EXPECT_EQ(w.lblFeedSubMain.left(), feedLabelLeft);
 }
 
+// Six arrays in pass 1 and two in pass 2 reach beyond the sketch's view to the right: the canvas grows to
+// hold the whole plant and a scroll bar brings its end into view; a small plant needs none.
+TEST_F(SketchRefresh, TheSketchScrollsToShowTheWholePlant) {
+    struct Plant {
+        int arrays1, arrays2;
+        bool across, down; // the scroll bars shown
+    };
+    app::frmSubMain& w = window();
+    for (const Plant plant :
+         {Plant{6, 2, true, false}, Plant{6, 6, true, false}, Plant{2, 0, false, false}}) {
+        SCOPED_TRACE(std::to_string(plant.arrays1) + " + " + std::to_string(plant.arrays2) + " arrays");
+        DesignPlan d;
+        d.passes = {arraysOf(plant.arrays1)};
+        if (plant.arrays2 > 0) d.passes.push_back(arraysOf(plant.arrays2));
+        applyDesign(d);
+        w.scrSketchH.setValue(0);
+        gDrow::mRefreshSketch();
+        const gDrow::DiagramExtent drawn = gDrow::mDiagramExtent(w.PicBgrd);
+        EXPECT_GE(w.PicBgrd.width(), w.picSketchView.width() - (plant.down ? 255 : 0));
+        EXPECT_LE(drawn.right, w.PicBgrd.width());
+        EXPECT_LE(drawn.bottom, w.PicBgrd.height());
+        EXPECT_EQ(w.scrSketchH.visible(), plant.across);
+        EXPECT_EQ(w.scrSketchV.visible(), plant.down);
+        // At the bars' ends the plant's right and lower ends are in the view, clear of the bars.
+        w.scrSketchH.setValue(w.scrSketchH.max());
+        w.scrSketchV.setValue(w.scrSketchV.max());
+        const double shownW = w.picSketchView.width() - (plant.down ? w.scrSketchV.width() : 0);
+        const double shownH = w.picSketchView.height() - (plant.across ? w.scrSketchH.height() : 0);
+        EXPECT_LE(w.PicBgrd.left() + drawn.right, shownW);
+        EXPECT_LE(w.PicBgrd.top() + drawn.bottom, shownH);
+        EXPECT_LE(w.PicBgrd.left(), 0);
+        w.scrSketchH.setValue(0);
+        w.scrSketchV.setValue(0);
+        EXPECT_EQ(w.PicBgrd.left(), 0);
+        EXPECT_EQ(w.PicBgrd.top(), 0);
+    }
+}
+
 TEST_F(SketchRefresh, WhileACaseIsPutBackNothingIsDrawnAndTheFeedTabShows) {
     app::frmSubMain& w = window();
     w.sstIF.setTab(2);

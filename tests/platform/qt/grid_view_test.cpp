@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -163,6 +164,37 @@ TEST_F(GridViewTest, AFigureWiderThanItsCellIsDrawnSmallerNeverCut) {
         EXPECT_LE(needs, columnPx - 1) << c.text << " in " << columnPx << " px";
         EXPECT_GT(needs, (columnPx - 1) * 3 / 4) << c.text << ": no smaller than it must be";
     }
+}
+
+// Columns that run past the view's right edge: the view ends after its last whole column, at the start,
+// in between and scrolled to the end, where the first column shown starts at the view's left edge.
+TEST_F(GridViewTest, ColumnsPastTheRightEdgeAreShownWholeOrNotAtAll) {
+    platform::Grid& grid = form.grdSSPass.grid();
+    grid.setColumnCount(9);
+    grid.setColumnWidth(-1, 9);
+    grid.setColumnWidth(4, 14); // a wider one among them
+    form.grdSSPass.refreshView();
+    settle();
+    const auto wholeColumnsOnly = [&](const std::string& where) {
+        const int shown = table->viewport()->width();
+        int first = table->columnAt(0);
+        ASSERT_GE(first, 0) << where;
+        EXPECT_EQ(table->columnViewportPosition(first), 0) << where;
+        int right = 0;
+        for (int c = first; c < table->model()->columnCount() && table->columnViewportPosition(c) < shown;
+             ++c)
+            right = table->columnViewportPosition(c) + table->columnWidth(c);
+        EXPECT_EQ(right, shown) << where;
+    };
+    ASSERT_GT(table->horizontalScrollBar()->maximum(), 0);
+    wholeColumnsOnly("at the start");
+    table->horizontalScrollBar()->setValue(2);
+    settle();
+    wholeColumnsOnly("scrolled to column 3");
+    table->horizontalScrollBar()->setValue(table->horizontalScrollBar()->maximum());
+    settle();
+    wholeColumnsOnly("at the end");
+    EXPECT_EQ(table->columnAt(table->viewport()->width() - 1), 8); // the last column is in sight
 }
 
 TEST_F(GridViewTest, LayoutChangesFromCodeShowAfterRefresh) {

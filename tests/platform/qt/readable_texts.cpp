@@ -2,6 +2,7 @@
 #include "tests/platform/qt/readable_texts.h"
 
 #include "platform/forms/control.h"
+#include "platform/forms/grid_control.h"
 #include "platform/qt/control_view.h"
 #include "platform/qt/form_window.h"
 
@@ -193,6 +194,8 @@ private:
                 const QSize needed =
                     QSize(lines(metrics, own).width(), lines(metrics, text).height()) + QSize(2 * margin, 0);
                 // The whole cell must be in sight: a column half behind a scroll bar is not readable.
+                // One scrolled wholly out of the view is read by scrolling to it.
+                if (!head->viewport()->rect().intersects(cell)) continue;
                 const QRegion seen = inSight(*head->viewport(), cell);
                 if (seen != QRegion(cell) || needed.width() > cell.width() ||
                     needed.height() > cell.height()) {
@@ -219,6 +222,18 @@ private:
     // is larger than that.
     void tableCells(const QTableView& table) {
         const std::string owner = nameOf(table);
+        // A combo cell's text shares the cell with the drop-down arrow drawn at its right end.
+        const platform::Grid* grid = nullptr;
+        if (platform::qt::ControlView* view = window_.viewOfWidget(const_cast<QTableView*>(&table)))
+            if (const auto* control = dynamic_cast<const platform::forms::GridControl*>(&view->control()))
+                grid = &control->grid();
+        const auto arrowRoom = [&](int c, int r, const QRect& cell) {
+            if (grid == nullptr || grid->cellType(c + 1, r + 1).kind != platform::CellKind::Combo ||
+                grid->isLocked(c + 1, r + 1))
+                return 0;
+            const int side = std::min(cell.height() - 4, 12);
+            return side > 0 && cell.width() >= 2 * side ? side + 4 : 0;
+        };
         const QAbstractItemModel& model = *table.model();
         const int margin = table.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &table) + 1;
         for (int r = 0; r < model.rowCount(); ++r) {
@@ -232,13 +247,17 @@ private:
                 if (const QVariant painted = model.data(index, Qt::FontRole); painted.isValid())
                     font = qvariant_cast<QFont>(painted).resolve(font);
                 const QRect cell = table.visualRect(index);
-                const int needed =
-                    static_cast<int>(std::ceil(QFontMetricsF(font).horizontalAdvance(text))) + 2 * margin;
+                const int needed = static_cast<int>(std::ceil(QFontMetricsF(font).horizontalAdvance(text))) +
+                                   2 * margin + arrowRoom(c, r, cell);
+                // A cell scrolled wholly out of the view is read by scrolling to it; one in the view but
+                // not wholly in sight (half out of it, or under a container's or the window's edge) is cut.
+                if (!table.viewport()->rect().intersects(cell)) continue;
                 const QRegion seen = inSight(*table.viewport(), cell);
                 if (seen == QRegion(cell) && needed <= cell.width()) continue;
+                const bool heightOnly = needed <= cell.width() && seen.boundingRect().width() >= cell.width();
                 cut_.push_back(CutText{owner + " cell " + std::to_string(c + 1) + "," + std::to_string(r + 1),
                                        text.toStdString(), needed,
-                                       std::min(cell.width(), seen.boundingRect().width()), false});
+                                       std::min(cell.width(), seen.boundingRect().width()), heightOnly});
             }
         }
     }

@@ -26,6 +26,7 @@ public:
     CheckBox chkBeyond{this, "chkBeyond"};
     GridControl grdNarrow{this, "grdNarrow"};
     GridControl grdGrouped{this, "grdGrouped"};
+    GridControl grdBeyond{this, "grdBeyond"};
 
 protected:
     void design() override {
@@ -57,11 +58,16 @@ protected:
         g.setColumnWidth(0, 4);
         g.setColumnWidth(1, 10);
         g.setColumnWidth(2, 5);  // too narrow for its head
-        g.setColumnWidth(3, 10); // half beyond the control
+        g.setColumnWidth(3, 10); // half beyond the control: the view leaves it out
         g.setText(1, 1, "Recovery");
         g.setText(2, 1, "Concentrate");   // a text is elided
         g.setText(2, 2, "12,680,524.80"); // a figure is drawn smaller, whole
-        g.setText(3, 1, "7.5");           // in sight only in part
+        g.setText(3, 1, "7.5");           // left out with its column
+        // Further rows: the one the view's lower edge crosses shows its text at whole width, those
+        // below it are scrolled away and read by scrolling.
+        g.setRowCount(12);
+        for (int r = 3; r <= 12; ++r)
+            g.setText(1, r, "7.5");
         // Two head rows: a first-row head stands over the columns after it whose first row is empty.
         grdGrouped.move(3600, 2500, 5300, 1500);
         platform::Grid& two = grdGrouped.grid();
@@ -75,6 +81,18 @@ protected:
             two.setHeadText(c, 1, heads[c - 1]);
         two.setColumnWidth(0, 4);
         two.setColumnWidth(-1, 8);
+        // Whole in its control, which reaches beyond the window's edge: its second column is in sight
+        // only in part.
+        grdBeyond.move(7000, 4200, 2700, 1200);
+        platform::Grid& beyond = grdBeyond.grid();
+        beyond.setColumnCount(2);
+        beyond.setRowCount(1);
+        beyond.setHeadText(1, 0, "Feed");
+        beyond.setHeadText(2, 0, "Conc.");
+        beyond.setColumnWidth(0, 2);
+        beyond.setColumnWidth(-1, 8);
+        beyond.setText(1, 1, "7.5");
+        beyond.setText(2, 1, "7.5");
     }
 };
 
@@ -86,21 +104,36 @@ TEST(ReadableTexts, FindsEveryCutCaptionHeadAndCellAndNothingElse) {
     platform::qt::FormWindow* window = windowOf(services, form);
     ASSERT_NE(window, nullptr);
     std::vector<std::string> where;
+    int lowerHeads = 0;
     for (const CutText& c : cutTexts(*window)) {
+        if (c.where.starts_with("grdNarrow row ")) { // the row the view's lower edge crosses
+            EXPECT_TRUE(c.heightOnly) << c.where;
+            ++lowerHeads;
+            continue;
+        }
         where.push_back(c.where);
         EXPECT_EQ(c.heightOnly, c.where == "lblLowLine") << c.where;
     }
+    EXPECT_LE(lowerHeads, 1);
     std::sort(where.begin(), where.end());
-    EXPECT_EQ(where, (std::vector<std::string>{"chkBeyond", "cmdNarrow", "grdGrouped column 4 head group",
-                                               "grdNarrow column 2 head", "grdNarrow column 3 head",
+    EXPECT_EQ(where, (std::vector<std::string>{"chkBeyond", "cmdNarrow", "grdBeyond column 2 head",
+                                               "grdGrouped column 4 head group", "grdNarrow column 2 head",
                                                "lblCovered", "lblLowLine", "lblNarrow"}))
         << describeCutTexts(cutTexts(*window));
     where.clear();
-    for (const CutText& c : cutCells(*window))
+    int lowerRows = 0;
+    for (const CutText& c : cutCells(*window)) {
+        if (c.where.starts_with("grdNarrow cell 1,")) {
+            EXPECT_TRUE(c.heightOnly) << c.where;
+            ++lowerRows;
+            continue;
+        }
         where.push_back(c.where);
+    }
     std::sort(where.begin(), where.end());
-    EXPECT_EQ(where, (std::vector<std::string>{"grdNarrow cell 2,1", "grdNarrow cell 3,1"}))
+    EXPECT_EQ(where, (std::vector<std::string>{"grdBeyond cell 2,1", "grdNarrow cell 2,1"}))
         << describeCutTexts(cutCells(*window));
+    EXPECT_LE(lowerRows, 1) << describeCutTexts(cutCells(*window));
     form.unload();
     settle();
 }
