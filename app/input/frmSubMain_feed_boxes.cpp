@@ -6,6 +6,7 @@
 
 #include "app/chemistry/gCalcIon_feed.h"
 #include "app/frame/gUnit.h"
+#include "app/input/feed_box_format.h"
 #include "app/input/feed_totals.h"
 #include "app/input/feed_values.h"
 #include "app/tables/init_support.h"
@@ -18,7 +19,6 @@ using namespace platform::forms;
 
 namespace {
 
-constexpr const char* kFlowPattern = "###,###.00";
 constexpr int kEnterKey = 13;
 
 } // namespace
@@ -80,12 +80,12 @@ void frmSubMain::txtGPM_Validate(int index, bool& cancel) {
     }
     double checked = 0.0;
     if (!gUnit::mCheckNumText(box, 0, 999.99, checked)) {
-        box.setText(platform::formatNumber(shown.value_or(0.0), kFlowPattern));
+        box.setText(platform::formatNumber(shown.value_or(0.0), feedformat::boxPattern(feedformat::kFlow)));
         cancel = true;
         return;
     }
     gInit::detail::setInternal(box, gpm, "GPM = ");
-    box.setText(platform::formatNumber(*shown, kFlowPattern));
+    box.setText(platform::formatNumber(*shown, feedformat::boxPattern(feedformat::kFlow)));
     feedtotals::totalFlowFromFeeds(*this);
     gCalcIon::mBlendFeedSources(index);
 }
@@ -126,7 +126,7 @@ void frmSubMain::txtTDS_Validate(int index, bool& cancel) {
     if (chkIonAnalysis.isChecked()) cancel = true;
     double tds = 0.0;
     if (gUnit::mCheckNumText(txtTDS[index], 0, 999999.99, tds))
-        txtTDS[index].setText(platform::formatNumber(tds, "###,###.00"));
+        txtTDS[index].setText(platform::formatNumber(tds, feedformat::boxPattern(feedformat::kTds)));
     else
         cancel = true;
     gCalcIon::mCheckTdsWaterType(index);

@@ -3,6 +3,7 @@
 // in gpm and gfd, and brings the feed boxes, the total feed water and the sketch along.
 #include "app/chemistry/gCalcIon_feed.h"
 #include "app/frame/gUnit.h"
+#include "app/input/feed_box_format.h"
 #include "app/input/frmSubMain.h"
 #include "app/input/gArray.h"
 #include "app/input/system_cells.h"
@@ -213,7 +214,7 @@ private:
         w_.txtGPM[0].setTag(platform::numberText(feedGpm));
         w_.txtGPM[0].setTipText("GPM = " + t_.text(PASS_COL_INTERNAL(1), PASS_ROW_FEED));
         gInit::mFlowToUnit(feedGpm, shown);
-        w_.txtGPM[0].setText(platform::numberText(shown));
+        w_.txtGPM[0].setText(platform::formatNumber(shown, feedformat::boxPattern(feedformat::kFlow)));
 
         const double share1 = needNumber(w_.txtGPM[1].tag());
         const double share2 = needNumber(w_.txtGPM[2].tag());
@@ -227,7 +228,7 @@ private:
                 showFlow(box, flow);
                 double boxShown = 0;
                 gInit::mFlowToUnit(flow, boxShown);
-                box.setText(platform::formatNumber(boxShown, "###,##0.00"));
+                box.setText(platform::formatNumber(boxShown, feedformat::boxPattern(feedformat::kFlow)));
             }
         }
         if (!gCalcIon::mBlendFeedSources(0)) throw InputFault("total feed not recomputed");

@@ -25,6 +25,14 @@ void mCaseToForm(int caseNo);
 // the internal values beside the flow and temperature boxes made from what they show: the handlers that
 // the putting back set off may have rewritten values put back before them.
 void putPlainValues(int caseNo);
+// The internal values beside the feeds' flow and temperature boxes (gpm, deg C) made from what the boxes
+// show, so that the blend of two feeds and the feeds' chemistry start from the case shown, not the last.
+// Flows only where nothing better follows: the mass balance gives them from the pass table's gpm, which a
+// rounded box cannot.
+void putFeedTwins(bool withFlows = true);
+// The flows the two feeds' boxes show taken as typed: their internal values, the total as their sum and
+// the blend anew.
+void putTypedFeedFlows();
 // The text without the characters / \ * ? < > | and :, which a file name cannot hold.
 std::string mValidFileName(std::string_view text);
 

@@ -93,14 +93,6 @@ bool readProject(const std::string& path, ProjectText& text, int& cases, int mes
     return true;
 }
 
-// The re-checks after a case or project is put into the window: the pass table's mass balance, its
-// active cell and the system temperature.
-void afterCasePutBack(app::frmSubMain& w) {
-    w.grdSSPass_EditChange(PASS_COL_DISPLAY(1), PASS_ROW_RECOVERY);
-    w.grdSSPass.grid().setActiveCell(1, 1);
-    w.txtSysTemp_LostFocus();
-}
-
 // Every case of the file into the window and the store; the window ends on the last case, its sketch
 // drawn once at the end.
 void loadProjectCases(const ProjectText& text, int cases) {
@@ -115,7 +107,7 @@ void loadProjectCases(const ProjectText& text, int cases) {
         w.cboCase.addItem(std::to_string(i));
         loadCase(text, i);
     }
-    afterCasePutBack(w);
+    settleShownCase(cases);
     w.sstIF.setTab(0);
 }
 
@@ -157,7 +149,7 @@ void resetToTemplate(const ProjectText& templateText) {
     resetCaseStore(1);
     gstrFileName.clear();
     loadCase(templateText, 1);
-    afterCasePutBack(w);
+    settleShownCase(1);
     gMain::mLoadUserInfo(true);
     gInit::mSetPassCount(1);
     w.grdSSPass.grid().setActiveCell(1, 1);

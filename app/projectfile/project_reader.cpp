@@ -41,6 +41,11 @@ public:
         const auto stored = raw(s, keyName);
         return stored ? platform::normaliseIniValue(*stored) : std::string();
     }
+    // Numbers of value boxes with every digit they were saved with (platform::shownFormOfIniValue).
+    std::string boxText(SectionId s, std::string_view keyName) const {
+        const auto stored = raw(s, keyName);
+        return stored ? platform::shownFormOfIniValue(*stored) : std::string();
+    }
     // Free texts exactly as stored (up to a NUL, where the private-profile reader always stopped).
     std::string text(SectionId s, std::string_view keyName) const {
         const auto stored = raw(s, keyName);
@@ -101,6 +106,17 @@ void readCase(const CaseReader& in, app::frmSubMain& w) {
     for (int kind = 0; kind <= 3; ++kind)
         putListIndex(w.cboUnit[kind], in.number(Unit, key("UCB000", kind)), false);
 
+    const std::string feeds = in.number(Feed, "FTB00000");
+    if (wholeNumberIn(feeds, 1, 2)) w.txtFeedQty.setText(feeds);
+    putCheck(w.chkIonAnalysis, in.number(Feed, "FCK00000"));
+    for (int j = 0; j <= 2; ++j) {
+        putListIndex(w.cboFeed[j], in.number(Feed, key("FCB000", j)));
+        for (int box = 0; box < CASE_FEED_BOXES; ++box)
+            feedBox(w, j, box).setText(in.boxText(Feed, key("FTB00" + std::to_string(box + 1), j)));
+    }
+    // The ions follow the feeds' pH and temperatures, so that what their handler derives (carbonate,
+    // alkalinity, boric acid) is this case's, not that of the case read before it.
+    putFeedTwins();
     for (int j = 0; j <= 2; ++j) {
         platform::Grid& ions = w.grdSSIons[j].grid();
         const std::string prefix = "FSS" + std::to_string(j);
@@ -111,15 +127,6 @@ void readCase(const CaseReader& in, app::frmSubMain& w) {
             }
             w.grdSSIons_EditChange(j, IONS_COL_MGL, rr);
         }
-    }
-
-    const std::string feeds = in.number(Feed, "FTB00000");
-    if (wholeNumberIn(feeds, 1, 2)) w.txtFeedQty.setText(feeds);
-    putCheck(w.chkIonAnalysis, in.number(Feed, "FCK00000"));
-    for (int j = 0; j <= 2; ++j) {
-        putListIndex(w.cboFeed[j], in.number(Feed, key("FCB000", j)));
-        for (int box = 0; box < CASE_FEED_BOXES; ++box)
-            feedBox(w, j, box).setText(in.number(Feed, key("FTB00" + std::to_string(box + 1), j)));
     }
     platform::Grid& info = w.grdSSFeedInfo.grid();
     for (int cc = 1; cc <= FEEDINFO_COLS; ++cc)
@@ -139,7 +146,7 @@ void readCase(const CaseReader& in, app::frmSubMain& w) {
     for (int k = 0; k <= 8; ++k) {
         const KeyName keyName = key("STB000", k);
         // The antiscalant's maker and model are names: kept as typed, never read as numbers.
-        scaleBoxes[k]->setText(k == 6 || k == 7 ? in.text(Scale, keyName) : in.number(Scale, keyName));
+        scaleBoxes[k]->setText(k == 6 || k == 7 ? in.text(Scale, keyName) : in.boxText(Scale, keyName));
     }
     w.txtSysRecvView.setText(in.number(Scale, "STB00009"));
     for (int k = 0; k <= 2; ++k)
@@ -158,13 +165,13 @@ void readCase(const CaseReader& in, app::frmSubMain& w) {
             w.chkSystem[option].setEnabled(*passes == 2);
         gInit::mSetPassCount(*passes);
     }
-    w.txtSysTemp.setText(in.number(System, "MTB00001"));
+    w.txtSysTemp.setText(in.boxText(System, "MTB00001"));
     putListIndex(w.cboSysChem[0], in.number(System, "MCB00000"));
     putListIndex(w.cboSysChem[1], in.number(System, "MCB00001"));
     TextBox* const chemistryBoxes[] = {&w.txtSys2ndConc, &w.txtSys2ndAdjusted, &w.txtSysPostConc,
                                        &w.txtSysPostAdjusted};
     for (int k = 2; k <= 5; ++k)
-        chemistryBoxes[k - 2]->setText(in.number(System, key("MTB000", k)));
+        chemistryBoxes[k - 2]->setText(in.boxText(System, key("MTB000", k)));
     for (int option = 0; option <= 10; ++option) {
         putCheck(w.chkSystem[option], in.number(System, key("MCK000", option)));
         if (option == 8) lockSecondPassSplit(w);
@@ -268,9 +275,10 @@ void loadCase(const ProjectText& file, int caseNo) {
         [&](int row, int most) { return wholeNumberIn(store.text(caseNo, row), 1, most).value_or(0); },
         [&](const CaseKey& k) {
             if (k.row == 0 || k.kind == CaseKey::Kind::Choice || k.kind == CaseKey::Kind::Count) return;
-            const std::string value = k.kind == CaseKey::Kind::FreeText
-                                          ? in.text(sectionOf(k.suffix), k.name)
-                                          : in.number(sectionOf(k.suffix), k.name);
+            const SectionId section = sectionOf(k.suffix);
+            const std::string value = k.kind == CaseKey::Kind::FreeText ? in.text(section, k.name)
+                                      : isTextRow(k.row)                ? in.boxText(section, k.name)
+                                                                        : in.number(section, k.name);
             // Texts are put back as read, a missing one empty; a cell keeps its value when the file has none.
             if (!value.empty() || isTextRow(k.row)) store.setText(caseNo, k.row, value);
         });
