@@ -63,7 +63,7 @@ TEST_F(Commands, SavingANewProjectAsksForItsNameAndRemembersIt) {
     EXPECT_EQ(dialog.request.filter, "VELDRA Projection Files(*.zok3)|*.zok3");
     EXPECT_TRUE(fs::equivalent(dialog.request.startFolder, folder));
     const std::string file = project("Plant A.zok3");
-    EXPECT_TRUE(readFile(file).ends_with("[CASE]\nCASE=2\n"));
+    EXPECT_TRUE(readFile(file).ends_with("[CASE]\r\nCASE=2\r\n"));
     EXPECT_EQ(messageTexts(), std::vector<std::string>{"The project has been saved."});
     EXPECT_EQ(services.messageBoxes.shown()[0].title, "Save Project");
     EXPECT_EQ(w().txtFileName.text(), "Plant A");
