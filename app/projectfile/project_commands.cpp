@@ -26,6 +26,7 @@
 #include "platform/forms/services/services.h"
 
 #include <filesystem>
+#include <optional>
 
 namespace gFileHandle {
 
@@ -112,13 +113,15 @@ void loadProjectCases(const ProjectText& text, int cases) {
 }
 
 // Puts a checked file into the window as the current project; on a failure the project from before
-// comes back and the user is told why.
-bool takeProject(const std::string& path, const ProjectText& text, int cases, const ProjectSnapshot& before) {
+// comes back and the user is told why. The notice is gone before anything is said.
+bool takeProject(const std::string& path, const ProjectText& text, int cases, const ProjectSnapshot& before,
+                 std::optional<LoadingNotice>& notice) {
     app::frmSubMain& w = designWindow();
     try {
         loadProjectCases(text, cases);
     } catch (const std::exception& failure) {
         before.restore();
+        notice.reset();
         showFileProblem(kCannotRead, path, failure.what());
         return false;
     }
@@ -165,11 +168,13 @@ bool readTemplate(ProjectText& text) {
 }
 
 // File New after its question, for Open and the recent files: the snapshot of the project as it was
-// before the reset is what a failed load brings back.
-bool newProjectFor(ProjectSnapshot& before) {
+// before the reset is what a failed load brings back. The notice shows from the moment the loading
+// starts, after the question.
+bool newProjectFor(ProjectSnapshot& before, std::optional<LoadingNotice>* notice = nullptr) {
     ProjectText templateText;
     if (!readTemplate(templateText)) return false;
     if (!askToSaveForNew()) return false;
+    if (notice != nullptr) notice->emplace();
     before = ProjectSnapshot::take();
     resetToTemplate(templateText);
     return true;
@@ -227,7 +232,6 @@ void mSaveProject() {
         }
         path = hasExtension(*chosen) ? *chosen : *chosen + "." + kExtension;
         gIni::mRegWrite(std::string(gIni::kRegKey) + "FileInfo\\BasePath", splitProjectPath(path).first);
-        mPutRecentFile(path);
         std::error_code error;
         if (fs::exists(path, error) &&
             msgBox(gLanguage::mGetMessage("P", 1), MsgButtons::YesNo, MsgIcon::Critical,
@@ -248,6 +252,8 @@ void mSaveProject() {
     }
     outcome = app::SaveOutcome::Saved;
     if (gstrFileName.empty()) {
+        // Only a file that was written goes into the recent-file list.
+        mPutRecentFile(path);
         gstrFileName = path;
         msgBox(gLanguage::mGetMessage("P", 2), MsgButtons::OK, MsgIcon::None,
                gLanguage::mGetMessage("P", 102));
@@ -264,7 +270,6 @@ bool mNewProject() {
 }
 
 void mOpenProject() {
-    const LoadingNotice notice;
     app::frmSubMain& w = designWindow();
     // An empty TDS box counts as 0; anything but a 0 may be work worth saving.
     const std::string tds(platform::trimBlanks(w.txtTDS[0].text()));
@@ -285,14 +290,13 @@ void mOpenProject() {
     ProjectText text;
     int cases = 0;
     if (!readProject(path, text, cases)) return;
-    mPutRecentFile(path);
     ProjectSnapshot before;
-    if (!newProjectFor(before)) return;
-    takeProject(path, text, cases, before);
+    std::optional<LoadingNotice> notice;
+    if (!newProjectFor(before, &notice)) return;
+    if (takeProject(path, text, cases, before, notice)) mPutRecentFile(path);
 }
 
 void mOpenRecentFile(int index) {
-    const LoadingNotice notice;
     app::frmMain& main = app::appWindow<app::frmMain>();
     if (index < 1 || index > kRecentFiles) return;
     const std::string path = main.mnuRecFile[index].tag();
@@ -301,8 +305,9 @@ void mOpenRecentFile(int index) {
     int cases = 0;
     if (!readProject(path, text, cases)) return;
     ProjectSnapshot before;
-    if (!newProjectFor(before)) return;
-    if (takeProject(path, text, cases, before)) mMoveRecentFileToTop(index);
+    std::optional<LoadingNotice> notice;
+    if (!newProjectFor(before, &notice)) return;
+    if (takeProject(path, text, cases, before, notice)) mMoveRecentFileToTop(index);
 }
 
 void mSaveProjectAs() {
@@ -335,9 +340,9 @@ void mOpenCommandLineProject(const std::string& given) {
     int cases = 0;
     if (!readProject(path, text, cases, kCommandLineRefused)) return;
     mPutRecentFileAtStart(path);
-    const LoadingNotice notice;
+    std::optional<LoadingNotice> notice(std::in_place);
     const ProjectSnapshot before = ProjectSnapshot::take();
-    takeProject(path, text, cases, before);
+    takeProject(path, text, cases, before, notice);
 }
 
 } // namespace gFileHandle

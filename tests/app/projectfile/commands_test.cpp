@@ -121,6 +121,60 @@ TEST_F(Commands, ACancelledDialogIsSilentAndAFailedSaveSaysSo) {
     EXPECT_NE(messageTexts()[0].find(project("taken.zok3")), std::string::npos);
     EXPECT_EQ(app::lastSaveOutcome(), app::SaveOutcome::Failed);
     EXPECT_TRUE(fs::is_directory(project("taken.zok3")));
+
+    // A new project saved into a folder that is not there: said so, and the path is not remembered.
+    gstrFileName.clear();
+    services.fileDialogs.queueSave(project("gone/p.zok3"));
+    w().cmdPJT_Click(0);
+    EXPECT_NE(messageTexts().back().find("could not be saved"), std::string::npos);
+    EXPECT_EQ(gstrFileName, "");
+    EXPECT_TRUE(recentMenu().empty());
+}
+
+// The notice "Working. Please wait..." shows while a project loads, never behind a question, the file
+// dialog or a refusal.
+TEST_F(Commands, TheLoadingNoticeStaysAwayFromQuestionsDialogsAndRefusals) {
+    struct Watch : platform::forms::MessageBoxes, platform::forms::FileDialogs {
+        explicit Watch(platform::forms::ScriptedServices& s) : scripted(s) {}
+        platform::forms::MsgAnswer show(const platform::forms::MessageBoxRequest& request) override {
+            note(request.text);
+            return scripted.messageBoxes.show(request);
+        }
+        std::optional<std::string> openFile(const platform::forms::FileDialogRequest& request) override {
+            note("the open dialog");
+            return scripted.fileDialogs.openFile(request);
+        }
+        std::optional<std::string> saveFile(const platform::forms::FileDialogRequest& request) override {
+            note("the save dialog");
+            return scripted.fileDialogs.saveFile(request);
+        }
+        void note(const std::string& what) {
+            if (noticeShown()) behindNotice.push_back(what);
+        }
+        platform::forms::ScriptedServices& scripted;
+        std::vector<std::string> behindNotice;
+    } watch(services);
+    platform::forms::ServiceSet set;
+    set.messageBoxes = &watch;
+    set.fileDialogs = &watch;
+    const platform::forms::ScopedServices scoped(set);
+
+    const std::string good = savedProject("good.zok3", 2);
+    const std::string bad = project("bad.zok3");
+    writeFile(bad, "[CASE]\nCASE=x\n");
+    w().txtTDS[0].setText("1500");
+    for (const std::string& file : {bad, good}) {
+        services.messageBoxes.queueAnswer(MsgAnswer::No);                   // save the project shown first?
+        if (file == good) services.messageBoxes.queueAnswer(MsgAnswer::No); // New's question
+        services.fileDialogs.queueOpen(file);
+        mainWindow().mnuOpen_Click();
+    }
+    recentList({bad});
+    mainWindow().mnuRecFile_Click(1);
+    EXPECT_EQ(gstrFileName, good);
+    EXPECT_EQ(recentMenu(), std::vector<std::string>{bad}) << "the refused file stays where it was";
+    EXPECT_EQ(watch.behindNotice, std::vector<std::string>{});
+    EXPECT_GE(services.messageBoxes.shown().size(), 4u);
 }
 
 TEST_F(Commands, TheRecentFileListKeepsFiveNewestFirst) {
