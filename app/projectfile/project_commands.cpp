@@ -27,6 +27,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <vector>
 
 namespace gFileHandle {
 
@@ -45,6 +46,7 @@ constexpr int kCommandLineRefused = 15;
 constexpr int kNotAProject = 16;
 constexpr int kSaveFailed = 17;
 constexpr int kCannotRead = 18;
+constexpr int kValuesReplaced = 19;
 
 void showFileProblem(int number, const std::string& path, const std::string& why) {
     msgBox(gLanguage::mGetMessageArgs("P", number, path, why), MsgButtons::OK, MsgIcon::Critical, "Error");
@@ -95,10 +97,13 @@ bool readProject(const std::string& path, ProjectText& text, int& cases, int mes
 }
 
 // Every case of the file into the window and the store; the window ends on the last case, its sketch
-// drawn once at the end.
-void loadProjectCases(const ProjectText& text, int cases) {
+// drawn once at the end. A value the file holds but its control refuses takes the new project's value;
+// `refused` receives "Case n: KEY" for each.
+void loadProjectCases(const ProjectText& text, int cases, std::vector<std::string>& refused) {
     app::frmSubMain& w = designWindow();
     const DrawingOff drawing;
+    ProjectText defaults;
+    const bool haveDefaults = ProjectText::read(templatePath(), defaults) == ProjectText::Load::Loaded;
     w.chkSystem[7].setChecked(false);
     w.cboCase.setText("1");
     resetCaseStore(1);
@@ -106,7 +111,10 @@ void loadProjectCases(const ProjectText& text, int cases) {
     w.cboCase.clear();
     for (int i = 1; i <= cases; ++i) {
         w.cboCase.addItem(std::to_string(i));
-        loadCase(text, i);
+        std::vector<std::string> keys;
+        loadCase(text, i, haveDefaults ? &defaults : nullptr, &keys);
+        for (const std::string& keyName : keys)
+            refused.push_back("Case " + std::to_string(i) + ": " + keyName);
     }
     settleShownCase(cases);
     w.sstIF.setTab(0);
@@ -117,8 +125,9 @@ void loadProjectCases(const ProjectText& text, int cases) {
 bool takeProject(const std::string& path, const ProjectText& text, int cases, const ProjectSnapshot& before,
                  std::optional<LoadingNotice>& notice) {
     app::frmSubMain& w = designWindow();
+    std::vector<std::string> refused;
     try {
-        loadProjectCases(text, cases);
+        loadProjectCases(text, cases, refused);
     } catch (const std::exception& failure) {
         before.restore();
         notice.reset();
@@ -131,6 +140,14 @@ bool takeProject(const std::string& path, const ProjectText& text, int cases, co
     gCalcIon::mCheckTdsWaterType(0);
     gDrow::mRefreshSketch();
     w.sstIF.setTab(0);
+    if (!refused.empty()) {
+        notice.reset();
+        std::string keys;
+        for (const std::string& entry : refused)
+            keys += (keys.empty() ? "" : "\n") + entry;
+        msgBox(gLanguage::mGetMessageArgs("P", kValuesReplaced, path, keys), MsgButtons::OK,
+               MsgIcon::Exclamation, gLanguage::mGetMessage("P", 103));
+    }
     return true;
 }
 

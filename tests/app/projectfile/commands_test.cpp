@@ -177,6 +177,43 @@ TEST_F(Commands, TheLoadingNoticeStaysAwayFromQuestionsDialogsAndRefusals) {
     EXPECT_GE(services.messageBoxes.shown().size(), 4u);
 }
 
+// A value present in the file but refused by its control takes the new project's value, never the case
+// read before it, and the load reports each such case and key once, at its end. A missing key still
+// leaves what the case before it had.
+TEST_F(Commands, RefusedValuesTakeTheNewProjectsValueAndAreReportedOnce) {
+    std::string text = readFile(savedProject("refused.zok3", 3));
+    const auto put = [&](const std::string& section, const std::string& keyName, const char* value) {
+        const std::size_t at = text.find(keyName + "=", text.find("[" + section + "]"));
+        ASSERT_NE(at, std::string::npos) << section << " " << keyName;
+        const std::size_t end = text.find("\r\n", at) + 2;
+        text.replace(at, end - at, value == nullptr ? "" : keyName + "=" + value + "\r\n");
+    };
+    put("2_System", "MSS00201", "70");
+    put("2_Feed", "FCK00000", "1");
+    put("3_System", "MSS00201", "abc");
+    put("3_System", "MTB00000", "7");
+    put("3_UNIT", "UCB00000", "9");
+    put("3_Feed", "FCK00000", nullptr);
+    const std::string file = project("refused.zok3");
+    writeFile(file, text);
+    services.messageBoxes.queueAnswer(MsgAnswer::No);
+    services.fileDialogs.queueOpen(file);
+    mainWindow().mnuOpen_Click();
+
+    ASSERT_EQ(w().cboCase.text(), "3");
+    EXPECT_EQ(w().grdSSPass.grid().text(PASS_COL_DISPLAY(1), PASS_ROW_RECOVERY), "75");
+    EXPECT_EQ(w().txtPassQty.text(), "1");
+    EXPECT_EQ(w().cboUnit[0].listIndex(), 0);
+    EXPECT_TRUE(w().chkIonAnalysis.isChecked()) << "a missing key keeps the case read before it";
+    const auto& shown = services.messageBoxes.shown();
+    ASSERT_EQ(shown.size(), 2u); // New's question, then the report
+    EXPECT_EQ(shown[1].title, "Input Check");
+    EXPECT_EQ(shown[1].text, "Some values in the project file\n" + file +
+                                 "\ncould not be used and were replaced by those of a new project:\n"
+                                 "Case 3: UCB00000\nCase 3: MTB00000\nCase 3: MSS00201");
+    EXPECT_FALSE(noticeShown());
+}
+
 TEST_F(Commands, TheRecentFileListKeepsFiveNewestFirst) {
     const std::vector<std::string> five{"/p/1.zok3", "/p/2.zok3", "/p/3.zok3", "/p/4.zok3", "/p/5.zok3"};
     struct Case {
