@@ -248,6 +248,37 @@ const Plant kPlants[] = {
      false},
 };
 
+// One element kind chosen for an array that a file brought with two resets it as in a new project: its
+// elements per vessel, its cell opened, the hybrid columns rebuilt and "Hybrid" off limits again.
+TEST_F(ExactRoundTrip, OneKindForALoadedHybridArrayResetsItAsInANewProject) {
+    pass1("150", "75");
+    w().chkSystem[7].userClick();
+    platform::Grid& arrays = w().grdSSArray[1].grid();
+    const auto pickKinds = [&](int kinds) {
+        arrays.setActiveCell(1, ARRAY_ROW_KINDS);
+        ASSERT_TRUE(arrays.userPickComboItem(kinds - 1));
+    };
+    const auto state = [&] {
+        return arrays.text(1, ARRAY_ROW_ELEMENTS) + " locked " +
+               std::to_string(arrays.isLocked(1, ARRAY_ROW_ELEMENTS)) + ", hybrid columns " +
+               std::to_string(w().grdSSHybrid[1].grid().columnCount()) + ", Hybrid " +
+               std::to_string(w().chkSystem[10].enabled());
+    };
+    pickKinds(2);
+    const std::string twoKinds = state();
+    pickKinds(1);
+    const std::string oneKind = state();
+    EXPECT_NE(oneKind, twoKinds);
+    pickKinds(2);
+    const std::string file = project("hybrid.zok3");
+    services.fileDialogs.queueSave(file);
+    w().cmdPJT_Click(0);
+    open(file);
+    EXPECT_EQ(state(), twoKinds) << "as the file gave it";
+    pickKinds(1);
+    EXPECT_EQ(state(), oneKind);
+}
+
 INSTANTIATE_TEST_SUITE_P(Saved, Plants, ::testing::ValuesIn(kPlants),
                          [](const auto& plant) { return std::string(plant.param.name); });
 
