@@ -109,7 +109,7 @@ private:
             nested(2, PASS_ROW_FEED);
         }
         // Setting the box runs its change handler, which starts the scaling calculation too.
-        w_.txtSysRecv.setText(platform::numberText(cell(1, PASS_ROW_RECOVERY)));
+        w_.txtSysRecv.setText(platform::formatNumber(cell(1, PASS_ROW_RECOVERY), "###.00"));
         w_.cmdScale_Click(1);
         if (row != PASS_ROW_PERMEATE) return;
         if (p_ == 2) gArray::mCalcPassFlux(2);

@@ -136,6 +136,13 @@ void mInitFeedTab() {
     if (w.cboFeed[0].listCount() > 0) w.cboFeed[0].setListIndex(0);
     gblnFeedInit = false;
 
+    // Every ion starts at 0 in its three unit columns, as a new project and an opened one show it: a
+    // project saved from the start-up window then reads back as it was saved.
+    for (int f = 0; f <= 2; ++f)
+        for (int row = 1; row <= ION_COUNT; ++row) {
+            w.grdSSIons[f].grid().setNumber(IONS_COL_MGL, row, 0);
+            w.grdSSIons_EditChange(f, IONS_COL_MGL, row);
+        }
     for (int f = 0; f <= 2; ++f) {
         w.grdSSIons[f].grid().setLocked(-1, -1, true);
         w.grdSSIons[f].setEnabled(false);

@@ -338,7 +338,7 @@ TEST_F(Commands, NewStartsFromTheTemplateAndStopsWhenTheAskedSaveDidNotHappen) {
     services.messageBoxes.queueAnswer(MsgAnswer::No);
     mainWindow().mnuNew_Click();
     EXPECT_EQ(w().txtPJTName.text(), "");
-    EXPECT_EQ(w().txtSysRecv.text(), "75");
+    EXPECT_EQ(w().txtSysRecv.text(), "75.00");
     EXPECT_EQ(w().txtPJTDate.text(), app::todayShortDate());
     EXPECT_TRUE(w().chkSystem[7].isChecked());
     EXPECT_EQ(w().cboCase.listCount(), 1);
