@@ -30,6 +30,8 @@ public:
     void SetUp() override {
         ProjectTest::SetUp();
         w().show();
+    }
+    void newProject() {
         services.messageBoxes.queueAnswer(MsgAnswer::No);
         mainWindow().mnuNew_Click();
     }
@@ -124,13 +126,17 @@ struct Plant {
     const char* name;
     std::function<void(ExactRoundTrip&)> build;
     // Two feeds are blended by their flows in gpm, which the file does not keep: they come back from the
-    // rounded flows shown, and the last digits of the blend's figures with them.
+    // rounded flows shown, and the last digits of the blend's figures with them. Right after start-up the
+    // arrays are the defaults' until the design first runs, which a case switch or an Open sets off.
     bool exactResults = true;
+    // Typed into the window as the program starts, without File New first.
+    bool fromStartUp = false;
 };
 
 class Plants : public ExactRoundTrip, public ::testing::WithParamInterface<Plant> {};
 
 TEST_P(Plants, ComeBackExactly) {
+    if (!GetParam().fromStartUp) newProject();
     GetParam().build(*this);
     const int cases = w().cboCase.listCount();
     ASSERT_EQ(static_cast<int>(tabs_.size()), cases) << "every case is recorded once";
@@ -168,6 +174,16 @@ TEST_P(Plants, ComeBackExactly) {
 }
 
 const Plant kPlants[] = {
+    {"TwoCasesTypedRightAfterStartUp",
+     [](ExactRoundTrip& t) {
+         t.analysis(1, kBrackish);
+         t.enter(t.w().txtFeedpH[1], "7.6");
+         t.typed();
+         t.addCase();
+         t.enter(t.w().txtTemp[1], "18");
+         t.typed();
+     },
+     false, true},
     {"IonAnalysisThreeCasesAt25And20And15Degrees",
      [](ExactRoundTrip& t) {
          t.analysis(1, kBrackish);
@@ -251,6 +267,7 @@ const Plant kPlants[] = {
 // One element kind chosen for an array that a file brought with two resets it as in a new project: its
 // elements per vessel, its cell opened, the hybrid columns rebuilt and "Hybrid" off limits again.
 TEST_F(ExactRoundTrip, OneKindForALoadedHybridArrayResetsItAsInANewProject) {
+    newProject();
     pass1("150", "75");
     w().chkSystem[7].userClick();
     platform::Grid& arrays = w().grdSSArray[1].grid();
