@@ -4,6 +4,7 @@
 #include "app/chemistry/gCalcIon_carbonate.h"
 #include "app/chemistry/gCalcIon_feed.h"
 #include "app/frame/app_windows.h"
+#include "app/input/feed_box_format.h"
 #include "app/input/feed_values.h"
 #include "app/input/frmSubMain.h"
 #include "app/tables/init_support.h"
@@ -25,7 +26,7 @@ void refreshFeedChemistry(int feed) {
 
 void totalFlowFromFeeds(frmSubMain& w) {
     const double shown = feedvalues::boxNumber(w.txtGPM[1]) + feedvalues::boxNumber(w.txtGPM[2]);
-    w.txtGPM[0].setText(platform::formatNumber(shown, feedvalues::kFlowBoxPattern));
+    w.txtGPM[0].setText(platform::formatNumber(shown, feedformat::boxPattern(feedformat::kFlow)));
     const double gpm1 = feedvalues::tagNumber(w.txtGPM[1]);
     const double gpm2 = feedvalues::tagNumber(w.txtGPM[2]);
     const double total = gpm1 + gpm2;
@@ -60,6 +61,9 @@ void temperatureFollowUp(frmSubMain& w, int feed) {
     copyTemperature(w.txtTemp[0], w.txtSysTemp);
     for (int g = 0; g <= 2; ++g)
         feedChemistry(w, g);
+    // Two feeds: the total's water is their mixture, whose pH and carbonate depend on each feed's
+    // temperature and on the total's.
+    if (feedvalues::boxNumber(w.txtFeedQty) == 2) gCalcIon::mRecalcFeedWater();
 }
 
 } // namespace app::feedtotals

@@ -10,9 +10,6 @@
 
 namespace app::feedvalues {
 
-// The flow boxes' own form, whoever writes them: the user's entry, the feeds' sum, the pass table.
-inline constexpr const char* kFlowBoxPattern = "###,###.00";
-
 // A box that a calculation needs holds a text that is not a number.
 class TypeMismatch : public std::runtime_error {
 public:

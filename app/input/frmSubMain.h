@@ -182,6 +182,9 @@ public:
     void sstFeed_Click(int previousTab);
     void udcFeed_UpClick();
     void udcFeed_DownClick();
+    // The feed tabs, the total's blend column and the flow boxes as 1 or 2 feeds have them; the values
+    // stay as they are.
+    void showFeedTabs(int feeds);
     void cmdFeed_Click(int index);
     void grdSSIons_EditChange(int index, int col, int row);
     void grdSSIons_Change(int index, int col, int row);

@@ -14,6 +14,8 @@
 #include "app/tables/init_support.h"
 #include "app/tables/tables_globals.h"
 
+#include <algorithm>
+
 namespace app {
 
 using namespace app::tables;
@@ -104,14 +106,17 @@ void frmSubMain::grdSSArray_ComboSelChange(int index, int col, int row) {
     const int kinds = wholeOr(t, col, ARRAY_ROW_KINDS, 1);
     // A hybrid vessel holds one element of each kind to begin with; its element count is then fixed.
     const bool mixed = kinds == 2 || kinds == 3;
-    // The kinds it had: a hybrid array's elements cell is locked at its kinds. The list also reports
-    // the pick of the entry already shown, which must not reset the array's elements and its hybrid
-    // columns to one.
-    const int previousKinds = t.isLocked(col, ARRAY_ROW_ELEMENTS) ? elements : 1;
+    // The kinds it had: the hybrid table still holds one column per kind of every array, the other
+    // arrays' kinds are as they were. The list also reports the pick of the entry already shown, which
+    // must not reset the array's elements and its hybrid columns to one.
+    auto& hybrid = grdSSHybrid[index].grid();
+    int otherKinds = 0;
+    for (int a = 1; a <= t.columnCount(); ++a)
+        if (a != col) otherKinds += wholeOr(t, a, ARRAY_ROW_KINDS, 1);
+    const int previousKinds = std::clamp(hybrid.columnCount() - otherKinds, 1, 3);
     if (kinds == previousKinds) return;
     t.setNumber(col, ARRAY_ROW_ELEMENTS, mixed ? kinds : 1);
     gInit::detail::setOpen(t, col, ARRAY_ROW_ELEMENTS, !mixed);
-    auto& hybrid = grdSSHybrid[index].grid();
     for (int c = 1; c <= hybrid.columnCount(); ++c)
         hybrid.setNumber(c, ARRAY_ROW_ELEMENTS, 1);
     if (kinds > elements) t.setNumber(col, ARRAY_ROW_ELEMENTS, kinds);

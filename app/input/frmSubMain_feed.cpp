@@ -9,6 +9,7 @@
 #include "app/chemistry/ion_column.h"
 #include "app/frame/frame_globals.h"
 #include "app/frame/gLanguage.h"
+#include "app/input/feed_box_format.h"
 #include "app/input/feed_totals.h"
 #include "app/input/feed_values.h"
 #include "app/input/gArray.h"
@@ -242,6 +243,20 @@ void frmSubMain::sstFeed_Click(int) {
     if (front == 0) gCalcIon::mRecalcFeedWater();
 }
 
+void frmSubMain::showFeedTabs(int feeds) {
+    const bool two = feeds == 2;
+    if (!two && sstFeed.tab() != 1) sstFeed.setTab(1); // the tab in front is about to go
+    sstFeed.setTabVisible(0, two);
+    sstFeed.setTabVisible(2, two);
+    grdSSIons[0].grid().setColumnHidden(IONS_COL_BLEND, !two);
+    grdSSIons[0].setWidth(two ? 6405 : 5405);
+    grdSSIons[0].refreshView();
+    showFrontIonTable(*this, sstFeed.tab());
+    txtGPM[1].setEnabled(true);
+    txtGPM[2].setEnabled(two);
+    if (!two) txtGPM[0].setEnabled(false);
+}
+
 void frmSubMain::udcFeed_UpClick() {
     const int n = static_cast<int>(feedvalues::boxNumber(txtFeedQty));
     if (n + 1 > 2) return;
@@ -251,14 +266,7 @@ void frmSubMain::udcFeed_UpClick() {
         pass.setNumber(col, PASS_ROW_SP_INCREASE, 8);
     }
     txtFeedQty.setText(std::to_string(n + 1));
-    sstFeed.setTabVisible(0, true);
-    sstFeed.setTabVisible(2, true);
-    grdSSIons[0].grid().setColumnHidden(IONS_COL_BLEND, false);
-    grdSSIons[0].setWidth(6405);
-    grdSSIons[0].refreshView();
-    showFrontIonTable(*this, sstFeed.tab());
-    txtGPM[1].setEnabled(true);
-    txtGPM[2].setEnabled(true);
+    showFeedTabs(n + 1);
     txtFeedpH[2].setText(txtFeedpH[1].text());
     feedsFollowPassTable();
 }
@@ -274,18 +282,10 @@ void frmSubMain::udcFeed_DownClick() {
     if (n - 1 <= 0) return;
     gInit::mSetFoulingByWaterType(n - 1);
     txtFeedQty.setText(std::to_string(n - 1));
-    if (sstFeed.tab() != 1) sstFeed.setTab(1); // the tab in front is about to go
-    sstFeed.setTabVisible(0, false);
-    sstFeed.setTabVisible(2, false);
-    grdSSIons[0].grid().setColumnHidden(IONS_COL_BLEND, true);
-    grdSSIons[0].setWidth(5405);
-    grdSSIons[0].refreshView();
-    txtGPM[1].setEnabled(true);
-    txtGPM[2].setEnabled(false);
-    txtGPM[0].setEnabled(false);
+    showFeedTabs(n - 1);
     // The hidden feed no longer counts: no flow, no share, and the total is feed 1 alone.
     gInit::detail::setInternal(txtGPM[2], 0, "GPM = ");
-    txtGPM[2].setText(platform::formatNumber(0, feedvalues::kFlowBoxPattern));
+    txtGPM[2].setText(platform::formatNumber(0, feedformat::boxPattern(feedformat::kFlow)));
     txtPercent[2].setText(platform::formatNumber(0, "###.00"));
     txtPercent[1].setText(platform::formatNumber(100, "###.00"));
     feedtotals::totalFlowFromFeeds(*this);

@@ -7,6 +7,7 @@
 
 #include "app/chemistry/gCalcIon_feed.h"
 #include "app/frame/gUnit.h"
+#include "app/input/feed_box_format.h"
 #include "app/input/feed_totals.h"
 #include "app/input/feed_values.h"
 #include "app/tables/init_support.h"
@@ -87,8 +88,10 @@ void frmSubMain::txtGPM_Validate(int index, bool& cancel) {
         return;
     }
     gInit::detail::setInternal(box, gpm, "GPM = ");
-    box.setText(platform::formatNumber(*shown, feedvalues::kFlowBoxPattern));
+    box.setText(platform::formatNumber(*shown, feedformat::boxPattern(feedformat::kFlow)));
     feedtotals::totalFlowFromFeeds(*this);
+    // New shares make a new mixture: its temperature first, then its water.
+    if (feedvalues::boxNumber(txtFeedQty) == 2) feedtotals::temperatureFollowUp(*this, index);
     gCalcIon::mBlendFeedSources(index);
 }
 
@@ -132,7 +135,7 @@ void frmSubMain::txtTDS_Validate(int index, bool& cancel) {
         cancel = true;
         return;
     }
-    txtTDS[index].setText(platform::formatNumber(tds, "###,###.00"));
+    txtTDS[index].setText(platform::formatNumber(tds, feedformat::boxPattern(feedformat::kTds)));
     gCalcIon::mCheckTdsWaterType(index);
     gCalcIon::mRecalcFeedWater();
 }

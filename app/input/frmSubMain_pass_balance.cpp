@@ -3,7 +3,7 @@
 // in gpm and gfd, and brings the feed boxes, the total feed water and the sketch along.
 #include "app/chemistry/gCalcIon_feed.h"
 #include "app/frame/gUnit.h"
-#include "app/input/feed_values.h"
+#include "app/input/feed_box_format.h"
 #include "app/input/frmSubMain.h"
 #include "app/input/gArray.h"
 #include "app/input/system_cells.h"
@@ -109,7 +109,7 @@ private:
             nested(2, PASS_ROW_FEED);
         }
         // Setting the box runs its change handler, which starts the scaling calculation too.
-        w_.txtSysRecv.setText(platform::numberText(cell(1, PASS_ROW_RECOVERY)));
+        w_.txtSysRecv.setText(platform::formatNumber(cell(1, PASS_ROW_RECOVERY), "###.00"));
         w_.cmdScale_Click(1);
         if (row != PASS_ROW_PERMEATE) return;
         if (p_ == 2) gArray::mCalcPassFlux(2);
@@ -214,7 +214,7 @@ private:
         w_.txtGPM[0].setTag(platform::numberText(feedGpm));
         w_.txtGPM[0].setTipText("GPM = " + t_.text(PASS_COL_INTERNAL(1), PASS_ROW_FEED));
         gInit::mFlowToUnit(feedGpm, shown);
-        w_.txtGPM[0].setText(platform::formatNumber(shown, feedvalues::kFlowBoxPattern));
+        w_.txtGPM[0].setText(platform::formatNumber(shown, feedformat::boxPattern(feedformat::kFlow)));
 
         const double share1 = needNumber(w_.txtGPM[1].tag());
         const double share2 = needNumber(w_.txtGPM[2].tag());
@@ -228,7 +228,7 @@ private:
                 showFlow(box, flow);
                 double boxShown = 0;
                 gInit::mFlowToUnit(flow, boxShown);
-                box.setText(platform::formatNumber(boxShown, feedvalues::kFlowBoxPattern));
+                box.setText(platform::formatNumber(boxShown, feedformat::boxPattern(feedformat::kFlow)));
             }
         }
         if (!gCalcIon::mBlendFeedSources(0)) throw InputFault("total feed not recomputed");

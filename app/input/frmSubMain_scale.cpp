@@ -130,7 +130,7 @@ void calculate(frmSubMain& w) {
 
 void reset(frmSubMain& w) {
     const double recoveryPct = requireCell(w.grdSSPass, PASS_COL_INTERNAL(1), PASS_ROW_RECOVERY);
-    w.txtSysRecv.setText(platform::numberText(recoveryPct));
+    w.txtSysRecv.setText(platform::formatNumber(recoveryPct, "###.00"));
     w.txtScTemp.setText(platform::numberText(feedvalues::requireNumber(w.txtSysTemp)));
     w.txtScTemp.setTag(platform::numberText(feedvalues::requireTag(w.txtSysTemp)));
     w.txtScTemp.setTipText(w.txtSysTemp.tipText());

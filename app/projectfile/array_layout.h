@@ -6,5 +6,8 @@ namespace gFileHandle {
 
 void layOutArrayColumns(int pass, int count);
 void layOutHybridColumns(int pass, int count);
+// An array of 2 or 3 element kinds has its elements per vessel fixed, its cell locked, as the choice of
+// its kinds leaves it; one kind opens it again.
+void lockMixedArrayElements(int pass);
 
 } // namespace gFileHandle

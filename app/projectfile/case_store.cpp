@@ -3,10 +3,12 @@
 
 #include "app/chemistry/gCalcIon_feed.h"
 #include "app/frame/frame_globals.h"
+#include "app/input/feed_box_format.h"
 #include "app/projectfile/case_rows.h"
 #include "app/projectfile/case_values.h"
 #include "app/projectfile/design_controls.h"
 #include "app/projectfile/gFileHandle.h"
+#include "platform/base/number_parse.h"
 #include "platform/base/text.h"
 
 #include <algorithm>
@@ -51,15 +53,44 @@ int caseCount() {
     return std::max(designWindow().cboCase.listCount(), 1);
 }
 
+void settleShownCase(int caseNo) {
+    app::frmSubMain& w = designWindow();
+    const platform::Grid& store = w.grdSSCase.grid();
+    w.grdSSPass_EditChange(PASS_COL_DISPLAY(1), PASS_ROW_RECOVERY);
+    // Two feeds are blended as their flows say, and the balance above shares the pass-1 feed out
+    // between them: flows typed into the feeds come back as typed, the total their sum, as after typing.
+    const bool twoFeeds = wholeNumberIn(w.txtFeedQty.text(), 1, 2).value_or(1) == 2;
+    bool flowsTyped = false;
+    for (int j = 1; j <= 2 && twoFeeds; ++j)
+        attempt([&] {
+            const std::string stored = store.text(caseNo, CASE_ROW_FEED_BOX(j, app::feedformat::kFlow));
+            if (!platform::toNumber(stored) || stored == w.txtGPM[j].text()) return;
+            w.txtGPM[j].setText(stored);
+            flowsTyped = true;
+        });
+    if (flowsTyped) attempt([&] { putTypedFeedFlows(); });
+    w.grdSSPass.grid().setActiveCell(1, 1);
+    w.txtSysTemp_LostFocus();
+    // The system temperature is the total's; each feed keeps its own (with two feeds the total is
+    // their blend, and a hidden second feed keeps what it had).
+    for (int j = 1; j <= 2; ++j)
+        attempt([&] {
+            const std::string stored =
+                store.text(caseNo, CASE_ROW_FEED_BOX(j, app::feedformat::kTemperature));
+            if (!platform::toNumber(stored)) return;
+            w.txtTemp[j].setText(stored);
+        });
+    putFeedTwins(false);
+    attempt([&] { w.showFeedTabs(wholeNumberIn(w.txtFeedQty.text(), 1, 2).value_or(1)); });
+}
+
 void putCaseIntoWindow(int caseNo) {
     app::frmSubMain& w = designWindow();
     w.chkSystem[7].setChecked(false);
     {
         const DrawingOff drawing;
         mCaseToForm(caseNo);
-        w.grdSSPass_EditChange(PASS_COL_DISPLAY(1), PASS_ROW_RECOVERY);
-        w.grdSSPass.grid().setActiveCell(1, 1);
-        w.txtSysTemp_LostFocus();
+        settleShownCase(caseNo);
     }
     // The water-type check was held back while the case went in; it runs once, on the case shown.
     gCalcIon::mCheckTdsWaterType(0);

@@ -19,6 +19,11 @@ int caseCount();
 // The switch sequence that puts a stored case into the window: Auto Design off, sketch drawing off,
 // mCaseToForm, the mass balance, the pass table's active cell, the temperature check, drawing on.
 void putCaseIntoWindow(int caseNo);
+// What follows putting case caseNo into the window, after a switch as after loading: the pass table's
+// mass balance, its active cell, the system temperature check (which gives the total feed, the scaling
+// and the feeds the system temperature), the feeds' own temperatures back, and the feed tabs for the
+// case's number of feeds.
+void settleShownCase(int caseNo);
 
 // The design window's sketch is not redrawn while this lives (each handler that a case being put back
 // sets off would redraw it); drawing comes back on however the work ends.

@@ -1,6 +1,9 @@
 // Moving one case between the design window and its column of the case store.
+#include "app/chemistry/gCalcIon_feed.h"
 #include "app/frame/frame_globals.h"
 #include "app/frame/gUnit.h"
+#include "app/input/feed_box_format.h"
+#include "app/input/feed_totals.h"
 #include "app/projectfile/array_layout.h"
 #include "app/projectfile/case_rows.h"
 #include "app/projectfile/case_values.h"
@@ -151,22 +154,32 @@ public:
                 headerBox(w_, box).setText(CASE_ROW_HEADER(box) == CASE_ROW_NOTE ? decodeNote(text) : text);
             });
     }
+    // With the handler, each row's other unit columns and the feed's carbonate follow at the feed's pH
+    // and temperature, which are in place by then. Without it, the carbonate rows keep what the handler
+    // computed: a stored figure put over it would leave the row's columns disagreeing.
     void ionCells(bool runHandler) {
         for (int j = 0; j <= 2; ++j)
-            for (int i = 1; i <= ION_COUNT; ++i)
+            for (int i = 1; i <= ION_COUNT; ++i) {
+                if (!runHandler && (i == ION_CO3 || i == ION_CO2)) continue;
                 attempt([&] {
                     putCell(w_.grdSSIons[j].grid(), IONS_COL_MGL, i, at(CASE_ROW_ION(j, i)));
                     if (runHandler) w_.grdSSIons_EditChange(j, IONS_COL_MGL, i);
                 });
+            }
     }
     void feedCount() {
         attempt([&] {
             if (wholeNumberIn(at(CASE_ROW_FEED_QTY), 1, 2)) w_.txtFeedQty.setText(at(CASE_ROW_FEED_QTY));
         });
     }
+    // Each box shows its number in its own form, as after typing.
     void feedBoxes(int j) {
         for (int box = 0; box < CASE_FEED_BOXES; ++box)
-            attempt([&] { feedBox(w_, j, box).setText(at(CASE_ROW_FEED_BOX(j, box))); });
+            attempt([&] {
+                TextBox& target = feedBox(w_, j, box);
+                target.setText(at(CASE_ROW_FEED_BOX(j, box)));
+                app::feedformat::showInOwnFormat(target, box);
+            });
     }
     void feedInfo() {
         for (int col = 2; col <= FEEDINFO_COLS; ++col)
@@ -282,13 +295,16 @@ void mCaseToForm(int caseNo) {
             const std::string stored = put.at(CASE_ROW_UNIT(kind));
             putListIndex(w.cboUnit[kind], platform::trimBlanks(stored).empty() ? "0" : stored, false);
         });
-    put.ionCells(true);
     put.feedCount();
     attempt([&] { putCheck(w.chkIonAnalysis, put.at(CASE_ROW_ION_ANALYSIS)); });
     for (int j = 0; j <= 2; ++j) {
         attempt([&] { putListIndex(w.cboFeed[j], put.at(CASE_ROW_WATER_SOURCE(j))); });
         put.feedBoxes(j);
     }
+    // The ions go in after the feeds' pH and temperatures, so that the carbonate and alkalinity that
+    // their handler derives are this case's, not those of the case shown before.
+    putFeedTwins();
+    put.ionCells(true);
     put.feedInfo();
     attempt([&] { putListIndex(w.cboDoChem, put.at(CASE_ROW_DO_CHEM)); });
     put.scaleTexts();
@@ -343,16 +359,28 @@ void putPlainValues(int caseNo) {
     for (int p = 1; p <= MAX_PASSES; ++p) {
         put.arrayCells(p);
         put.hybridCells(p);
+        attempt([&] { lockMixedArrayElements(p); });
     }
     put.recycleTable();
-    // The internal values beside the shown flows and temperatures follow what the boxes now show, so
-    // that the blend of two feeds and the temperature checks start from this case, not the last one.
-    for (int j = 0; j <= 2; ++j) {
-        attempt([&] { setTwin(w.txtGPM[j], gUnit::kFlow, "GPM = "); });
-        attempt([&] { setTwin(w.txtTemp[j], gUnit::kTemperature, "C = "); });
-    }
+    putFeedTwins();
     attempt([&] { setTwin(w.txtScTemp, gUnit::kTemperature, "C = "); });
     attempt([&] { setTwin(w.txtSysTemp, gUnit::kTemperature, "C = "); });
+}
+
+void putTypedFeedFlows() {
+    app::frmSubMain& w = designWindow();
+    for (int j = 1; j <= 2; ++j)
+        setTwin(w.txtGPM[j], gUnit::kFlow, "GPM = ");
+    app::feedtotals::totalFlowFromFeeds(w);
+    gCalcIon::mBlendFeedSources(0);
+}
+
+void putFeedTwins(bool withFlows) {
+    app::frmSubMain& w = designWindow();
+    for (int j = 0; j <= 2; ++j) {
+        if (withFlows) attempt([&] { setTwin(w.txtGPM[j], gUnit::kFlow, "GPM = "); });
+        attempt([&] { setTwin(w.txtTemp[j], gUnit::kTemperature, "C = "); });
+    }
 }
 
 } // namespace gFileHandle

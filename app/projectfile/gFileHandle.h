@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace gFileHandle {
 
@@ -25,6 +26,14 @@ void mCaseToForm(int caseNo);
 // the internal values beside the flow and temperature boxes made from what they show: the handlers that
 // the putting back set off may have rewritten values put back before them.
 void putPlainValues(int caseNo);
+// The internal values beside the feeds' flow and temperature boxes (gpm, deg C) made from what the boxes
+// show, so that the blend of two feeds and the feeds' chemistry start from the case shown, not the last.
+// Flows only where nothing better follows: the mass balance gives them from the pass table's gpm, which a
+// rounded box cannot.
+void putFeedTwins(bool withFlows = true);
+// The flows the two feeds' boxes show taken as typed: their internal values, the total as their sum and
+// the blend anew.
+void putTypedFeedFlows();
 // The text without the characters / \ * ? < > | and :, which a file name cannot hold.
 std::string mValidFileName(std::string_view text);
 
@@ -36,8 +45,12 @@ std::optional<std::string> projectFileProblem(const ProjectText& file, int& case
 // case. Throws ProjectFileError when the file cannot be read or is not a project; values that are not
 // valid for their control are ignored (the control keeps what it had). flag has no effect.
 void mCaseLoad(const std::string& file, bool flag, int caseNo);
-// The same from a file already read (every case of one file is loaded from one reading).
-void loadCase(const ProjectText& file, int caseNo);
+// The same from a file already read (every case of one file is loaded from one reading). With
+// `defaults` (the new-project template), a value that the file holds but that its control refuses (not
+// a number, a count or list position out of range) is taken from the template instead, and its key goes
+// into `refused`; a missing key still leaves the control as the case read before left it.
+void loadCase(const ProjectText& file, int caseNo, const ProjectText* defaults = nullptr,
+              std::vector<std::string>* refused = nullptr);
 
 // Writes case caseNo of the store into the file with its [Language] key, keeping everything else in it.
 platform::IniStatus mCaseSave(const std::string& file, int caseNo);

@@ -26,6 +26,8 @@
 #include "platform/forms/services/services.h"
 
 #include <filesystem>
+#include <optional>
+#include <vector>
 
 namespace gFileHandle {
 
@@ -44,6 +46,7 @@ constexpr int kCommandLineRefused = 15;
 constexpr int kNotAProject = 16;
 constexpr int kSaveFailed = 17;
 constexpr int kCannotRead = 18;
+constexpr int kValuesReplaced = 19;
 
 void showFileProblem(int number, const std::string& path, const std::string& why) {
     msgBox(gLanguage::mGetMessageArgs("P", number, path, why), MsgButtons::OK, MsgIcon::Critical, "Error");
@@ -93,19 +96,14 @@ bool readProject(const std::string& path, ProjectText& text, int& cases, int mes
     return true;
 }
 
-// The re-checks after a case or project is put into the window: the pass table's mass balance, its
-// active cell and the system temperature.
-void afterCasePutBack(app::frmSubMain& w) {
-    w.grdSSPass_EditChange(PASS_COL_DISPLAY(1), PASS_ROW_RECOVERY);
-    w.grdSSPass.grid().setActiveCell(1, 1);
-    w.txtSysTemp_LostFocus();
-}
-
 // Every case of the file into the window and the store; the window ends on the last case, its sketch
-// drawn once at the end.
-void loadProjectCases(const ProjectText& text, int cases) {
+// drawn once at the end. A value the file holds but its control refuses takes the new project's value;
+// `refused` receives "Case n: KEY" for each.
+void loadProjectCases(const ProjectText& text, int cases, std::vector<std::string>& refused) {
     app::frmSubMain& w = designWindow();
     const DrawingOff drawing;
+    ProjectText defaults;
+    const bool haveDefaults = ProjectText::read(templatePath(), defaults) == ProjectText::Load::Loaded;
     w.chkSystem[7].setChecked(false);
     w.cboCase.setText("1");
     resetCaseStore(1);
@@ -113,20 +111,26 @@ void loadProjectCases(const ProjectText& text, int cases) {
     w.cboCase.clear();
     for (int i = 1; i <= cases; ++i) {
         w.cboCase.addItem(std::to_string(i));
-        loadCase(text, i);
+        std::vector<std::string> keys;
+        loadCase(text, i, haveDefaults ? &defaults : nullptr, &keys);
+        for (const std::string& keyName : keys)
+            refused.push_back("Case " + std::to_string(i) + ": " + keyName);
     }
-    afterCasePutBack(w);
+    settleShownCase(cases);
     w.sstIF.setTab(0);
 }
 
 // Puts a checked file into the window as the current project; on a failure the project from before
-// comes back and the user is told why.
-bool takeProject(const std::string& path, const ProjectText& text, int cases, const ProjectSnapshot& before) {
+// comes back and the user is told why. The notice is gone before anything is said.
+bool takeProject(const std::string& path, const ProjectText& text, int cases, const ProjectSnapshot& before,
+                 std::optional<LoadingNotice>& notice) {
     app::frmSubMain& w = designWindow();
+    std::vector<std::string> refused;
     try {
-        loadProjectCases(text, cases);
+        loadProjectCases(text, cases, refused);
     } catch (const std::exception& failure) {
         before.restore();
+        notice.reset();
         showFileProblem(kCannotRead, path, failure.what());
         return false;
     }
@@ -136,6 +140,14 @@ bool takeProject(const std::string& path, const ProjectText& text, int cases, co
     gCalcIon::mCheckTdsWaterType(0);
     gDrow::mRefreshSketch();
     w.sstIF.setTab(0);
+    if (!refused.empty()) {
+        notice.reset();
+        std::string keys;
+        for (const std::string& entry : refused)
+            keys += (keys.empty() ? "" : "\n") + entry;
+        msgBox(gLanguage::mGetMessageArgs("P", kValuesReplaced, path, keys), MsgButtons::OK,
+               MsgIcon::Exclamation, gLanguage::mGetMessage("P", 103));
+    }
     return true;
 }
 
@@ -157,7 +169,7 @@ void resetToTemplate(const ProjectText& templateText) {
     resetCaseStore(1);
     gstrFileName.clear();
     loadCase(templateText, 1);
-    afterCasePutBack(w);
+    settleShownCase(1);
     gMain::mLoadUserInfo(true);
     gInit::mSetPassCount(1);
     w.grdSSPass.grid().setActiveCell(1, 1);
@@ -173,11 +185,13 @@ bool readTemplate(ProjectText& text) {
 }
 
 // File New after its question, for Open and the recent files: the snapshot of the project as it was
-// before the reset is what a failed load brings back.
-bool newProjectFor(ProjectSnapshot& before) {
+// before the reset is what a failed load brings back. The notice shows from the moment the loading
+// starts, after the question.
+bool newProjectFor(ProjectSnapshot& before, std::optional<LoadingNotice>* notice = nullptr) {
     ProjectText templateText;
     if (!readTemplate(templateText)) return false;
     if (!askToSaveForNew()) return false;
+    if (notice != nullptr) notice->emplace();
     before = ProjectSnapshot::take();
     resetToTemplate(templateText);
     return true;
@@ -235,7 +249,6 @@ void mSaveProject() {
         }
         path = hasExtension(*chosen) ? *chosen : *chosen + "." + kExtension;
         gIni::mRegWrite(std::string(gIni::kRegKey) + "FileInfo\\BasePath", splitProjectPath(path).first);
-        mPutRecentFile(path);
         std::error_code error;
         if (fs::exists(path, error) &&
             msgBox(gLanguage::mGetMessage("P", 1), MsgButtons::YesNo, MsgIcon::Critical,
@@ -256,6 +269,8 @@ void mSaveProject() {
     }
     outcome = app::SaveOutcome::Saved;
     if (gstrFileName.empty()) {
+        // Only a file that was written goes into the recent-file list.
+        mPutRecentFile(path);
         gstrFileName = path;
         msgBox(gLanguage::mGetMessage("P", 2), MsgButtons::OK, MsgIcon::None,
                gLanguage::mGetMessage("P", 102));
@@ -272,7 +287,6 @@ bool mNewProject() {
 }
 
 void mOpenProject() {
-    const LoadingNotice notice;
     app::frmSubMain& w = designWindow();
     // An empty TDS box counts as 0; anything but a 0 may be work worth saving.
     const std::string tds(platform::trimBlanks(w.txtTDS[0].text()));
@@ -293,14 +307,13 @@ void mOpenProject() {
     ProjectText text;
     int cases = 0;
     if (!readProject(path, text, cases)) return;
-    mPutRecentFile(path);
     ProjectSnapshot before;
-    if (!newProjectFor(before)) return;
-    takeProject(path, text, cases, before);
+    std::optional<LoadingNotice> notice;
+    if (!newProjectFor(before, &notice)) return;
+    if (takeProject(path, text, cases, before, notice)) mPutRecentFile(path);
 }
 
 void mOpenRecentFile(int index) {
-    const LoadingNotice notice;
     app::frmMain& main = app::appWindow<app::frmMain>();
     if (index < 1 || index > kRecentFiles) return;
     const std::string path = main.mnuRecFile[index].tag();
@@ -309,8 +322,9 @@ void mOpenRecentFile(int index) {
     int cases = 0;
     if (!readProject(path, text, cases)) return;
     ProjectSnapshot before;
-    if (!newProjectFor(before)) return;
-    if (takeProject(path, text, cases, before)) mMoveRecentFileToTop(index);
+    std::optional<LoadingNotice> notice;
+    if (!newProjectFor(before, &notice)) return;
+    if (takeProject(path, text, cases, before, notice)) mMoveRecentFileToTop(index);
 }
 
 void mSaveProjectAs() {
@@ -343,9 +357,9 @@ void mOpenCommandLineProject(const std::string& given) {
     int cases = 0;
     if (!readProject(path, text, cases, kCommandLineRefused)) return;
     mPutRecentFileAtStart(path);
-    const LoadingNotice notice;
+    std::optional<LoadingNotice> notice(std::in_place);
     const ProjectSnapshot before = ProjectSnapshot::take();
-    takeProject(path, text, cases, before);
+    takeProject(path, text, cases, before, notice);
 }
 
 } // namespace gFileHandle

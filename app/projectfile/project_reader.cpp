@@ -11,7 +11,11 @@
 #include "app/projectfile/quiet_messages.h"
 #include "app/tables/gInit.h"
 #include "platform/base/number_parse.h"
+#include "platform/base/text.h"
 #include "platform/ini/ini_numbers.h"
+
+#include <map>
+#include <vector>
 
 namespace gFileHandle {
 
@@ -41,6 +45,11 @@ public:
         const auto stored = raw(s, keyName);
         return stored ? platform::normaliseIniValue(*stored) : std::string();
     }
+    // Numbers of value boxes with every digit they were saved with (platform::shownFormOfIniValue).
+    std::string boxText(SectionId s, std::string_view keyName) const {
+        const auto stored = raw(s, keyName);
+        return stored ? platform::shownFormOfIniValue(*stored) : std::string();
+    }
     // Free texts exactly as stored (up to a NUL, where the private-profile reader always stopped).
     std::string text(SectionId s, std::string_view keyName) const {
         const auto stored = raw(s, keyName);
@@ -51,12 +60,21 @@ public:
         return sections_[s] != nullptr && file_.hasKeyStarting(*sections_[s], prefix);
     }
 
+    // A value the file holds for a key but that its control refuses is read as the template's value for
+    // that key from here on (nothing when the template has none); `refused` receives each such key.
+    void replaceRefused(const CaseReader& defaults, const app::frmSubMain& w,
+                        std::vector<std::string>& refused);
+
 private:
     std::optional<std::string_view> raw(SectionId s, std::string_view keyName) const {
+        if (!replaced_.empty())
+            if (const auto found = replaced_.find(std::string(keyName)); found != replaced_.end())
+                return found->second ? std::optional<std::string_view>(*found->second) : std::nullopt;
         return sections_[s] != nullptr ? file_.value(*sections_[s], keyName) : std::nullopt;
     }
     const ProjectText& file_;
     const ProjectText::Section* sections_[SectionCount] = {};
+    std::map<std::string, std::optional<std::string>> replaced_;
 };
 
 SectionId sectionOf(std::string_view suffix) {
@@ -65,6 +83,61 @@ SectionId sectionOf(std::string_view suffix) {
     if (suffix == kFeedSuffix) return Feed;
     if (suffix == kScaleSuffix) return Scale;
     return System;
+}
+
+// Whether a value (as the INI reader renders it, not empty) is one its control takes: a number where a
+// number belongs, a count within what the design allows, a list position of the list or a check state.
+bool acceptable(const CaseKey& k, const std::string& value, const app::frmSubMain& w) {
+    using Kind = CaseKey::Kind;
+    const auto listPosition = [&](const platform::forms::ComboBox& list, bool allowNone) {
+        return wholeNumberIn(value, allowNone ? -1 : 0, list.listCount() - 1).has_value();
+    };
+    switch (k.kind) {
+    case Kind::FreeText:
+        return true;
+    case Kind::Number:
+        return platform::toNumber(value).has_value();
+    case Kind::Count: {
+        int most = MAX_PASSES; // feeds and passes
+        if (k.row >= CASE_ROW_PASS(1, 1) && k.row <= CASE_ROW_PASS(PASS_COLS, PASS_ROW_ARRAY_COUNT))
+            most = CASE_MAX_ARRAYS;
+        else if (k.row != CASE_ROW_FEED_QTY && k.row != CASE_ROW_PASS_QTY)
+            most = CASE_MAX_KINDS;
+        return wholeNumberIn(value, 1, most).has_value();
+    }
+    case Kind::Choice:
+        for (int kind = 0; kind <= 3; ++kind)
+            if (k.row == CASE_ROW_UNIT(kind)) return listPosition(w.cboUnit[kind], false);
+        for (int j = 0; j <= 2; ++j)
+            if (k.row == CASE_ROW_WATER_SOURCE(j)) return listPosition(w.cboFeed[j], true);
+        if (k.row == CASE_ROW_DO_CHEM) return listPosition(w.cboDoChem, true);
+        if (k.row == CASE_ROW_2ND_CHEM) return listPosition(w.cboSysChem[0], true);
+        if (k.row == CASE_ROW_POST_CHEM) return listPosition(w.cboSysChem[1], true);
+        return wholeNumberIn(value, 0, 2).has_value(); // a check state
+    }
+    return true;
+}
+
+void CaseReader::replaceRefused(const CaseReader& defaults, const app::frmSubMain& w,
+                                std::vector<std::string>& refused) {
+    // The array and kind counts as the file gives them, so that only the keys the case uses are looked at.
+    std::map<int, std::string> countRows;
+    forEachCaseKey([](int, int most) { return most; },
+                   [&](const CaseKey& k) {
+                       if (k.kind == CaseKey::Kind::Count)
+                           countRows[k.row] = number(sectionOf(k.suffix), k.name);
+                   });
+    forEachCaseKey([&](int row, int most) { return wholeNumberIn(countRows[row], 1, most).value_or(0); },
+                   [&](const CaseKey& k) {
+                       if (k.row == 0) return;
+                       const SectionId section = sectionOf(k.suffix);
+                       const std::string value = number(section, k.name);
+                       if (platform::trimBlanks(value).empty() || acceptable(k, value, w)) return;
+                       const std::optional<std::string_view> fallback = defaults.raw(section, k.name);
+                       replaced_[k.name.str()] =
+                           fallback ? std::optional<std::string>(std::string(*fallback)) : std::nullopt;
+                       refused.push_back(k.name.str());
+                   });
 }
 
 // Rows of text boxes: a missing key empties them, where a missing cell value leaves the cell alone.
@@ -101,6 +174,17 @@ void readCase(const CaseReader& in, app::frmSubMain& w) {
     for (int kind = 0; kind <= 3; ++kind)
         putListIndex(w.cboUnit[kind], in.number(Unit, key("UCB000", kind)), false);
 
+    const std::string feeds = in.number(Feed, "FTB00000");
+    if (wholeNumberIn(feeds, 1, 2)) w.txtFeedQty.setText(feeds);
+    putCheck(w.chkIonAnalysis, in.number(Feed, "FCK00000"));
+    for (int j = 0; j <= 2; ++j) {
+        putListIndex(w.cboFeed[j], in.number(Feed, key("FCB000", j)));
+        for (int box = 0; box < CASE_FEED_BOXES; ++box)
+            feedBox(w, j, box).setText(in.boxText(Feed, key("FTB00" + std::to_string(box + 1), j)));
+    }
+    // The ions follow the feeds' pH and temperatures, so that what their handler derives (carbonate,
+    // alkalinity, boric acid) is this case's, not that of the case read before it.
+    putFeedTwins();
     for (int j = 0; j <= 2; ++j) {
         platform::Grid& ions = w.grdSSIons[j].grid();
         const std::string prefix = "FSS" + std::to_string(j);
@@ -111,15 +195,6 @@ void readCase(const CaseReader& in, app::frmSubMain& w) {
             }
             w.grdSSIons_EditChange(j, IONS_COL_MGL, rr);
         }
-    }
-
-    const std::string feeds = in.number(Feed, "FTB00000");
-    if (wholeNumberIn(feeds, 1, 2)) w.txtFeedQty.setText(feeds);
-    putCheck(w.chkIonAnalysis, in.number(Feed, "FCK00000"));
-    for (int j = 0; j <= 2; ++j) {
-        putListIndex(w.cboFeed[j], in.number(Feed, key("FCB000", j)));
-        for (int box = 0; box < CASE_FEED_BOXES; ++box)
-            feedBox(w, j, box).setText(in.number(Feed, key("FTB00" + std::to_string(box + 1), j)));
     }
     platform::Grid& info = w.grdSSFeedInfo.grid();
     for (int cc = 1; cc <= FEEDINFO_COLS; ++cc)
@@ -139,7 +214,7 @@ void readCase(const CaseReader& in, app::frmSubMain& w) {
     for (int k = 0; k <= 8; ++k) {
         const KeyName keyName = key("STB000", k);
         // The antiscalant's maker and model are names: kept as typed, never read as numbers.
-        scaleBoxes[k]->setText(k == 6 || k == 7 ? in.text(Scale, keyName) : in.number(Scale, keyName));
+        scaleBoxes[k]->setText(k == 6 || k == 7 ? in.text(Scale, keyName) : in.boxText(Scale, keyName));
     }
     w.txtSysRecvView.setText(in.number(Scale, "STB00009"));
     for (int k = 0; k <= 2; ++k)
@@ -158,13 +233,13 @@ void readCase(const CaseReader& in, app::frmSubMain& w) {
             w.chkSystem[option].setEnabled(*passes == 2);
         gInit::mSetPassCount(*passes);
     }
-    w.txtSysTemp.setText(in.number(System, "MTB00001"));
+    w.txtSysTemp.setText(in.boxText(System, "MTB00001"));
     putListIndex(w.cboSysChem[0], in.number(System, "MCB00000"));
     putListIndex(w.cboSysChem[1], in.number(System, "MCB00001"));
     TextBox* const chemistryBoxes[] = {&w.txtSys2ndConc, &w.txtSys2ndAdjusted, &w.txtSysPostConc,
                                        &w.txtSysPostAdjusted};
     for (int k = 2; k <= 5; ++k)
-        chemistryBoxes[k - 2]->setText(in.number(System, key("MTB000", k)));
+        chemistryBoxes[k - 2]->setText(in.boxText(System, key("MTB000", k)));
     for (int option = 0; option <= 10; ++option) {
         putCheck(w.chkSystem[option], in.number(System, key("MCK000", option)));
         if (option == 8) lockSecondPassSplit(w);
@@ -251,10 +326,16 @@ std::optional<std::string> projectFileProblem(const ProjectText& file, int& case
     return std::nullopt;
 }
 
-void loadCase(const ProjectText& file, int caseNo) {
+void loadCase(const ProjectText& file, int caseNo, const ProjectText* defaults,
+              std::vector<std::string>* refused) {
     app::frmSubMain& w = designWindow();
     w.cboCase.setText(std::to_string(caseNo));
-    const CaseReader in(file, w.cboCase.text());
+    CaseReader in(file, w.cboCase.text());
+    if (defaults != nullptr) {
+        std::vector<std::string> keys;
+        in.replaceRefused(CaseReader(*defaults, "1"), w, keys);
+        if (refused != nullptr) refused->insert(refused->end(), keys.begin(), keys.end());
+    }
     {
         const QuietMessages quiet;
         readCase(in, w);
@@ -268,9 +349,10 @@ void loadCase(const ProjectText& file, int caseNo) {
         [&](int row, int most) { return wholeNumberIn(store.text(caseNo, row), 1, most).value_or(0); },
         [&](const CaseKey& k) {
             if (k.row == 0 || k.kind == CaseKey::Kind::Choice || k.kind == CaseKey::Kind::Count) return;
-            const std::string value = k.kind == CaseKey::Kind::FreeText
-                                          ? in.text(sectionOf(k.suffix), k.name)
-                                          : in.number(sectionOf(k.suffix), k.name);
+            const SectionId section = sectionOf(k.suffix);
+            const std::string value = k.kind == CaseKey::Kind::FreeText ? in.text(section, k.name)
+                                      : isTextRow(k.row)                ? in.boxText(section, k.name)
+                                                                        : in.number(section, k.name);
             // Texts are put back as read, a missing one empty; a cell keeps its value when the file has none.
             if (!value.empty() || isTextRow(k.row)) store.setText(caseNo, k.row, value);
         });

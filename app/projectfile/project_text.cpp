@@ -119,7 +119,9 @@ bool ProjectText::hasKeyStarting(const Section& section, std::string_view prefix
 
 std::string ProjectText::merged(const std::vector<SectionWrite>& sections,
                                 const std::function<bool(std::string_view name)>& drop) const {
-    const std::string_view eol = crLf_ ? "\r\n" : "\n";
+    // A file keeps its own line ends; a new one (or one without any) gets CR LF, as the format has it.
+    const bool anyLineEnd = text_.find('\n') != std::string::npos;
+    const std::string_view eol = !anyLineEnd || crLf_ ? "\r\n" : "\n";
     std::unordered_map<std::string, const SectionWrite*> ours;
     for (const SectionWrite& s : sections)
         ours.try_emplace(upperName(s.name), &s);
@@ -135,13 +137,8 @@ std::string ProjectText::merged(const std::vector<SectionWrite>& sections,
         lastBlank = isBlank(text);
         if (!lastBlank) contentEnd = out.size();
     };
-    const auto putEntries = [&](const SectionWrite& s) {
-        for (const auto& [key, value] : s.entries) {
-            std::string entry = key;
-            entry += '=';
-            entry += platform::quoteIniValue(value);
-            putLine(entry);
-        }
+    const auto entryLine = [](const std::pair<std::string, std::string>& entry) {
+        return entry.first + '=' + platform::quoteIniValue(entry.second);
     };
 
     const std::size_t preambleEnd = sections_.empty() ? lines_.size() : sections_.front().header_;
@@ -160,23 +157,42 @@ std::string ProjectText::merged(const std::vector<SectionWrite>& sections,
             continue;
         }
         written.insert(upper);
-        putLine(line(s.header_));
-        putEntries(*mine->second);
-        std::unordered_set<std::string> replaced;
-        for (const auto& entry : mine->second->entries)
-            replaced.insert(entry.first);
+        // Each key the save writes takes the place of its first line in the section (later lines of the
+        // same key, which no reader takes, go); the keys the section lacks follow its last entry.
+        std::unordered_map<std::string, std::size_t> entryOf;
+        for (std::size_t e = 0; e < mine->second->entries.size(); ++e)
+            entryOf.try_emplace(mine->second->entries[e].first, e);
+        std::vector<bool> placed(mine->second->entries.size(), false);
+        std::vector<std::string> body;
         for (std::size_t i = s.header_ + 1; i < s.end_; ++i) {
             const platform::IniLine parsed = platform::parseIniLine(line(i));
-            if (parsed.kind == platform::IniLine::Kind::Entry && replaced.count(upperName(parsed.name)) != 0)
-                continue;
-            putLine(line(i));
+            const auto found = parsed.kind == platform::IniLine::Kind::Entry
+                                   ? entryOf.find(upperName(parsed.name))
+                                   : entryOf.end();
+            if (found == entryOf.end()) {
+                body.emplace_back(line(i));
+            } else if (!placed[found->second]) {
+                placed[found->second] = true;
+                body.push_back(entryLine(mine->second->entries[found->second]));
+            }
         }
+        std::size_t tail = body.size();
+        while (tail > 0 && isBlank(body[tail - 1]))
+            --tail;
+        std::vector<std::string> added;
+        for (std::size_t e = 0; e < placed.size(); ++e)
+            if (!placed[e]) added.push_back(entryLine(mine->second->entries[e]));
+        body.insert(body.begin() + static_cast<std::ptrdiff_t>(tail), added.begin(), added.end());
+        putLine(line(s.header_));
+        for (const std::string& text : body)
+            putLine(text);
     }
     for (const SectionWrite& s : sections) {
         if (!written.insert(upperName(s.name)).second) continue;
         if (!lastBlank) putLine("");
         putLine("[" + s.name + "]");
-        putEntries(s);
+        for (const auto& entry : s.entries)
+            putLine(entryLine(entry));
     }
     // Blank lines that separated a dropped section from the one before it would pile up at the end.
     out.resize(contentEnd);

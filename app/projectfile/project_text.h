@@ -52,10 +52,11 @@ public:
         std::string name;
         std::vector<std::pair<std::string, std::string>> entries;
     };
-    // The file's new content. A section written here that the file has gets these entries in place of
-    // its old ones of the same keys (other keys, comments and later sections of the same name stay);
-    // a new one is added at the end, in the given order. Sections whose name passes `drop` are left out.
-    // Lines end as the file's first line ended (LF for a new file); a byte-order mark stays.
+    // The file's new content. In a section written here that the file has, each key is rewritten in
+    // its place and the keys it lacks follow its last entry (other keys, comments and later sections of
+    // the same name stay); a new section is added at the end, its keys in the given order. Sections
+    // whose name passes `drop` are left out. Lines end as the file's first line ended, in CR LF for a
+    // new file; a byte-order mark stays.
     std::string merged(const std::vector<SectionWrite>& sections,
                        const std::function<bool(std::string_view name)>& drop) const;
 

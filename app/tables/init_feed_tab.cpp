@@ -2,6 +2,7 @@
 // ion input switched off, and an empty case store.
 #include "app/frame/frame_globals.h"
 #include "app/frame/frame_support.h"
+#include "app/input/feed_box_format.h"
 #include "app/tables/data_file.h"
 #include "app/tables/gInit.h"
 #include "app/tables/init_support.h"
@@ -49,6 +50,17 @@ void fillWaterSourceLists(app::frmSubMain& w) {
     }
 }
 
+// The defaults show as every later value of the boxes does, so that a project saved from them and
+// opened again shows the same texts.
+void showFeedInOwnFormats(app::frmSubMain& w, int f) {
+    using namespace app::feedformat;
+    platform::forms::TextBox* const boxes[] = {&w.txtGPM[f],    &w.txtPercent[f], &w.txtTDS[f],
+                                               &w.txtTemp[f],   &w.txtEcond[f],   &w.txtFeedpH[f],
+                                               &w.txtTotCat[f], &w.txtTotAn[f],   &w.txtExtraIon[f]};
+    for (int box = kFlow; box <= kBalance; ++box)
+        showInOwnFormat(*boxes[box], box);
+}
+
 void setFeedDefaults(app::frmSubMain& w, int f) {
     setInternal(w.txtTemp[f], 25, "C = ");
     w.txtTemp[f].setText("25.00");
@@ -65,6 +77,7 @@ void setFeedDefaults(app::frmSubMain& w, int f) {
     w.txtFeedpH[f].setText(formatNumber(7, "#.0"));
     w.txtFeedpH[f].setEnabled(false);
     w.txtGPM[f].setEnabled(f == 1);
+    showFeedInOwnFormats(w, f);
 }
 
 template <class Each> void forEachFeedControl(app::frmSubMain& w, int f, Each&& each) {
@@ -106,6 +119,7 @@ void mInitFeedTab() {
     setInternal(w.txtGPM[2], 0, "GPM = ");
     w.txtGPM[2].setText(formatNumber(0, "#.#0"));
     w.txtPercent[2].setText(formatNumber(0, "#.#0"));
+    showFeedInOwnFormats(w, 2);
 
     // The three feeds' controls lie on one another; the feed tab brings one set to the front.
     for (int f = 1; f <= 2; ++f) {
@@ -122,6 +136,13 @@ void mInitFeedTab() {
     if (w.cboFeed[0].listCount() > 0) w.cboFeed[0].setListIndex(0);
     gblnFeedInit = false;
 
+    // Every ion starts at 0 in its three unit columns, as a new project and an opened one show it: a
+    // project saved from the start-up window then reads back as it was saved.
+    for (int f = 0; f <= 2; ++f)
+        for (int row = 1; row <= ION_COUNT; ++row) {
+            w.grdSSIons[f].grid().setNumber(IONS_COL_MGL, row, 0);
+            w.grdSSIons_EditChange(f, IONS_COL_MGL, row);
+        }
     for (int f = 0; f <= 2; ++f) {
         w.grdSSIons[f].grid().setLocked(-1, -1, true);
         w.grdSSIons[f].setEnabled(false);

@@ -1,6 +1,7 @@
 // Re-expressing the design window's shown values in newly chosen units from their internal twins, and
 // the rounded-factor flow helpers of the pass table's mass balance and the pass flux.
 #include "app/frame/gUnit.h"
+#include "app/input/feed_box_format.h"
 #include "app/input/frmEleProp.h"
 #include "app/tables/data_file.h"
 #include "app/tables/gInit.h"
@@ -65,7 +66,7 @@ void applyFlow(app::frmSubMain& w) {
 
     for (int f = 0; f <= 2; ++f)
         if (const auto shown = toDisplay(gUnit::kFlow, tagValue(w.txtGPM[f])))
-            w.txtGPM[f].setText(formatNumber(*shown, "###,###.00"));
+            w.txtGPM[f].setText(formatNumber(*shown, app::feedformat::boxPattern(app::feedformat::kFlow)));
     w.lblFlow.setCaption(unit);
 }
 

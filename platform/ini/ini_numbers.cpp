@@ -38,6 +38,21 @@ std::string normaliseIniValue(std::string_view stored, const NumberLocale& local
     return numberText(leadingNumber(replaceAll(text, ",", "")), locale);
 }
 
+std::string shownFormOfIniValue(std::string_view stored, const NumberLocale& locale) {
+    std::size_t digits = 0, points = 0;
+    for (std::size_t i = 0; i < stored.size(); ++i) {
+        const char ch = stored[i];
+        if (ch >= '0' && ch <= '9')
+            ++digits;
+        else if (ch == '.')
+            ++points;
+        else if (!(ch == '-' && i == 0))
+            return normaliseIniValue(stored, locale);
+    }
+    if (digits == 0 || points > 1) return normaliseIniValue(stored, locale);
+    return replaceAll(stored, ".", locale.decimal);
+}
+
 std::string fileFormOfNumber(std::string_view value, std::string_view decimalSep,
                              std::string_view thousandsSep, const NumberLocale& locale) {
     // A number that only the file form reads (".5" where "." groups thousands) is stored as it stands,

@@ -20,6 +20,12 @@ inline constexpr std::size_t kIniValueMaxBytes = 749;
 // with a decimal comma, "1,5" -> "15"). Anything else comes back as it is ("12 mg", "Na", "").
 std::string normaliseIniValue(std::string_view stored, const NumberLocale& locale = currentLocale());
 
+// What a value box shows of a stored value: a number the file holds in its own form (an optional "-",
+// digits, at most one "." and digits) keeps every digit as written, with the locale's decimal
+// separator ("2130.00" -> "2130,00" with a decimal comma), so that a box saved and read back shows the
+// digits it showed; anything else is read as normaliseIniValue reads it.
+std::string shownFormOfIniValue(std::string_view stored, const NumberLocale& locale = currentLocale());
+
 // The form a value is written in: when it is a number under the locale, every thousands separator is
 // removed and every decimal separator becomes "."; an empty separator changes nothing. A text that only
 // the file form reads (".5" under a decimal comma) is already in the form files store, and other text

@@ -41,7 +41,7 @@ TEST_F(DesignWindowLoad, FillsEveryTabWithItsDefaults) {
     EXPECT_FALSE(w.txtGPM[0].enabled());
     EXPECT_FALSE(w.txtGPM[2].enabled());
     for (int f = 0; f <= 2; ++f) {
-        EXPECT_EQ(w.txtFeedpH[f].text(), "7.0");
+        EXPECT_EQ(w.txtFeedpH[f].text(), "7"); // as a typed pH shows
         EXPECT_FALSE(w.txtFeedpH[f].enabled());
         EXPECT_EQ(w.txtTemp[f].tag(), "25");
         EXPECT_EQ(w.txtTemp[f].tipText(), "C = 25");

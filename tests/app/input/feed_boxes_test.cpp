@@ -30,7 +30,7 @@ TEST_F(FeedBoxes, AFlowIsCheckedInGpmWhateverUnitItIsTypedIn) {
     EXPECT_EQ(lastMessage(), message("G", 1));
 
     ASSERT_TRUE(enter(w().txtGPM[1], "0"));
-    EXPECT_EQ(w().txtGPM[1].text(), ".00");
+    EXPECT_EQ(w().txtGPM[1].text(), "0.00");
     EXPECT_EQ(w().txtGPM[1].tag(), "0");
 }
 

@@ -198,7 +198,7 @@ TEST_F(FeedTab, TheSecondFeedComesWithTheTotalAndGoesWithoutCounting) {
     EXPECT_EQ(w().sstFeed.tab(), 1);
     EXPECT_FALSE(w().sstFeed.tabVisible(2));
     EXPECT_EQ(w().txtGPM[2].tag(), "0");
-    EXPECT_EQ(w().txtGPM[2].text(), ".00");
+    EXPECT_EQ(w().txtGPM[2].text(), "0.00"); // the flow boxes' own form
     EXPECT_EQ(w().txtPercent[2].text(), ".00");
     EXPECT_EQ(w().txtPercent[1].text(), "100.00");
     EXPECT_EQ(w().txtGPM[0].tag(), w().txtGPM[1].tag());

@@ -90,7 +90,7 @@ TEST_F(PassBalance, FeedBoxesFollowThePass1Feed) {
     typePass(1, PASS_ROW_FEED, 45);
     EXPECT_EQ(w().txtGPM[0].tag(), "45");
     EXPECT_EQ(w().txtGPM[0].tipText(), "GPM = 45");
-    EXPECT_EQ(w().txtGPM[0].text(), "45.00"); // the flow boxes' own form
+    EXPECT_EQ(w().txtGPM[0].text(), "45.00"); // in the flow boxes' own form
     EXPECT_EQ(w().txtGPM[1].tag(), "30");
     EXPECT_EQ(w().txtGPM[1].text(), "30.00");
     EXPECT_EQ(w().txtGPM[2].tag(), "15");

@@ -114,8 +114,8 @@ TEST_F(ScalingTab, ResetTakesTheSystemsValuesAndUnchecksSofteningAndPhAdjustment
     w().cboDoChem.userPick(2);
 
     w().cmdScale[0].userClick();
-    EXPECT_EQ(w().txtSysRecv.text(), "75"); // pass 1's recovery
-    EXPECT_EQ(w().txtScTemp.text(), "25");  // the system temperature
+    EXPECT_EQ(w().txtSysRecv.text(), "75.00"); // pass 1's recovery, in the box's own form
+    EXPECT_EQ(w().txtScTemp.text(), "25");     // the system temperature
     EXPECT_EQ(w().txtScTemp.tag(), "25");
     EXPECT_EQ(scale().number(SCALE_COL_ADJUSTED, SCALE_ROW_PH), 7.8);
     EXPECT_FALSE(w().chkScale[0].isChecked());

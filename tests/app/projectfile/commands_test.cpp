@@ -63,7 +63,7 @@ TEST_F(Commands, SavingANewProjectAsksForItsNameAndRemembersIt) {
     EXPECT_EQ(dialog.request.filter, "VELDRA Projection Files(*.zok3)|*.zok3");
     EXPECT_TRUE(fs::equivalent(dialog.request.startFolder, folder));
     const std::string file = project("Plant A.zok3");
-    EXPECT_TRUE(readFile(file).ends_with("[CASE]\nCASE=2\n"));
+    EXPECT_TRUE(readFile(file).ends_with("[CASE]\r\nCASE=2\r\n"));
     EXPECT_EQ(messageTexts(), std::vector<std::string>{"The project has been saved."});
     EXPECT_EQ(services.messageBoxes.shown()[0].title, "Save Project");
     EXPECT_EQ(w().txtFileName.text(), "Plant A");
@@ -121,6 +121,97 @@ TEST_F(Commands, ACancelledDialogIsSilentAndAFailedSaveSaysSo) {
     EXPECT_NE(messageTexts()[0].find(project("taken.zok3")), std::string::npos);
     EXPECT_EQ(app::lastSaveOutcome(), app::SaveOutcome::Failed);
     EXPECT_TRUE(fs::is_directory(project("taken.zok3")));
+
+    // A new project saved into a folder that is not there: said so, and the path is not remembered.
+    gstrFileName.clear();
+    services.fileDialogs.queueSave(project("gone/p.zok3"));
+    w().cmdPJT_Click(0);
+    EXPECT_NE(messageTexts().back().find("could not be saved"), std::string::npos);
+    EXPECT_EQ(gstrFileName, "");
+    EXPECT_TRUE(recentMenu().empty());
+}
+
+// The notice "Working. Please wait..." shows while a project loads, never behind a question, the file
+// dialog or a refusal.
+TEST_F(Commands, TheLoadingNoticeStaysAwayFromQuestionsDialogsAndRefusals) {
+    struct Watch : platform::forms::MessageBoxes, platform::forms::FileDialogs {
+        explicit Watch(platform::forms::ScriptedServices& s) : scripted(s) {}
+        platform::forms::MsgAnswer show(const platform::forms::MessageBoxRequest& request) override {
+            note(request.text);
+            return scripted.messageBoxes.show(request);
+        }
+        std::optional<std::string> openFile(const platform::forms::FileDialogRequest& request) override {
+            note("the open dialog");
+            return scripted.fileDialogs.openFile(request);
+        }
+        std::optional<std::string> saveFile(const platform::forms::FileDialogRequest& request) override {
+            note("the save dialog");
+            return scripted.fileDialogs.saveFile(request);
+        }
+        void note(const std::string& what) {
+            if (noticeShown()) behindNotice.push_back(what);
+        }
+        platform::forms::ScriptedServices& scripted;
+        std::vector<std::string> behindNotice;
+    } watch(services);
+    platform::forms::ServiceSet set;
+    set.messageBoxes = &watch;
+    set.fileDialogs = &watch;
+    const platform::forms::ScopedServices scoped(set);
+
+    const std::string good = savedProject("good.zok3", 2);
+    const std::string bad = project("bad.zok3");
+    writeFile(bad, "[CASE]\nCASE=x\n");
+    w().txtTDS[0].setText("1500");
+    for (const std::string& file : {bad, good}) {
+        services.messageBoxes.queueAnswer(MsgAnswer::No);                   // save the project shown first?
+        if (file == good) services.messageBoxes.queueAnswer(MsgAnswer::No); // New's question
+        services.fileDialogs.queueOpen(file);
+        mainWindow().mnuOpen_Click();
+    }
+    recentList({bad});
+    mainWindow().mnuRecFile_Click(1);
+    EXPECT_EQ(gstrFileName, good);
+    EXPECT_EQ(recentMenu(), std::vector<std::string>{bad}) << "the refused file stays where it was";
+    EXPECT_EQ(watch.behindNotice, std::vector<std::string>{});
+    EXPECT_GE(services.messageBoxes.shown().size(), 4u);
+}
+
+// A value present in the file but refused by its control takes the new project's value, never the case
+// read before it, and the load reports each such case and key once, at its end. A missing key still
+// leaves what the case before it had.
+TEST_F(Commands, RefusedValuesTakeTheNewProjectsValueAndAreReportedOnce) {
+    std::string text = readFile(savedProject("refused.zok3", 3));
+    const auto put = [&](const std::string& section, const std::string& keyName, const char* value) {
+        const std::size_t at = text.find(keyName + "=", text.find("[" + section + "]"));
+        ASSERT_NE(at, std::string::npos) << section << " " << keyName;
+        const std::size_t end = text.find("\r\n", at) + 2;
+        text.replace(at, end - at, value == nullptr ? "" : keyName + "=" + value + "\r\n");
+    };
+    put("2_System", "MSS00201", "70");
+    put("2_Feed", "FCK00000", "1");
+    put("3_System", "MSS00201", "abc");
+    put("3_System", "MTB00000", "7");
+    put("3_UNIT", "UCB00000", "9");
+    put("3_Feed", "FCK00000", nullptr);
+    const std::string file = project("refused.zok3");
+    writeFile(file, text);
+    services.messageBoxes.queueAnswer(MsgAnswer::No);
+    services.fileDialogs.queueOpen(file);
+    mainWindow().mnuOpen_Click();
+
+    ASSERT_EQ(w().cboCase.text(), "3");
+    EXPECT_EQ(w().grdSSPass.grid().text(PASS_COL_DISPLAY(1), PASS_ROW_RECOVERY), "75");
+    EXPECT_EQ(w().txtPassQty.text(), "1");
+    EXPECT_EQ(w().cboUnit[0].listIndex(), 0);
+    EXPECT_TRUE(w().chkIonAnalysis.isChecked()) << "a missing key keeps the case read before it";
+    const auto& shown = services.messageBoxes.shown();
+    ASSERT_EQ(shown.size(), 2u); // New's question, then the report
+    EXPECT_EQ(shown[1].title, "Input Check");
+    EXPECT_EQ(shown[1].text, "Some values in the project file\n" + file +
+                                 "\ncould not be used and were replaced by those of a new project:\n"
+                                 "Case 3: UCB00000\nCase 3: MTB00000\nCase 3: MSS00201");
+    EXPECT_FALSE(noticeShown());
 }
 
 TEST_F(Commands, TheRecentFileListKeepsFiveNewestFirst) {
@@ -247,7 +338,7 @@ TEST_F(Commands, NewStartsFromTheTemplateAndStopsWhenTheAskedSaveDidNotHappen) {
     services.messageBoxes.queueAnswer(MsgAnswer::No);
     mainWindow().mnuNew_Click();
     EXPECT_EQ(w().txtPJTName.text(), "");
-    EXPECT_EQ(w().txtSysRecv.text(), "75");
+    EXPECT_EQ(w().txtSysRecv.text(), "75.00");
     EXPECT_EQ(w().txtPJTDate.text(), app::todayShortDate());
     EXPECT_TRUE(w().chkSystem[7].isChecked());
     EXPECT_EQ(w().cboCase.listCount(), 1);

@@ -47,6 +47,7 @@ TEST_F(Reader, MissingKeysEmptyTextsZeroIonsAndLeaveChoicesAsTheyWere) {
     EXPECT_EQ(w().txtPJTBy.text(), "me");
 }
 
+// A value box shows every digit it was saved with ("22.50", not "22.5"), in the locale's form.
 TEST_F(Reader, FreeTextsComeRawAndNumbersInTheLocalesForm) {
     const std::string longNote = std::string(1000, 'n') + "$CR$end";
     const std::string sections = "[1_PROJECT]\nPTB00000=0010\nPTB00005=" + longNote +
@@ -55,14 +56,14 @@ TEST_F(Reader, FreeTextsComeRawAndNumbersInTheLocalesForm) {
     load(sections);
     EXPECT_EQ(w().txtPJTName.text(), "0010");
     EXPECT_EQ(w().txtCaseInfo.text(), std::string(1000, 'n') + "\r\nend");
-    EXPECT_EQ(w().txtSysRecv.text(), "22.5");
+    EXPECT_EQ(w().txtSysRecv.text(), "22.50");
     EXPECT_EQ(w().txtManuF.text(), "1,5");
     EXPECT_EQ(w().txtModel.text(), "Anti 7"); // blanks around an unquoted value belong to the line
     EXPECT_EQ(w().grdSSArray[1].grid().text(1, ARRAY_ROW_MODEL), "0010");
 
     loadWindow(platform::NumberLocale::comma());
     load(sections);
-    EXPECT_EQ(w().txtSysRecv.text(), "22,5");
+    EXPECT_EQ(w().txtSysRecv.text(), "22,50");
 }
 
 TEST_F(Reader, ThePassCountSetsTheSecondPassOptionsAndTables) {

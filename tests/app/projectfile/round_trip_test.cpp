@@ -199,6 +199,11 @@ TEST_P(RoundTrip, KeepsEveryInputOfEveryCase) {
             // The doses of the hidden pass-2 and post-treatment boxes are the last projection's: the file
             // has no key for them.
             if (row == CASE_ROW_2ND_DO_RATE || row == CASE_ROW_POST_DO_RATE) continue;
+            // The carbonate rows are computed from the feed's analysis, pH and temperature.
+            const bool carbonate = row == CASE_ROW_ION(0, ION_CO3) || row == CASE_ROW_ION(1, ION_CO3) ||
+                                   row == CASE_ROW_ION(2, ION_CO3) || row == CASE_ROW_ION(0, ION_CO2) ||
+                                   row == CASE_ROW_ION(1, ION_CO2) || row == CASE_ROW_ION(2, ION_CO2);
+            if (carbonate) continue;
             EXPECT_TRUE(sameValue(before, after))
                 << s.name << ", case " << c << ", row " << row << " " << caseRowHeading(row) << ": typed \""
                 << before << "\", read \"" << after << "\"";

@@ -18,8 +18,9 @@ TEST_F(Template, TheStagedTemplateIsWhatTheDefaultsMake) {
     EXPECT_EQ(projectTemplateText(), staged)
         << "the defaults changed: rebuild so that bin/DataInit.dat is made again";
     // Every key of a case is there, the text keys too: a missing one would empty its box.
-    for (const char* line : {"\nPTB00000=\n", "\nPTB00008=\n", "\nSTB00006=\n", "\nSTB00007=\n",
-                             "\nSTB00000=75.00\n", "\nMSS00201=75\n", "\nCASE=1\n"})
+    for (const char* line :
+         {"\r\nPTB00000=\r\n", "\r\nPTB00008=\r\n", "\r\nSTB00006=\r\n", "\r\nSTB00007=\r\n",
+          "\r\nSTB00000=75.00\r\n", "\r\nMSS00201=75\r\n", "\r\nCASE=1\r\n"})
         EXPECT_NE(staged.find(line), std::string::npos) << line;
 }
 

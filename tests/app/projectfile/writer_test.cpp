@@ -5,6 +5,7 @@
 #include "app/projectfile/project_text.h"
 #include "platform/base/text.h"
 
+#include <algorithm>
 #include <regex>
 #include <sstream>
 
@@ -14,8 +15,10 @@ namespace {
 std::vector<std::string> lines(const std::string& text) {
     std::vector<std::string> all;
     std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
+    for (std::string line; std::getline(in, line);) {
+        if (line.ends_with('\r')) line.pop_back();
         all.push_back(line);
+    }
     return all;
 }
 
@@ -50,6 +53,10 @@ TEST_F(Writer, ANewFileHoldsTheSectionsOfEveryCaseInOrderAndTheCountLast) {
                                         "[1_System]", "[2_PROJECT]", "[2_UNIT]", "[2_Feed]", "[2_SCALE]",
                                         "[2_System]", "[CASE]"}));
     EXPECT_EQ(lines(text).back(), "CASE=2");
+    // Every line of a new file ends in CR LF.
+    EXPECT_TRUE(text.ends_with("\r\n"));
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), std::count(text.begin(), text.end(), '\r'));
+    EXPECT_EQ(text.find("\r\r"), std::string::npos);
     int languageKeys = 0;
     const std::regex entry("([^=]*)=.*");
     for (const std::string& line : lines(text)) {
@@ -84,6 +91,28 @@ TEST_F(Writer, SavingOverAnOlderFileKeepsForeignKeysAndDropsCasesThatAreGone) {
     EXPECT_EQ(value(text, "1_System", "MSS10103"), "array 3");
     EXPECT_TRUE(value(text, "1_System", "MSS10102").has_value());
     EXPECT_EQ(value(text, "CASE", "CASE"), "1");
+}
+
+// A save over a file keeps the file's line ends and rewrites each key in its place; keys the section
+// lacks follow its last entry, before the blank line that ends it.
+TEST_F(Writer, KeysAreRewrittenInTheirPlacesWithTheFilesLineEnds) {
+    for (const std::string eol : {"\n", "\r\n"}) {
+        const std::string file = project("placed.zok3");
+        writeFile(file, "[1_PROJECT]" + eol + "X_MINE=1" + eol + "PTB00005=old note" + eol + "PTB00000=old" +
+                            eol + eol + "[1_UNIT]" + eol + "UCB00003=1" + eol + "[CASE]" + eol + "CASE=1" +
+                            eol);
+        w().txtPJTName.setText("new");
+        mFormToCase(1);
+        const std::string text = saved(1, "placed.zok3");
+        const std::string head =
+            "[1_PROJECT]" + eol + "X_MINE=1" + eol + "PTB00005=" + eol + "PTB00000=new" + eol + "PTB00001=";
+        EXPECT_TRUE(text.starts_with(head)) << text.substr(0, 80);
+        EXPECT_NE(text.find("PTB00008=" + value(text, "1_PROJECT", "PTB00008").value_or("?") + eol + eol +
+                            "[1_UNIT]" + eol + "UCB00003=0" + eol + "UCB00000="),
+                  std::string::npos);
+        EXPECT_EQ(std::count(text.begin(), text.end(), '\r'),
+                  eol.size() == 2 ? std::count(text.begin(), text.end(), '\n') : 0);
+    }
 }
 
 TEST_F(Writer, NumbersAreWrittenInTheFileFormOfEitherConvention) {
@@ -124,8 +153,8 @@ TEST_F(Writer, TextsKeepTheirBlanksAndNeverALineBreak) {
     EXPECT_EQ(value(text, "1_SCALE", "STB00006"), " Acme ");
     EXPECT_EQ(value(text, "1_SCALE", "STB00007"), "\"X\"");
     EXPECT_EQ(value(text, "1_PROJECT", "PTB00000"), "twolines");
-    EXPECT_NE(text.find("\nPTB00001=\n"), std::string::npos); // an empty item keeps its key
-    EXPECT_EQ(text.find('\r'), std::string::npos);
+    EXPECT_NE(text.find("\r\nPTB00001=\r\n"), std::string::npos); // an empty item keeps its key
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\r'), std::count(text.begin(), text.end(), '\n'));
 }
 
 TEST_F(Writer, HybridKeysFollowTheKindsOfEachArray) {

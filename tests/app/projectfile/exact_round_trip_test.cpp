@@ -1,0 +1,303 @@
+// A project built as a user builds it comes back exactly: saved, opened and saved again it is the same
+// file byte for byte (but for Auto Design Array, which a loaded case has off), the Result gives the same
+// tables to the last digit, and every case's Feed tab (all three unit columns of every ion row, the
+// carbonate rows, the alkalinity and the feed boxes in their own forms) shows what it showed when typed.
+#include "project_fixture.h"
+
+#include "app/projectfile/design_controls.h"
+#include "app/results/frmResult.h"
+#include "platform/forms/grid_control.h"
+
+#include <functional>
+
+namespace project_test {
+namespace {
+
+using platform::forms::MsgAnswer;
+using Ions = std::vector<std::pair<int, std::string>>;
+
+// Brackish well water and seawater, mg/L as ion.
+const Ions kBrackish = {{ION_NA, "650"}, {4, "80"},         {5, "30"}, {9, "900"},
+                        {11, "200"},     {ION_HCO3, "250"}, {18, "20"}};
+const Ions kSeawater = {{ION_NA, "10800"}, {2, "390"},        {4, "410"},  {5, "1290"}, {9, "19400"},
+                        {11, "2700"},      {ION_HCO3, "142"}, {16, "4.5"}, {18, "1"}};
+
+// The helpers are the plants' building steps, so they are public.
+class ExactRoundTrip : public ProjectTest {
+public:
+    using ProjectTest::w;
+
+    void SetUp() override {
+        ProjectTest::SetUp();
+        w().show();
+    }
+    void newProject() {
+        services.messageBoxes.queueAnswer(MsgAnswer::No);
+        mainWindow().mnuNew_Click();
+    }
+
+    void typeCell(platform::forms::GridControl& table, int col, int row, const std::string& text) {
+        platform::Grid& g = table.grid();
+        ASSERT_TRUE(g.userMoveTo(col, row)) << table.displayName() << " " << col << "," << row;
+        ASSERT_TRUE(g.userBeginEdit()) << table.displayName() << " " << col << "," << row;
+        for (std::size_t n = 1; n <= text.size(); ++n)
+            g.userEditText(text.substr(0, n));
+        g.userCommitEdit();
+    }
+    void enter(platform::forms::TextBox& box, const std::string& text) {
+        box.setFocus();
+        box.userType(text);
+        ASSERT_TRUE(w().userMoveFocus(&w().txtPJTName))
+            << box.text() << ": " << (messageTexts().empty() ? "" : messageTexts().back());
+    }
+    void analysis(int feed, const Ions& ions) {
+        if (!w().chkIonAnalysis.isChecked()) w().chkIonAnalysis.userClick();
+        w().sstFeed.userPickTab(feed);
+        for (const auto& [row, text] : ions)
+            typeCell(w().grdSSIons[feed], IONS_COL_MGL, row, text);
+    }
+    void pass1(const std::string& permeate, const std::string& recovery) {
+        typeCell(w().grdSSPass, PASS_COL_DISPLAY(1), PASS_ROW_RECOVERY, recovery);
+        typeCell(w().grdSSPass, PASS_COL_DISPLAY(1), PASS_ROW_PERMEATE, permeate);
+    }
+    void waterSource(const std::string& startsWith) {
+        for (int i = 0; i < w().cboFeed[0].listCount(); ++i)
+            if (w().cboFeed[0].list(i).starts_with(startsWith)) {
+                w().cboFeed[0].setListIndex(i);
+                return;
+            }
+        FAIL() << "no water source " << startsWith;
+    }
+    // "+": the shown case is kept and a copy of it becomes the next case.
+    void addCase() { w().cmdPJT_Click(4); }
+    // What the shown case's Feed tab shows, recorded as the truth for that case.
+    void typed() { tabs_[w().cboCase.text()] = feedTab(); }
+
+    std::string feedTab() {
+        std::string out =
+            std::to_string(w().sstFeed.tabVisible(0)) + std::to_string(w().sstFeed.tabVisible(2));
+        for (int j = 0; j <= 2; ++j) {
+            out += "\nfeed " + std::to_string(j) + ":";
+            for (int b = 0; b < CASE_FEED_BOXES; ++b)
+                out += " " + feedBox(w(), j, b).text();
+            const platform::Grid& g = w().grdSSIons[j].grid();
+            for (int r = 1; r <= ROW_TOT_ALK; ++r) {
+                out += "\n";
+                for (int c = IONS_COL_MGL; c <= IONS_COL_MEQ; ++c)
+                    out += g.text(c, r) + " ";
+            }
+        }
+        return out;
+    }
+    static std::string resultTables() {
+        std::string out;
+        app::appWindow<app::frmResult>().forEachControl([&](platform::forms::Control& c) {
+            const auto* table = dynamic_cast<platform::forms::GridControl*>(&c);
+            if (table == nullptr) return;
+            const platform::Grid& g = table->grid();
+            for (int row = 0; row <= g.rowCount(); ++row) {
+                for (int col = 0; col <= g.columnCount(); ++col)
+                    out += g.text(col, row) + "|";
+                out += "\n";
+            }
+        });
+        return out;
+    }
+    std::string result() {
+        w().cmdPJT_Click(1);
+        return resultTables();
+    }
+    void switchTo(int c) {
+        w().cboCase_DropDown();
+        w().cboCase.setListIndex(c - 1);
+    }
+    void open(const std::string& file) {
+        services.messageBoxes.queueAnswer(MsgAnswer::No); // save the project shown first?
+        services.messageBoxes.queueAnswer(MsgAnswer::No); // New's question
+        services.fileDialogs.queueOpen(file);
+        mainWindow().mnuOpen_Click();
+        ASSERT_EQ(gstrFileName, file);
+    }
+
+    std::map<std::string, std::string> tabs_;
+};
+
+struct Plant {
+    const char* name;
+    std::function<void(ExactRoundTrip&)> build;
+    // Two feeds are blended by their flows in gpm, which the file does not keep: they come back from the
+    // rounded flows shown, and the last digits of the blend's figures with them. Right after start-up the
+    // arrays are the defaults' until the design first runs, which a case switch or an Open sets off.
+    bool exactResults = true;
+    // Typed into the window as the program starts, without File New first.
+    bool fromStartUp = false;
+};
+
+class Plants : public ExactRoundTrip, public ::testing::WithParamInterface<Plant> {};
+
+TEST_P(Plants, ComeBackExactly) {
+    if (!GetParam().fromStartUp) newProject();
+    GetParam().build(*this);
+    const int cases = w().cboCase.listCount();
+    ASSERT_EQ(static_cast<int>(tabs_.size()), cases) << "every case is recorded once";
+    // The last case typed is shown: its Result as typed, then every case's as the case list gives it.
+    std::vector<std::string> results{result()};
+    for (int c = 1; c <= cases; ++c) {
+        switchTo(c);
+        EXPECT_EQ(feedTab(), tabs_[std::to_string(c)]) << "case " << c << " before saving";
+        results.push_back(result());
+    }
+    switchTo(cases);
+    const std::string file = project("plant.zok3");
+    services.fileDialogs.queueSave(file);
+    w().cmdPJT_Click(0);
+    std::string saved = readFile(file);
+    // A loaded case has Auto Design Array off.
+    for (std::size_t at = saved.find("MCK00007=1"); at != std::string::npos;
+         at = saved.find("MCK00007=1", at))
+        saved[at + 9] = '0';
+
+    open(file);
+    EXPECT_EQ(feedTab(), tabs_[std::to_string(cases)]) << "the last case, as the Open shows it";
+    if (GetParam().exactResults) {
+        EXPECT_EQ(result(), results[0]);
+    }
+    w().cmdPJT_Click(0);
+    EXPECT_EQ(readFile(file), saved);
+    for (int c = 1; c <= cases; ++c) {
+        switchTo(c);
+        EXPECT_EQ(feedTab(), tabs_[std::to_string(c)]) << "case " << c << " after opening";
+        if (GetParam().exactResults) {
+            EXPECT_EQ(result(), results[static_cast<std::size_t>(c)]) << "case " << c;
+        }
+    }
+}
+
+const Plant kPlants[] = {
+    {"TwoCasesTypedRightAfterStartUp",
+     [](ExactRoundTrip& t) {
+         t.analysis(1, kBrackish);
+         t.enter(t.w().txtFeedpH[1], "7.6");
+         t.typed();
+         t.addCase();
+         t.enter(t.w().txtTemp[1], "18");
+         t.typed();
+     },
+     false, true},
+    {"IonAnalysisThreeCasesAt25And20And15Degrees",
+     [](ExactRoundTrip& t) {
+         t.analysis(1, kBrackish);
+         t.enter(t.w().txtFeedpH[1], "7.6");
+         t.pass1("100", "75");
+         for (int c = 1; c <= 3; ++c) {
+             if (c > 1) t.addCase();
+             t.enter(t.w().txtTemp[1], std::to_string(30 - 5 * c));
+             t.typed();
+         }
+     }},
+    {"SeawaterTwoPassesWithSecondPassPhInGpmAndFahrenheit",
+     [](ExactRoundTrip& t) {
+         app::frmSubMain& w = t.w();
+         w.cboUnit[0].setListIndex(1);
+         w.cboUnit[3].setListIndex(1);
+         t.waterSource("Sea Water SDI<3");
+         t.analysis(1, kSeawater);
+         t.enter(w.txtFeedpH[1], "8.1");
+         t.enter(w.txtTemp[1], "77");
+         t.pass1("400", "45");
+         w.sstIF.userPickTab(2);
+         w.udcPass.userUp();
+         t.typeCell(w.grdSSPass, PASS_COL_DISPLAY(2), PASS_ROW_RECOVERY, "85");
+         w.chkSystem[5].userClick();
+         t.enter(w.txtSys2ndAdjusted, "8.5");
+         t.typed();
+     }},
+    {"SplitRecycleAndBlendingInTwoCases",
+     [](ExactRoundTrip& t) {
+         app::frmSubMain& w = t.w();
+         t.analysis(1, kBrackish);
+         t.enter(w.txtFeedpH[1], "7.2");
+         t.pass1("120", "70");
+         w.sstIF.userPickTab(2);
+         w.udcPass.userUp();
+         w.chkSystem[8].userClick();
+         t.typeCell(w.grdSSPass, PASS_COL_DISPLAY(1), PASS_ROW_SPLIT, "10");
+         t.typed();
+         t.addCase();
+         w.chkSystem[2].userClick();
+         t.typeCell(w.grdSSPass, PASS_COL_DISPLAY(1), PASS_ROW_BLENDING, "5");
+         w.chkSystem[9].userClick();
+         t.enter(w.txtTemp[1], "18");
+         t.typed();
+     }},
+    {"HybridArrayInBars",
+     [](ExactRoundTrip& t) {
+         app::frmSubMain& w = t.w();
+         w.cboUnit[1].setListIndex(1);
+         t.analysis(1, kBrackish);
+         t.pass1("150", "75");
+         w.chkSystem[7].userClick(); // the arrays as designed stay
+         platform::Grid& arrays = w.grdSSArray[1].grid();
+         arrays.setActiveCell(1, ARRAY_ROW_KINDS);
+         ASSERT_TRUE(arrays.userPickComboItem(1));
+         w.chkSystem[10].userClick();
+         t.typed();
+     }},
+    {"TwoFeedsAtTheirOwnTemperaturesInTwoCases",
+     [](ExactRoundTrip& t) {
+         app::frmSubMain& w = t.w();
+         t.analysis(1, kBrackish);
+         t.enter(w.txtFeedpH[1], "7.4");
+         t.enter(w.txtTemp[1], "12");
+         w.udcFeed.userUp();
+         t.analysis(2, kSeawater);
+         t.enter(w.txtFeedpH[2], "7.8");
+         t.enter(w.txtTemp[2], "28");
+         t.enter(w.txtGPM[2], "20");
+         // The plant's flow last: the pass table shares its feed out between the feeds.
+         t.pass1("100", "75");
+         t.typed();
+         t.addCase();
+         t.enter(w.txtTemp[2], "30");
+         t.typed();
+     },
+     false},
+};
+
+// One element kind chosen for an array that a file brought with two resets it as in a new project: its
+// elements per vessel, its cell opened, the hybrid columns rebuilt and "Hybrid" off limits again.
+TEST_F(ExactRoundTrip, OneKindForALoadedHybridArrayResetsItAsInANewProject) {
+    newProject();
+    pass1("150", "75");
+    w().chkSystem[7].userClick();
+    platform::Grid& arrays = w().grdSSArray[1].grid();
+    const auto pickKinds = [&](int kinds) {
+        arrays.setActiveCell(1, ARRAY_ROW_KINDS);
+        ASSERT_TRUE(arrays.userPickComboItem(kinds - 1));
+    };
+    const auto state = [&] {
+        return arrays.text(1, ARRAY_ROW_ELEMENTS) + " locked " +
+               std::to_string(arrays.isLocked(1, ARRAY_ROW_ELEMENTS)) + ", hybrid columns " +
+               std::to_string(w().grdSSHybrid[1].grid().columnCount()) + ", Hybrid " +
+               std::to_string(w().chkSystem[10].enabled());
+    };
+    pickKinds(2);
+    const std::string twoKinds = state();
+    pickKinds(1);
+    const std::string oneKind = state();
+    EXPECT_NE(oneKind, twoKinds);
+    pickKinds(2);
+    const std::string file = project("hybrid.zok3");
+    services.fileDialogs.queueSave(file);
+    w().cmdPJT_Click(0);
+    open(file);
+    EXPECT_EQ(state(), twoKinds) << "as the file gave it";
+    pickKinds(1);
+    EXPECT_EQ(state(), oneKind);
+}
+
+INSTANTIATE_TEST_SUITE_P(Saved, Plants, ::testing::ValuesIn(kPlants),
+                         [](const auto& plant) { return std::string(plant.param.name); });
+
+} // namespace
+} // namespace project_test
