@@ -21,7 +21,7 @@ struct TextCall {
     bool bold;
 };
 
-class ScriptedHost : public lumbra::ButtonHost {
+class ScriptedHost final : public lumbra::ButtonHost {
 public:
     double width = 1700; // container units (twips)
     double pixelsWide = 20;
