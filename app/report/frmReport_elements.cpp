@@ -193,8 +193,7 @@ private:
         text(totalRow_, kFeedFlow, num(flow(f.feedGpm), 2));
         text(totalRow_, kPermFlow, num(flow(f.permeateGpm), 2));
         text(totalRow_, kRecovery, num(f.recoveryPct, 2));
-        text(totalRow_, kFlux,
-             num(cellNumber(d_.grdSSPass.grid(), PASS_COL_DISPLAY(pass_), PASS_ROW_AVG_FLUX), 2));
+        text(totalRow_, kFlux, num(toDisplay(gUnit::kFlux, f.fluxGfd), 2));
         text(totalRow_, kFeedTds, num(f.feedTds, 1));
         text(totalRow_, kPermTds, num(f.permeateTds, 2));
         text(totalRow_, kConcPol, num(f.polarisation, 3));

@@ -103,11 +103,14 @@ void mSetPassData(int pass) {
     w.lblPassRes[22].setCaption(
         mFormatNumber(rawTds == 0.0 ? 0.0 : 100.0 * (1.0 - shown(permeate.tds) / rawTds)));
 
-    for (int row = PASS_ROW_FLUX_DECLINE; row <= PASS_ROW_AVG_FLUX; ++row)
+    for (int row = PASS_ROW_FLUX_DECLINE; row < PASS_ROW_AVG_FLUX; ++row)
         w.lblPassRes[23 + row - PASS_ROW_FLUX_DECLINE].setCaption(
             mFormatNumber(cellValue(passTable, PASS_COL_DISPLAY(pass), row)));
-    writeShown(w.grdSSPassRes[0].grid(), PASSRES_COL_FLUX, 1,
-               cellValue(passTable, PASS_COL_DISPLAY(pass), PASS_ROW_AVG_FLUX));
+    // The average flux the arrays made, as their rows and the report show it; the pass table's is the
+    // design's target.
+    const double fluxShown = toDisplay(gUnit::kFlux, figures::passFigures(pass).fluxGfd);
+    w.lblPassRes[23 + PASS_ROW_AVG_FLUX - PASS_ROW_FLUX_DECLINE].setCaption(mFormatNumber(fluxShown));
+    writeShown(w.grdSSPassRes[0].grid(), PASSRES_COL_FLUX, 1, fluxShown);
 
     showDose(w, d, pass);
     w.lblResSoft.setCaption(d.chkScale[0].isChecked() ? "Yes" : "No");

@@ -159,8 +159,11 @@ ArrayFigures arrayFigures(int pass, int array) {
     if (cellCount(res, RES_COL_PASS(pass), RES_ROW_RECIRC_FROM) == array)
         f.concentrateGpm += cellValue(engine::mainTable(), MAIN_COL_RECYC(pass), ROW_FLOW);
     f.recoveryPct = percent(f.permeateGpm, f.feedGpm);
-    for (int e = 1; e <= vessel.elements; ++e)
-        f.polarisation = std::max(f.polarisation, elementFigures(pass, array, e).polarisation);
+    for (int e = 1; e <= vessel.elements; ++e) {
+        const ElementFigures element = elementFigures(pass, array, e);
+        f.polarisation = std::max(f.polarisation, element.polarisation);
+        f.areaFt2 += element.areaFt2 * f.vessels;
+    }
     f.feedPsi = cellValue(s, STREAM_COL_FEED(record), ROW_PRESSURE);
     f.concentratePsi = cellValue(s, STREAM_COL_CONC(record), ROW_PRESSURE);
     f.dropPsi = f.feedPsi - f.concentratePsi;
@@ -174,7 +177,7 @@ ArrayFigures arrayFigures(int pass, int array) {
 PassFigures passFigures(int pass) {
     PassFigures f;
     const int arrays = projectedArrays(pass);
-    double salt = 0.0;
+    double salt = 0.0, fluxTimesArea = 0.0, area = 0.0;
     for (int a = 1; a <= arrays; ++a) {
         const ArrayFigures array = arrayFigures(pass, a);
         if (a == 1) {
@@ -195,7 +198,11 @@ PassFigures passFigures(int pass) {
         salt += array.permeateGpm * array.permeateTds;
         f.dropPsi += array.dropPsi;
         f.polarisation = std::max(f.polarisation, array.polarisation);
+        fluxTimesArea += array.fluxGfd * array.areaFt2;
+        area += array.areaFt2;
     }
+    // The pass's average flux as its arrays made it (the pass table's design flux is the target).
+    f.fluxGfd = ratio(fluxTimesArea, area);
     // The pass's permeate as its arrays made it, the split included: the flow and the salt it carries.
     f.permeateTds = ratio(salt, f.permeateGpm);
     f.recoveryPct = percent(f.permeateGpm, f.feedGpm);

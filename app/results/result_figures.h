@@ -37,6 +37,7 @@ struct ArrayFigures {
     double polarisation = 0; // the largest of its elements'
     double feedPsi = 0, concentratePsi = 0, dropPsi = 0;
     double fluxGfd = 0; // the array's average flux
+    double areaFt2 = 0; // all its vessels' membrane, each element by its own model
     double feedTds = 0, permeateTds = 0, concentrateTds = 0;
     double rejectionPct = 0; // from the permeate and feed TDS; 0 without a feed TDS
 };
@@ -50,6 +51,7 @@ struct PassFigures {
     double recoveryPct = 0;
     double polarisation = 0;                             // the largest of its arrays'
     double feedPsi = 0, concentratePsi = 0, dropPsi = 0; // the drop: the sum of the arrays' drops
+    double fluxGfd = 0; // its arrays' fluxes weighted by their membrane areas
     double feedTds = 0, permeateTds = 0, concentrateTds = 0;
     double rejectionPct = 0;
 };

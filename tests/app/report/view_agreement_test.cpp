@@ -139,7 +139,7 @@ TEST_F(ViewAgreement, ReportAndResultWindowShowTheSameFigures) {
             const std::pair<int, int> totalColumns[] = {
                 {4, PASSRES_COL_FEED},     {5, PASSRES_COL_PERM},      {6, PASSRES_COL_RECOVERY},
                 {9, PASSRES_COL_PERM_TDS}, {10, PASSRES_COL_CONC_POL}, {2, PASSRES_COL_FEED_PRESS},
-                {3, PASSRES_COL_DIFF_P}};
+                {3, PASSRES_COL_DIFF_P},   {7, PASSRES_COL_FLUX}};
             for (const auto& [rc, wc] : totalColumns)
                 EXPECT_EQ(number(report.cell(reportRow, rc).text), number(totals.displayText(wc, 1)))
                     << "total " << rc;
@@ -148,6 +148,17 @@ TEST_F(ViewAgreement, ReportAndResultWindowShowTheSameFigures) {
             for (int a = 1; a <= arrays; ++a)
                 largest = std::max(largest, number(rows.displayText(PASSRES_COL_CONC_POL, a)));
             EXPECT_EQ(number(totals.displayText(PASSRES_COL_CONC_POL, 1)), largest);
+            // The pass's average flux is what its arrays made (the pass table's design flux is only the
+            // target): one array's own, or between its arrays' fluxes; the pass data says the same.
+            double lowest = 1e300, highest = 0;
+            for (int a = 1; a <= arrays; ++a) {
+                lowest = std::min(lowest, number(rows.displayText(PASSRES_COL_FLUX, a)));
+                highest = std::max(highest, number(rows.displayText(PASSRES_COL_FLUX, a)));
+            }
+            const double passFlux = number(totals.displayText(PASSRES_COL_FLUX, 1));
+            EXPECT_GE(passFlux, lowest);
+            EXPECT_LE(passFlux, highest);
+            EXPECT_EQ(number(result().lblPassRes[26].caption()), passFlux);
         }
     }
 }
