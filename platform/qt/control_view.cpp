@@ -11,6 +11,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include <utility>
+
 namespace platform::qt {
 
 using forms::ControlKind;
@@ -274,12 +276,14 @@ bool ControlView::handleMouse(QObject* watched, QEvent* event) {
         control_->userMouseDown(mouseButton(mouse->button()), shift, x, y);
         break;
     case QEvent::MouseButtonRelease: {
+        // The press ends here, before any handler runs: the click's handler may unload the form and
+        // take this view with it.
+        const bool pressedInside = std::exchange(pressedInside_, false);
         control_->userMouseUp(mouseButton(mouse->button()), shift, x, y);
         if (!alive(guard)) return true;
         const bool inside = widget_->rect().contains(local.toPoint());
-        if (clicksFromMouse() && pressedInside_ && inside && mouse->button() == Qt::LeftButton)
+        if (clicksFromMouse() && pressedInside && inside && mouse->button() == Qt::LeftButton)
             control_->userClick();
-        pressedInside_ = false;
         break;
     }
     case QEvent::MouseButtonDblClick:
