@@ -95,6 +95,10 @@ void ControlView::create(QWidget* parent) {
     widget_ = makeWidget(parent);
     if (widget_ == nullptr) return; // timers and menu entries have no widget of their own
     widget_->installEventFilter(this);
+    // On the desktop a control takes the mouse itself, whether or not it handles it: a press on a
+    // label reaches neither the window (a borderless window dragged by its body stays put under its
+    // titles) nor the frame the label stands in. Lines and shapes let the mouse through (see below).
+    widget_->setAttribute(Qt::WA_NoMousePropagation);
     window_->rememberWidget(widget_, this);
     if (focusWidget_ != nullptr && focusWidget_ != widget_) {
         focusWidget_->installEventFilter(this);
