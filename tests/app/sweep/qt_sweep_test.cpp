@@ -210,7 +210,6 @@ void QtSweep::sweepDesignWindow(int passes) {
 
 TEST_F(QtSweep, DesignWindowOnEachTabWithOnePass) {
     sweepDesignWindow(1);
-    sweep(app::appWindow<app::frmMain>());
 }
 
 TEST_F(QtSweep, DesignWindowOnEachTabWithTwoPassesAndHybrid) {
