@@ -76,6 +76,7 @@ void frmResult::designDiagramTab() {
     scrGH.move(60, 9480, 14775, 285);
     scrGH.setMax(26);
     scrGV.setContainer(&sstResult, 1);
+    scrGV.setOrientation(Orientation::Vertical);
     scrGV.move(14820, 360, 285, 9105);
     scrGV.setMax(7);
     auto hide = [this](Control& c) {

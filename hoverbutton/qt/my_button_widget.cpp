@@ -2,6 +2,7 @@
 #include "hoverbutton/qt/my_button_widget.h"
 
 #include "hoverbutton/registry.h"
+#include "platform/qt/key_codes.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -55,32 +56,9 @@ std::int16_t buttonsOf(Qt::MouseButtons buttons) {
     return mask;
 }
 
-// The key codes the control knows: letters and digits as their capitals, Space, Enter, Escape,
-// Backspace and the arrows; 0 for the rest (Tab belongs to the container).
+// The key code of a key event as the desktop gives it; 0 only for keys it has no code for.
 std::int16_t keyCodeOf(const QKeyEvent& event) {
-    const int key = event.key();
-    if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9) ||
-        key == Qt::Key_Space)
-        return static_cast<std::int16_t>(key);
-    switch (key) {
-    case Qt::Key_Left:
-        return 37;
-    case Qt::Key_Up:
-        return 38;
-    case Qt::Key_Right:
-        return 39;
-    case Qt::Key_Down:
-        return 40;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return 13;
-    case Qt::Key_Escape:
-        return 27;
-    case Qt::Key_Backspace:
-        return 8;
-    default:
-        return 0;
-    }
+    return static_cast<std::int16_t>(platform::qt::keyCode(event));
 }
 
 OleColor fromQColor(const QColor& colour) {
@@ -377,9 +355,10 @@ void MyButtonWidget::keyPressEvent(QKeyEvent* event) {
     const QPointer<MyButtonWidget> guard(this);
     control_->KeyDown(code, shiftOf(event->modifiers()), event->isAutoRepeat());
     if (guard.isNull()) return;
-    const QString text = event->text();
-    if (text.size() == 1 && text[0].unicode() < 0x8000)
-        control_->KeyPress(static_cast<std::int16_t>(text[0].unicode()));
+    // Every character key, Enter, Backspace and Escape included, as the desktop sends them; the event
+    // carries a 16-bit character.
+    if (const int ascii = platform::qt::keyAscii(*event); ascii > 0 && ascii < 0x8000)
+        control_->KeyPress(static_cast<std::int16_t>(ascii));
     if (guard.isNull()) return;
     // Enter and Escape go on to the container (its default and cancel buttons).
     if (code == 13 || code == 27)

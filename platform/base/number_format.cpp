@@ -20,6 +20,12 @@ constexpr int kDisplayDigits = 15;
 // all; such values are written with the (at most 17) digits that read back exactly.
 constexpr double kLargestFifteenDigitValue = 1.79769313486231e308;
 
+// The digits a value is shown from: fifteen significant ones, or all that read back exactly where fifteen
+// would round beyond the largest double.
+DecimalDigits displayDigits(double value) {
+    return detail::toDecimalDigits(value, std::fabs(value) > kLargestFifteenDigitValue ? 0 : kDisplayDigits);
+}
+
 char digitAt(const DecimalDigits& d, int power) {
     // Digit of 10^power.
     const int index = d.exponent - power;
@@ -33,8 +39,7 @@ std::string nonFiniteText(double value) {
 
 std::string generalText(double value, std::string_view decimal) {
     if (!std::isfinite(value)) return nonFiniteText(value);
-    const DecimalDigits d =
-        detail::toDecimalDigits(value, std::fabs(value) > kLargestFifteenDigitValue ? 0 : kDisplayDigits);
+    const DecimalDigits d = displayDigits(value);
     if (d.count == 0) return "0";
     std::string out;
     if (d.negative) out += '-';
@@ -155,7 +160,7 @@ std::string formatNumber(double value, std::string_view pattern, const NumberLoc
     const NumericPattern p = parsePattern(pattern);
     if (!p.hasDigits) return p.prefix + p.suffix;
 
-    DecimalDigits d = detail::toDecimalDigits(value, kDisplayDigits);
+    DecimalDigits d = displayDigits(value);
     detail::roundDecimals(d, p.decimals, detail::TieRule::HalfAway);
 
     std::string integerDigits;

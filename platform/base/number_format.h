@@ -20,7 +20,8 @@ namespace platform {
 // decimals is shown ("#.#0" formats 0 as ".00"). A negative value gets a leading "-" (before any literal
 // text), unless it rounds to zero. Literal text around the digits is kept ("\x" and "..." quote it).
 // An empty pattern or "General Number" gives numberText(value); a pattern without "#" or "0" gives its
-// literal text.
+// literal text. The largest doubles are written with the digits that read back exactly, as numberText
+// writes them, so that their text reads back as a number.
 // Examples (point locale): "###,##0.00" 1234567.891 -> "1,234,567.89"; "##0.00" 15.8197 -> "15.82";
 // "#,##0" 1234.5 -> "1,235"; "0.0000" 1.5 -> "1.5000"; "000" 7 -> "007".
 std::string formatNumber(double value, std::string_view pattern,

@@ -51,6 +51,7 @@ Grid& Grid::operator=(Grid&&) noexcept = default;
 
 void Grid::setColumnCount(int columns) {
     if (columns < 0 || columns == columnCount_) return;
+    notice_.changed();
     if (edit_.active && edit_.col > columns) edit_.active = false;
     columns_.resize(static_cast<std::size_t>(columns) + 1);
     columnCount_ = columns;
@@ -58,6 +59,7 @@ void Grid::setColumnCount(int columns) {
 
 void Grid::setRowCount(int rows) {
     if (rows < 0 || rows == rowCount_) return;
+    notice_.changed();
     if (edit_.active && edit_.row > rows) edit_.active = false;
     if (rows < rowCount_) dropRowsBeyond(rows);
     for (std::size_t r = static_cast<std::size_t>(rows) + 1; r < rowAttrs_.size(); ++r) {
@@ -87,6 +89,7 @@ void Grid::dropRowsBeyond(int rows) {
 
 void Grid::setHeadRowCount(int rows) {
     rows = std::clamp(rows, 1, 2);
+    notice_.changed();
     if (rows < headRows_) {
         for (Column& column : columns_)
             if (static_cast<int>(column.heads.size()) > rows)
@@ -104,6 +107,7 @@ const gridstore::Cell& Grid::cellAt(const Column& column, int row) const {
 }
 
 gridstore::Cell& Grid::cellForWrite(Column& column, int row, bool wholeColumn) {
+    notice_.changed();
     const std::size_t have = column.cells.size();
     if (static_cast<std::size_t>(row) > have) {
         // A column is materialised whole on its first write: the rows of a stream column are written
@@ -156,6 +160,7 @@ std::string Grid::cellText(int col, int row, const Cell& cell) const {
 // Writes every data cell that (col, row) addresses with the cell make(col, row) gives. A whole column
 // whose cells share one kind and one set of separators gets a fill cell instead of a cell per row.
 template <typename MakeCell> void Grid::writeData(int col, int row, MakeCell&& make) {
+    notice_.changed();
     const auto writeColumn = [&](int c) {
         Column& column = columns_[static_cast<std::size_t>(c)];
         if (rowCount_ == 0) return;
@@ -298,6 +303,7 @@ std::string Grid::headText(int col, int headRow) const {
 
 void Grid::setHeadText(int col, int headRow, std::string_view text) {
     if (col < 0 || col > columnCount_ || headRow < 0 || headRow >= headRows_) return;
+    notice_.changed();
     auto& heads = columns_[static_cast<std::size_t>(col)].heads;
     if (static_cast<std::size_t>(headRow) >= heads.size()) {
         if (text.empty()) return;
@@ -318,6 +324,7 @@ std::string Grid::note(int col, int row) const {
 
 void Grid::setNote(int col, int row, std::string_view text) {
     if (!isDataCell(col, row)) return;
+    notice_.changed();
     auto& extras = columns_[static_cast<std::size_t>(col)].extras;
     if (text.empty()) {
         if (extras) extras->notes.erase(row);

@@ -23,6 +23,7 @@
 
 #include "platform/base/number_locale.h"
 #include "platform/grid/cell_type.h"
+#include "platform/grid/change_notice.h"
 #include "platform/grid/grid_events.h"
 #include "platform/grid/grid_storage.h"
 #include "platform/grid/sheet_file.h"
@@ -132,6 +133,12 @@ public:
     // ---- Events.
     GridHandlers& handlers() { return handlers_; }
 
+    // ---- Change notice for the table's view: every change of content, settings, size or active cell,
+    // from code or from the user, calls the watcher once until changesSeen().
+    void setChangeWatcher(std::function<void()> watcher) { notice_.setWatcher(std::move(watcher)); }
+    void changesSeen() { notice_.seen(); }
+    bool changedSinceSeen() const { return notice_.pending(); }
+
     // ---- User input, as the view reports it. Only these raise events. Each call is one user event
     // (platform::dispatchUserEvent): a failing handler ends it, is reported under the grid's event
     // name, and leaves the table usable.
@@ -234,6 +241,7 @@ private:
     bool displaySetting_ = true;
     GridHandlers handlers_;
     std::string eventName_ = "table";
+    ChangeNotice notice_;
 };
 
 // The setting of one attribute in force for a data cell: the cell's own, else the later of its row's and

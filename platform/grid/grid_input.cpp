@@ -152,6 +152,7 @@ bool Grid::moveTo(int col, int row) {
     }
     if (!isDataCell(col, row)) return false; // the handler shrank the table
     if (edit_.active && (edit_.col != col || edit_.row != row)) closeEditQuietly();
+    notice_.changed();
     activeCol_ = col;
     activeRow_ = row;
     return true;

@@ -38,6 +38,7 @@ template <typename T> void Grid::applySetting(int col, int row, Stamped<T> Attrs
     const bool colOk = col == -1 || (col >= 1 && col <= columnCount_);
     const bool rowOk = row == -1 || (row >= 1 && row <= rowCount_);
     if (!colOk || !rowOk) return;
+    notice_.changed();
     const std::uint64_t stamp = ++stamp_;
 
     // Clears the attribute in the cell settings of one column (rows: one row, or -1 for all).
@@ -135,6 +136,7 @@ NumberLocale Grid::numberLocale(int col, int row) const {
 
 void Grid::setColumnWidth(int col, double characters) {
     characters = std::max(0.0, characters);
+    notice_.changed();
     if (col == -1) {
         for (int c = 1; c <= columnCount_; ++c)
             columns_[static_cast<std::size_t>(c)].width = characters;
@@ -149,6 +151,7 @@ double Grid::columnWidth(int col) const {
 }
 
 void Grid::setColumnHidden(int col, bool hidden) {
+    notice_.changed();
     if (col == -1) {
         for (int c = 1; c <= columnCount_; ++c)
             columns_[static_cast<std::size_t>(c)].hidden = hidden;
@@ -162,6 +165,7 @@ bool Grid::isColumnHidden(int col) const {
 }
 
 void Grid::setRowHidden(int row, bool hidden) {
+    notice_.changed();
     if (row == -1) {
         std::fill(rowHidden_.begin() + 1, rowHidden_.end(), static_cast<char>(hidden));
     } else if (row >= 0 && row <= rowCount_) {
@@ -177,6 +181,7 @@ void Grid::deleteColumns(int first, int last) {
     first = std::max(first, 1);
     last = std::min(last, columnCount_);
     if (first > last) return;
+    notice_.changed();
     if (edit_.active) {
         if (edit_.col >= first) closeEditQuietly();
     }
@@ -188,6 +193,7 @@ void Grid::deleteColumns(int first, int last) {
 
 void Grid::setActiveCell(int col, int row) {
     if (!isDataCell(col, row)) return;
+    notice_.changed();
     if (edit_.active && (edit_.col != col || edit_.row != row)) closeEditQuietly();
     activeCol_ = col;
     activeRow_ = row;

@@ -13,6 +13,7 @@ SheetResult Grid::loadSheet(const std::string& path) {
 }
 
 void Grid::loadSheet(const Sheet& sheet) {
+    notice_.changed();
     edit_ = EditState{};
     const int rows = static_cast<int>(sheet.rows.size());
     columns_.clear();

@@ -11,6 +11,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include <utility>
+
 namespace platform::qt {
 
 using forms::ControlKind;
@@ -93,6 +95,10 @@ void ControlView::create(QWidget* parent) {
     widget_ = makeWidget(parent);
     if (widget_ == nullptr) return; // timers and menu entries have no widget of their own
     widget_->installEventFilter(this);
+    // On the desktop a control takes the mouse itself, whether or not it handles it: a press on a
+    // label reaches neither the window (a borderless window dragged by its body stays put under its
+    // titles) nor the frame the label stands in. Lines and shapes let the mouse through (see below).
+    widget_->setAttribute(Qt::WA_NoMousePropagation);
     window_->rememberWidget(widget_, this);
     if (focusWidget_ != nullptr && focusWidget_ != widget_) {
         focusWidget_->installEventFilter(this);
@@ -274,12 +280,14 @@ bool ControlView::handleMouse(QObject* watched, QEvent* event) {
         control_->userMouseDown(mouseButton(mouse->button()), shift, x, y);
         break;
     case QEvent::MouseButtonRelease: {
+        // The press ends here, before any handler runs: the click's handler may unload the form and
+        // take this view with it.
+        const bool pressedInside = std::exchange(pressedInside_, false);
         control_->userMouseUp(mouseButton(mouse->button()), shift, x, y);
         if (!alive(guard)) return true;
         const bool inside = widget_->rect().contains(local.toPoint());
-        if (clicksFromMouse() && pressedInside_ && inside && mouse->button() == Qt::LeftButton)
+        if (clicksFromMouse() && pressedInside && inside && mouse->button() == Qt::LeftButton)
             control_->userClick();
-        pressedInside_ = false;
         break;
     }
     case QEvent::MouseButtonDblClick:

@@ -75,8 +75,12 @@ protected:
     private:
         ControlView& view_;
     };
-    // True when the view is still attached after a call into the model (a handler may unload the form).
-    bool alive(const QPointer<QObject>& guard) const { return !guard.isNull() && !detached(); }
+    // True when the view is still attached after a call into the model. A handler may unload the form,
+    // which destroys the view: the guard is asked first, and the view only through it, never through a
+    // `this` that may be gone.
+    static bool alive(const QPointer<QObject>& guard) {
+        return !guard.isNull() && !static_cast<const ControlView*>(guard.data())->detached();
+    }
 
 private:
     void applyAll();

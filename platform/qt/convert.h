@@ -6,6 +6,7 @@
 #include "platform/forms/control.h"
 #include "platform/forms/types.h"
 #include "platform/grid/cell_type.h"
+#include "platform/qt/key_codes.h"
 
 #include <QColor>
 #include <QCursor>
@@ -28,11 +29,6 @@ QColor toQColor(Rgb color);
 QFont toQFont(const forms::Font& font);
 Qt::CursorShape toCursorShape(forms::MousePointer pointer);
 
-// The key code of the key-down event (0 for keys the program has no code for).
-int keyCode(const QKeyEvent& event);
-// The character of the key-press event (0 when the key gives none); non-ASCII characters give their
-// code point.
-int keyAscii(const QKeyEvent& event);
 int shiftState(Qt::KeyboardModifiers modifiers);
 forms::MouseButton mouseButton(Qt::MouseButton button);
 forms::MouseButton mouseButtons(Qt::MouseButtons buttons); // the first pressed one

@@ -73,6 +73,10 @@ FormWindow::~FormWindow() {
 void FormWindow::release(bool formDestroyed) {
     if (form_ == nullptr) return;
     if (!formDestroyed && form_->observer() == this) form_->setObserver(nullptr);
+    // Hiding the widget that holds the focus makes Qt move the focus on, and a table moves it to another
+    // of its own cells, reading a table that may already be gone: the focus leaves the window first.
+    if (QWidget* focused = QApplication::focusWidget(); focused != nullptr && isAncestorOf(focused))
+        focused->clearFocus();
     // Every view lets go of its control before any widget is hidden: hiding the focused widget moves
     // Qt's focus to the next one, and that move must not reach a window that is going away (or whose
     // controls are being destroyed).

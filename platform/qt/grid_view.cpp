@@ -2,7 +2,8 @@
 // hidden rows and columns straight from the model, opens the editor of the cell's kind (text, number,
 // combo), and reports typing, commits, cell moves, picks, clicks and tip requests as the model's user
 // input. A text with digits that is wider than its cell is drawn smaller, never cut. Code writes raise
-// nothing in the model; the view shows them when told (refreshView) and catches up by itself a moment later.
+// nothing in the model; the view shows them when told (refreshView), and otherwise catches up once the
+// write is done, because the table tells it that it changed. An unchanged table costs the view nothing.
 #include "platform/forms/grid_control.h"
 #include "platform/qt/convert.h"
 #include "platform/qt/form_window.h"
@@ -443,17 +444,28 @@ protected:
         QObject::connect(table_->verticalHeader(), &QHeaderView::sectionClicked, this, [this](int section) {
             if (!detached()) gridControl().grid().userClick(0, section + 1);
         });
-        // Code writes raise nothing: look again now and then while the table is on screen.
-        poll_ = new QTimer(table_);
-        poll_->setInterval(250);
-        QObject::connect(poll_, &QTimer::timeout, this, [this] {
-            if (!detached() && table_->isVisible()) refresh(false);
+        // Code writes raise no events: the table says that it changed, and the view catches up after the
+        // code that wrote it, while the table is on screen (a table out of sight catches up when shown).
+        grid.setChangeWatcher([view = QPointer<QObject>(this), this] {
+            if (view.isNull()) return; // a later view of the same table replaces this watcher
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    if (!detached() && table_->isVisible()) refresh(false);
+                },
+                Qt::QueuedConnection);
         });
-        poll_->start();
         return table_;
     }
 
     void applyColors() override {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && watched == table_ && !detached() &&
+            gridControl().grid().changedSinceSeen())
+            refresh(false);
+        return ControlView::eventFilter(watched, event);
+    }
 
     void apply(Property property) override {
         if (table_ == nullptr) return;
@@ -501,6 +513,7 @@ protected:
 
     void refresh(bool force) {
         Sync sync(*this);
+        gridControl().grid().changesSeen();
         Layout layout = readLayout();
         if (force || !(layout == layout_)) {
             if (layout.columns != layout_.columns || layout.rows != layout_.rows) {
@@ -545,7 +558,6 @@ protected:
 private:
     GridTable* table_ = nullptr;
     GridTableModel* model_ = nullptr;
-    QTimer* poll_ = nullptr;
     Layout layout_;
 };
 

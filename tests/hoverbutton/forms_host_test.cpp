@@ -136,5 +136,50 @@ TEST(FormsHost, AButtonDisabledBeforeItsWindowShowsLooksEnabledOnceEnabled) {
     lumbra::uninstallHoverButtons();
 }
 
+// The About box's OK unloads the box from the button's own click: the button's view is destroyed under
+// its feet, and nothing of it may be touched afterwards (the sanitizer build reports any touch).
+TEST(FormsHost, AHoverButtonWhoseHandlerUnloadsItsWindowTouchesNothingOfItself) {
+    ASSERT_TRUE(lumbra::installHoverButtons());
+    platform::qt::QtServices services;
+    enum class Gesture { Click, Space, Key, MouseUp, DoubleClick };
+    for (const Gesture gesture :
+         {Gesture::Click, Gesture::Space, Gesture::Key, Gesture::MouseUp, Gesture::DoubleClick}) {
+        SCOPED_TRACE(static_cast<int>(gesture));
+        HoverForm form;
+        CommandButton& button = form.cmdPJT[1];
+        const auto unload = [&form] {
+            if (form.isLoaded()) form.unload();
+        };
+        if (gesture == Gesture::Click || gesture == Gesture::Space) button.onClick = unload;
+        if (gesture == Gesture::Key) button.onKeyDown = [unload](int&, int) { unload(); };
+        if (gesture == Gesture::MouseUp)
+            button.onMouseUp = [unload](MouseButton, int, Twips, Twips) { unload(); };
+        if (gesture == Gesture::DoubleClick) button.onDblClick = unload;
+        form.show();
+        veldra_test::settle();
+        auto* widget = viewWidget<lumbra::MyButtonWidget>(services, button);
+        ASSERT_NE(widget, nullptr);
+        switch (gesture) {
+        case Gesture::Space:
+            QTest::keyClick(widget, Qt::Key_Space);
+            QTest::qWait(300); // the keyboard click comes after its short pause
+            break;
+        case Gesture::Key:
+            QTest::keyClick(widget, Qt::Key_A);
+            break;
+        case Gesture::DoubleClick:
+            QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(40, 15));
+            QTest::mouseDClick(widget, Qt::LeftButton, {}, QPoint(40, 15));
+            break;
+        default:
+            QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(40, 15));
+            break;
+        }
+        veldra_test::settle();
+        EXPECT_FALSE(form.isLoaded());
+    }
+    lumbra::uninstallHoverButtons();
+}
+
 } // namespace
 } // namespace lumbra_test

@@ -12,6 +12,8 @@
 #include <QTest>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace lumbra_test {
 namespace {
@@ -136,6 +138,52 @@ TEST_F(Widget, ArrowsMoveTheFocus) {
     QTest::keyClick(second, Qt::Key_Up);
     QApplication::processEvents();
     EXPECT_EQ(QApplication::focusWidget(), first);
+}
+
+// Every key raises KeyDown and KeyUp with the desktop's key code, and every character key KeyPress with its
+// character; keys without a character raise no KeyPress.
+TEST_F(Widget, EveryKeyRaisesKeyDownAndKeyUpAndEveryCharacterKeyPress) {
+    struct Key {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        std::int16_t code;
+        std::int16_t shift;
+        std::int16_t character; // 0: none
+    };
+    const Key keys[] = {
+        {Qt::Key_A, Qt::NoModifier, 65, 0, 'a'},      {Qt::Key_A, Qt::ShiftModifier, 65, 1, 'A'},
+        {Qt::Key_5, Qt::NoModifier, 53, 0, '5'},      {Qt::Key_F2, Qt::NoModifier, 113, 0, 0},
+        {Qt::Key_Delete, Qt::NoModifier, 46, 0, 0},   {Qt::Key_Home, Qt::NoModifier, 36, 0, 0},
+        {Qt::Key_Comma, Qt::NoModifier, 188, 0, ','}, {Qt::Key_Minus, Qt::NoModifier, 189, 0, '-'},
+        {Qt::Key_Return, Qt::NoModifier, 13, 0, 13},  {Qt::Key_Escape, Qt::NoModifier, 27, 0, 27},
+        {Qt::Key_Backspace, Qt::NoModifier, 8, 0, 8}, {Qt::Key_CapsLock, Qt::NoModifier, 20, 0, 0},
+        {Qt::Key_Insert, Qt::NoModifier, 45, 0, 0},   {Qt::Key_PageDown, Qt::NoModifier, 34, 0, 0},
+    };
+    std::vector<std::string> raised;
+    lumbra::MyButton& control = first->control();
+    control.onKeyDown = [&](std::int16_t& code, std::int16_t& shift) {
+        raised.push_back("down " + std::to_string(code) + " " + std::to_string(shift));
+    };
+    control.onKeyPress = [&](std::int16_t& character) {
+        raised.push_back("press " + std::to_string(character));
+    };
+    control.onKeyUp = [&](std::int16_t& code, std::int16_t& shift) {
+        raised.push_back("up " + std::to_string(code) + " " + std::to_string(shift));
+    };
+    first->setFocus();
+    for (const Key& k : keys) {
+        SCOPED_TRACE(k.code);
+        raised.clear();
+        const QString text = k.character >= 32 ? QString(QChar(k.character)) : QString();
+        QKeyEvent press(QEvent::KeyPress, k.key, k.modifiers, text);
+        QApplication::sendEvent(first, &press);
+        QKeyEvent release(QEvent::KeyRelease, k.key, k.modifiers, text);
+        QApplication::sendEvent(first, &release);
+        std::vector<std::string> expected{"down " + std::to_string(k.code) + " " + std::to_string(k.shift)};
+        if (k.character != 0) expected.push_back("press " + std::to_string(k.character));
+        expected.push_back("up " + std::to_string(k.code) + " " + std::to_string(k.shift));
+        EXPECT_EQ(raised, expected);
+    }
 }
 
 } // namespace

@@ -195,6 +195,9 @@ TEST_F(ResultViews, UnreadableOrUndefinedValuesShowZero) {
 
 TEST_F(ResultViews, ScrollBarsMoveTheDiagramCanvas) {
     app::frmResult& w = result();
+    // The bar beside the canvas scrolls it up and down, the one under it sideways.
+    EXPECT_EQ(w.scrGV.orientation(), platform::forms::Orientation::Vertical);
+    EXPECT_EQ(w.scrGH.orientation(), platform::forms::Orientation::Horizontal);
     const struct {
         int h, v;
         double left, top;

@@ -150,6 +150,25 @@ TEST(NumberText, ExtremeValuesReadBackAsFiniteNumbers) {
     EXPECT_EQ(fileNumberText(limits::max()), "1.7976931348623157E+308");
 }
 
+// The digit patterns too: fifteen digits of the largest doubles would round them past the range, and the
+// whole text ("179,769,313,486,232,000…") would read as no number at all.
+TEST(FormatNumber, TheLargestDoublesReadBackAsFiniteNumbers) {
+    using limits = std::numeric_limits<double>;
+    for (const double value : {limits::max(), -limits::max(), 1.797693134862315e308}) {
+        for (const char* pattern : {"###,##0.00", "##0.00", "#,##0", "0.0000", "0"}) {
+            const std::string text = formatNumber(value, pattern, NumberLocale::point());
+            const std::optional<double> read = toNumber(text, NumberLocale::point());
+            ASSERT_TRUE(read.has_value()) << pattern << ": " << text;
+            EXPECT_EQ(*read, value) << pattern << ": " << text;
+        }
+    }
+    EXPECT_EQ(formatNumber(limits::max(), "0", NumberLocale::point()),
+              "179769313486231570" + std::string(291, '0'));
+    // Below the edge, fifteen digits as before.
+    EXPECT_EQ(formatNumber(1.79769313486231e308, "0", NumberLocale::point()),
+              "179769313486231" + std::string(294, '0'));
+}
+
 TEST(NumberText, NonFiniteValuesAreNotNumbers) {
     const double inf = std::numeric_limits<double>::infinity();
     for (const double value : {inf, -inf, std::nan("")}) {

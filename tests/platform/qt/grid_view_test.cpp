@@ -211,5 +211,32 @@ TEST_F(GridViewTest, LayoutChangesFromCodeShowAfterRefresh) {
     EXPECT_EQ(table->currentIndex(), cell(2, 3));
 }
 
+// An unchanged table costs nothing: no timer of the window runs while nobody works, and what code writes
+// shows as soon as the events of the moment have run, on screen at once and out of sight when shown.
+TEST_F(GridViewTest, CodeWritesShowOnceWrittenAndAnIdleWindowRunsNoTimer) {
+    for (const QTimer* timer : windowOf(services, form)->findChildren<QTimer*>())
+        EXPECT_FALSE(timer->isActive())
+            << timer->interval() << " ms timer of " << timer->parent()->metaObject()->className();
+
+    platform::Grid& grid = form.grdSSPass.grid();
+    const int narrow = table->columnWidth(0);
+    grid.setRowCount(5);
+    grid.setColumnWidth(1, 30);
+    settle();
+    EXPECT_EQ(table->verticalHeader()->count(), 5);
+    EXPECT_GT(table->columnWidth(0), narrow);
+
+    form.sstIF.setTab(2); // the table's page goes out of sight
+    settle();
+    ASSERT_FALSE(table->isVisible());
+    grid.setRowCount(7);
+    grid.setRowHidden(6, true);
+    settle();
+    form.sstIF.setTab(0);
+    settle();
+    EXPECT_EQ(table->verticalHeader()->count(), 7);
+    EXPECT_TRUE(table->isRowHidden(5));
+}
+
 } // namespace
 } // namespace veldra_test

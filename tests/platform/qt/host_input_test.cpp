@@ -234,6 +234,52 @@ TEST_F(HostInput, ABorderlessWindowIsDraggedByItsMouseHandlers) {
     settle();
 }
 
+// A control takes the mouse itself, whether or not it handles it: dragging a title of the warnings
+// window leaves the window where it is, and a press on a label in a frame is not the frame's.
+class TitledDragWindow : public DragWindow {
+public:
+    TitledDragWindow() {
+        framBox.onMouseDown = [this](MouseButton, int, Twips, Twips) { ++framePresses; };
+    }
+    Label lblTitle{this, "lblTitle"};
+    Frame framBox{this, "framBox"};
+    Label lblInBox{this, "lblInBox"};
+    int framePresses = 0;
+
+protected:
+    void design() override {
+        DragWindow::design();
+        lblTitle.setCaption("Calculation errors");
+        lblTitle.move(360, 270, 2000, 300);
+        framBox.move(360, 900, 3000, 1500);
+        lblInBox.setContainer(&framBox);
+        lblInBox.setCaption("inside");
+        lblInBox.move(300, 400, 1500, 300);
+    }
+};
+
+TEST_F(HostInput, APressOnALabelReachesNeitherTheWindowNorTheFrameItStandsIn) {
+    TitledDragWindow drag;
+    drag.show();
+    settle();
+    platform::qt::FormWindow* dragWindow = windowOf(services, drag);
+    ASSERT_NE(dragWindow, nullptr);
+    for (const Label* label : {&drag.lblTitle, &drag.lblInBox}) {
+        QWidget* widget = dragWindow->viewOf(*label)->widget();
+        const QPoint before = dragWindow->pos();
+        QTest::mousePress(widget, Qt::LeftButton, {}, QPoint(5, 5));
+        QMouseEvent move(QEvent::MouseMove, QPointF(35, 25), widget->mapToGlobal(QPointF(35, 25)),
+                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(widget, &move);
+        QTest::mouseRelease(widget, Qt::LeftButton, {}, QPoint(35, 25));
+        settle();
+        EXPECT_EQ(dragWindow->pos(), before) << label->name();
+    }
+    EXPECT_EQ(drag.framePresses, 0);
+    drag.unload();
+    settle();
+}
+
 TEST_F(HostInput, ModalShowReturnsWhenTheWindowIsHidden) {
     DragWindow dialog;
     bool ranModal = false;
