@@ -316,7 +316,8 @@ void mPassCalc(int pass, int arrays) {
     const double blend = mainRes.numberOr(resCol, RES_ROW_BLEND_FLOW, 0.0);
     const double target = passTable().numberOr(PASS_COL_INTERNAL(p), PASS_ROW_PERMEATE, 0.0) - blend;
     const double reference = mainRes.numberOr(resCol, RES_ROW_FEED_FOR_CONV, 0.0);
-    const double step = pressureStepFactor(p, systemOption(1));
+    double step = pressureStepFactor(p, systemOption(1));
+    double lastDirection = 0.0, lastError = HUGE_VAL;
     const int passId = cellInt(mainRes, resCol, RES_ROW_PASS_ID).value_or(p);
     for (int k = 1;; ++k) {
         bool settled = true;
@@ -326,6 +327,9 @@ void mPassCalc(int pass, int arrays) {
         const double direction = (target - sum) * run.passFeed[ROW_FLOW];
         const double e = halvedError(target != 0.0 ? std::abs(1.0 - sum / target) : HUGE_VAL);
         if (e < flowTol && settled) break;
+        step = dampedStepFactor(step, {lastDirection, lastError}, {direction, e});
+        lastDirection = direction;
+        lastError = e;
         const double pNew =
             correctedFeedPressure(pOld, e, step, osmoticAllowancePsi(feedTds, recovery), direction);
         // An undefined error means the arrays gave no usable permeate: that is no convergence, and

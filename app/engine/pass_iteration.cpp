@@ -16,6 +16,13 @@ double pressureStepFactor(int pass, bool noPumpBeforePass2) {
     return pass == 1 && !noPumpBeforePass2 ? 0.92 : 0.7;
 }
 
+double dampedStepFactor(double stepFactor, const PressureStep& last, const PressureStep& next) {
+    // A direction of 0 lowers the pressure, as the correction itself does.
+    const bool wasUp = last.direction > 0.0, goesUp = next.direction > 0.0;
+    const bool turnsBack = last.direction != 0.0 && wasUp != goesUp;
+    return turnsBack && !(next.error < 0.5 * last.error) ? stepFactor / 2.0 : stepFactor;
+}
+
 double osmoticAllowancePsi(double feedTdsMgL, double recovery) {
     return (feedTdsMgL / (1.0 - recovery) + feedTdsMgL) / 2.0 / 100.0;
 }

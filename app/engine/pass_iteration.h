@@ -11,6 +11,20 @@ double halvedError(double error);
 // The step factor: pass 1 moves boldly when it has its own pump before pass 2, otherwise cautiously.
 double pressureStepFactor(int pass, bool noPumpBeforePass2);
 
+// A pressure correction's direction (its sign: up when above 0) and the error that called for it.
+struct PressureStep {
+    double direction = 0;
+    double error = 0;
+};
+
+// The step factor for the next correction: halved when the correction turns back (the previous one
+// went the other way) without the error having been at least halved. The step assumes a permeate that
+// follows the feed pressure less its osmotic allowance; where the pressure losses of the arrays take
+// most of the feed pressure the permeate answers far more steeply, and the full step then overshoots
+// by about as much as it corrected, so that the pressure swings about the target without end or dies
+// away too slowly for the iteration limit. A swing that dies away quickly keeps its step.
+double dampedStepFactor(double stepFactor, const PressureStep& last, const PressureStep& next);
+
 // The part of the feed pressure that the correction leaves alone: the mean of the feed's and the
 // concentrate's TDS (mg/L) over 100, read as psi.
 double osmoticAllowancePsi(double feedTdsMgL, double recovery);

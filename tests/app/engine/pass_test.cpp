@@ -304,6 +304,33 @@ TEST_F(ProjectionTest, ArrayProcedureWorksOnTheRecordTables) {
     EXPECT_NEAR(S(MAIN_COL_WORK, ROW_FLOW), elements.numberOr(STREAM_COL_CONC(6), ROW_FLOW, 0), 0.5e-4);
 }
 
+TEST_F(ProjectionTest, PassWhosePressureLossesTakeMostOfItsFeedPressureConverges) {
+    // A second pass of four arrays (4-3-2-1 vessels) fed 345 gpm of pass-1 permeate after a 30 gpm
+    // split: about 86 gpm a vessel in its first array, so that the arrays' pressure losses take most of
+    // its ~125 psi feed pressure and its permeate answers the pressure about three times as steeply as
+    // the correction's step assumes. The full step overshot by more than it corrected and the pressure
+    // swung between two values (e.g. 120 and 135 psi at 80 %) until the iteration limit, at every
+    // recovery from 60 to 90 %. From about 82 % up the concentrate leaves the last array under pressure.
+    DesignPlan d = brackishDesign();
+    d.feedGpm = 500;
+    d.passes[0].arrays = {{"QV8040-HA", 6, 6}, {"QV8040-HA", 4, 6}, {"QV8040-HA", 3, 6}, {"QV8040-HA", 2, 6}};
+    d.passes.push_back(PassPlan{
+        80, {{"QV8040-LPA", 4, 6}, {"QV8040-LPA", 3, 6}, {"QV8040-LPA", 2, 6}, {"QV8040-LPA", 1, 6}}});
+    d.splitGpm = 30;
+    for (double recoveryPct : {80.0, 85.0, 90.0}) {
+        SCOPED_TRACE(recoveryPct);
+        d.passes[1].recoveryPct = recoveryPct;
+        run(d);
+        EXPECT_FALSE(flagged(1));
+        EXPECT_FALSE(flagged(2));
+        EXPECT_FALSE(hasError("CALC_NOT_CONVERGE_ERROR_PASS2"));
+        // The pass-1 permeate less the split, and the pass-2 permeate within the flow tolerance.
+        const double feed = 500 * 0.75 - 30, target = feed * recoveryPct / 100;
+        EXPECT_NEAR(S(MAIN_COL_PASS_FEED(2), ROW_FLOW), feed, feed * 0.002);
+        EXPECT_NEAR(S(MAIN_COL_PASS_PROD(2), ROW_FLOW), target, target * 0.002);
+    }
+}
+
 TEST(PassIteration, PressureCorrectionFollowsItsWorkedExamples) {
     using namespace app::engine;
     // Halving: an error of 1 (no permeate at all) ends at 0.5, 3 at 0.75; below 1 it stays; an infinite
@@ -338,4 +365,25 @@ TEST(PassIteration, PressureCorrectionFollowsItsWorkedExamples) {
         EXPECT_NEAR(correctedFeedPressure(c.oldPsi, c.error, c.step, c.allowance, c.direction), c.newPsi,
                     1e-9)
             << c.oldPsi << " " << c.error << " " << c.direction;
+}
+
+TEST(PassIteration, StepIsHalvedWhenTheCorrectionTurnsBackWithoutHalvingTheError) {
+    using namespace app::engine;
+    struct Case {
+        PressureStep last, next;
+        double factor;
+    };
+    const Case cases[] = {
+        {{0, HUGE_VAL}, {1, 0.3}, 0.7}, // the first correction
+        {{1, 0.3}, {1, 0.29}, 0.7},     // on the same way, however slowly
+        {{-1, 0.3}, {-1, 0.4}, 0.7},    // on the same way down
+        {{1, 0.3}, {-1, 0.1}, 0.7},     // turns back, the error more than halved: a swing dying away
+        {{1, 0.3}, {-1, 0.15}, 0.35},   // turns back, the error only halved
+        {{1, 0.16}, {-1, 0.18}, 0.35},  // turns back, the error grown: a swing that never ends
+        {{-1, 0.16}, {1, 0.155}, 0.35}, // turns back upwards, the error hardly smaller
+        {{1, 0.2}, {0, 0.2}, 0.35},     // a direction of 0 lowers the pressure: that turns back too
+    };
+    for (const Case& c : cases)
+        EXPECT_DOUBLE_EQ(dampedStepFactor(0.7, c.last, c.next), c.factor)
+            << c.last.direction << " " << c.last.error << " -> " << c.next.direction << " " << c.next.error;
 }

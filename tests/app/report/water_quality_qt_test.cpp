@@ -125,8 +125,8 @@ TEST_F(QtWaterQualityTest, PagesOfFourDesignsInThePdfThePreviewAndTheWordFile) {
         SCOPED_TRACE(trial.name);
         const std::string base = out.toStdString() + "/" + trial.name;
         enterWithIons(trial.plan, trial.ions);
-        // The four-stage pass 2 does not converge: the list of errors opens by itself and is closed as a
-        // user closes it.
+        // Should a pass fail to converge, the list of errors opens by itself and is closed as a user
+        // closes it.
         QTimer::singleShot(300, [] {
             app::frmResWarning& list = app::appWindow<app::frmResWarning>();
             if (list.isLoaded() && list.visible()) list.cmdOK_Click();
