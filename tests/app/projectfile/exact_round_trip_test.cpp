@@ -126,8 +126,7 @@ struct Plant {
     const char* name;
     std::function<void(ExactRoundTrip&)> build;
     // Two feeds are blended by their flows in gpm, which the file does not keep: they come back from the
-    // rounded flows shown, and the last digits of the blend's figures with them. Right after start-up the
-    // arrays are the defaults' until the design first runs, which a case switch or an Open sets off.
+    // rounded flows shown, and the last digits of the blend's figures with them.
     bool exactResults = true;
     // Typed into the window as the program starts, without File New first.
     bool fromStartUp = false;
@@ -183,7 +182,7 @@ const Plant kPlants[] = {
          t.enter(t.w().txtTemp[1], "18");
          t.typed();
      },
-     false, true},
+     true, true},
     {"IonAnalysisThreeCasesAt25And20And15Degrees",
      [](ExactRoundTrip& t) {
          t.analysis(1, kBrackish);
