@@ -119,6 +119,15 @@ public:
         ASSERT_EQ(gstrFileName, file);
     }
 
+    // The file as saved, as an opened project saves it again: a loaded case has Auto Design Array off.
+    std::string asAnOpenedProjectSavesIt(const std::string& file) {
+        std::string saved = readFile(file);
+        for (std::size_t at = saved.find("MCK00007=1"); at != std::string::npos;
+             at = saved.find("MCK00007=1", at))
+            saved[at + 9] = '0';
+        return saved;
+    }
+
     std::map<std::string, std::string> tabs_;
 };
 
@@ -150,11 +159,7 @@ TEST_P(Plants, ComeBackExactly) {
     const std::string file = project("plant.zok3");
     services.fileDialogs.queueSave(file);
     w().cmdPJT_Click(0);
-    std::string saved = readFile(file);
-    // A loaded case has Auto Design Array off.
-    for (std::size_t at = saved.find("MCK00007=1"); at != std::string::npos;
-         at = saved.find("MCK00007=1", at))
-        saved[at + 9] = '0';
+    const std::string saved = asAnOpenedProjectSavesIt(file);
 
     open(file);
     EXPECT_EQ(feedTab(), tabs_[std::to_string(cases)]) << "the last case, as the Open shows it";
@@ -293,6 +298,24 @@ TEST_F(ExactRoundTrip, OneKindForALoadedHybridArrayResetsItAsInANewProject) {
     EXPECT_EQ(state(), twoKinds) << "as the file gave it";
     pickKinds(1);
     EXPECT_EQ(state(), oneKind);
+}
+
+// A case stored before the scaling calculation ran after a pH change (here by "+", and by Save itself)
+// keeps the scaling target pH that calculation would write, which the opened project runs: saved again
+// with no edit, the file is the same.
+TEST_F(ExactRoundTrip, TheScalingTargetPhStoredIsTheOneAnOpenedProjectWrites) {
+    newProject();
+    analysis(1, kBrackish);
+    enter(w().txtFeedpH[1], "7.4");
+    addCase();
+    enter(w().txtFeedpH[1], "7.8");
+    const std::string file = project("scaling.zok3");
+    services.fileDialogs.queueSave(file);
+    w().cmdPJT_Click(0);
+    const std::string saved = asAnOpenedProjectSavesIt(file);
+    open(file);
+    w().cmdPJT_Click(0);
+    EXPECT_EQ(readFile(file), saved);
 }
 
 INSTANTIATE_TEST_SUITE_P(Saved, Plants, ::testing::ValuesIn(kPlants),
