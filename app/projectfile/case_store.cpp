@@ -57,25 +57,18 @@ void settleShownCase(int caseNo) {
     app::frmSubMain& w = designWindow();
     const platform::Grid& store = w.grdSSCase.grid();
     w.grdSSPass_EditChange(PASS_COL_DISPLAY(1), PASS_ROW_RECOVERY);
-    // Two feeds: the balance above gave the total the pass-1 feed, unrounded, and shared it out between
-    // the feeds. Whichever was entered last decides the total: the pass table when the total stored is
-    // the one it shows (the feeds then show their stored flows; the shares of the pass-1 feed they hold
-    // differ from those behind the stored flows only in digits the boxes do not show), the feeds' flows
-    // otherwise, the total their sum as after typing them.
+    // Two feeds are blended as their flows say, and the balance above shares the pass-1 feed out
+    // between them: flows typed into the feeds come back as typed, the total their sum, as after typing.
     const bool twoFeeds = wholeNumberIn(w.txtFeedQty.text(), 1, 2).value_or(1) == 2;
-    const auto storedFlow = [&](int j) {
-        return store.text(caseNo, CASE_ROW_FEED_BOX(j, app::feedformat::kFlow));
-    };
-    const bool totalFromPasses = storedFlow(0) == w.txtGPM[0].text();
     bool flowsTyped = false;
     for (int j = 1; j <= 2 && twoFeeds; ++j)
         attempt([&] {
-            const std::string stored = storedFlow(j);
+            const std::string stored = store.text(caseNo, CASE_ROW_FEED_BOX(j, app::feedformat::kFlow));
             if (!platform::toNumber(stored) || stored == w.txtGPM[j].text()) return;
             w.txtGPM[j].setText(stored);
             flowsTyped = true;
         });
-    if (flowsTyped && !totalFromPasses) attempt([&] { putTypedFeedFlows(); });
+    if (flowsTyped) attempt([&] { putTypedFeedFlows(); });
     w.grdSSPass.grid().setActiveCell(1, 1);
     w.txtSysTemp_LostFocus();
     // The system temperature is the total's; each feed keeps its own (with two feeds the total is

@@ -134,9 +134,6 @@ public:
 struct Plant {
     const char* name;
     std::function<void(ExactRoundTrip&)> build;
-    // Two feeds are blended by their flows in gpm, which the file does not keep: they come back from the
-    // rounded flows shown, and the last digits of the blend's figures with them.
-    bool exactResults = true;
     // Typed into the window as the program starts, without File New first.
     bool fromStartUp = false;
 };
@@ -163,17 +160,13 @@ TEST_P(Plants, ComeBackExactly) {
 
     open(file);
     EXPECT_EQ(feedTab(), tabs_[std::to_string(cases)]) << "the last case, as the Open shows it";
-    if (GetParam().exactResults) {
-        EXPECT_EQ(result(), results[0]);
-    }
+    EXPECT_EQ(result(), results[0]);
     w().cmdPJT_Click(0);
     EXPECT_EQ(readFile(file), saved);
     for (int c = 1; c <= cases; ++c) {
         switchTo(c);
         EXPECT_EQ(feedTab(), tabs_[std::to_string(c)]) << "case " << c << " after opening";
-        if (GetParam().exactResults) {
-            EXPECT_EQ(result(), results[static_cast<std::size_t>(c)]) << "case " << c;
-        }
+        EXPECT_EQ(result(), results[static_cast<std::size_t>(c)]) << "case " << c;
     }
 }
 
@@ -187,7 +180,7 @@ const Plant kPlants[] = {
          t.enter(t.w().txtTemp[1], "18");
          t.typed();
      },
-     true, true},
+     true},
     {"IonAnalysisThreeCasesAt25And20And15Degrees",
      [](ExactRoundTrip& t) {
          t.analysis(1, kBrackish);
@@ -264,8 +257,7 @@ const Plant kPlants[] = {
          t.addCase();
          t.enter(w.txtTemp[2], "30");
          t.typed();
-     },
-     false},
+     }},
 };
 
 // One element kind chosen for an array that a file brought with two resets it as in a new project: its
