@@ -54,8 +54,10 @@ void temperatureFollowUp(frmSubMain& w, int feed) {
         const double mean =
             feedvalues::boxNumber(w.txtTemp[1]) * feedvalues::boxNumber(w.txtPercent[1]) / 100.0 +
             feedvalues::boxNumber(w.txtTemp[2]) * feedvalues::boxNumber(w.txtPercent[2]) / 100.0;
+        // The total holds the mean it shows: a project file keeps the shown figure, and an opened
+        // project or a case switch must project from the same temperature as the typed one.
         w.txtTemp[0].setText(platform::formatNumber(mean, "###.00"));
-        gInit::detail::setInternal(w.txtTemp[0], toCelsius(w, mean), "C = ");
+        gInit::detail::setInternal(w.txtTemp[0], toCelsius(w, feedvalues::boxNumber(w.txtTemp[0])), "C = ");
     }
     copyTemperature(w.txtTemp[0], w.txtScTemp);
     copyTemperature(w.txtTemp[0], w.txtSysTemp);

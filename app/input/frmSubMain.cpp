@@ -8,6 +8,7 @@
 #include "app/frame/gMain.h"
 #include "app/frame/gUnit.h"
 #include "app/input/command_line_project.h"
+#include "app/input/gArray.h"
 #include "app/projectfile/project_commands.h"
 #include "app/results/frmResult.h"
 #include "app/tables/gInit.h"
@@ -69,6 +70,15 @@ void frmSubMain::Form_Load() {
     setSeparators(result.grdSSLESRes);
 
     PicBgrd.setBackColor(Color::rgb(238, 248, 255));
+    // The plant the program starts with is laid out as Auto Design Array says, as a new project's is:
+    // otherwise its arrays stay the one-vessel defaults until the first design, and the first Result
+    // differs from the one a case switch or an Open gives. A design that cannot be made leaves them.
+    if (!project.empty() || !chkSystem[7].isChecked()) return;
+    try {
+        gArray::mAutoDesignArray();
+        gArray::mCalcPassFlux(1);
+    } catch (const std::exception&) {
+    }
 }
 
 void frmSubMain::Form_Resize() {

@@ -8,6 +8,7 @@
 #include "app/frame/frmCalcMsg.h"
 #include "app/frame/frmMain.h"
 #include "app/frame/gLanguage.h"
+#include "app/input/feed_values.h"
 #include "app/input/frmSubMain.h"
 #include "app/projectfile/project_commands.h"
 #include "app/results/frmResWarning.h"
@@ -128,7 +129,14 @@ void frmSubMain::runResult() {
     }
     letPaintThrough();
     if (chkIonAnalysis.isChecked()) {
-        txtFeedpH_LostFocus(sstFeed.tab());
+        // Two feeds are both refreshed, in one order: the projection must not depend on which feed's
+        // tab happens to be in front (after an Open it is another than after typing).
+        if (feedvalues::boxNumber(txtFeedQty) == 2) {
+            txtFeedpH_LostFocus(1);
+            txtFeedpH_LostFocus(2);
+        } else {
+            txtFeedpH_LostFocus(sstFeed.tab());
+        }
         cmdScale_Click(1);
     }
     letPaintThrough();

@@ -1,5 +1,7 @@
 // Moving one case between the design window and its column of the case store.
+#include "app/chemistry/design_access.h"
 #include "app/chemistry/gCalcIon_feed.h"
+#include "app/chemistry/ion_column.h"
 #include "app/frame/frame_globals.h"
 #include "app/frame/gUnit.h"
 #include "app/input/feed_box_format.h"
@@ -89,6 +91,12 @@ void mFormToCase(int caseNo) {
         put(row, box->text());
     for (int k = 0; k <= 2; ++k)
         put(CASE_ROW_SCALE_CHECK(k), checkText(w.chkScale[k]));
+    // Without pH adjustment the adjusted feed's pH is the total feed's own, which the scaling calculation
+    // writes only when it runs; an opened case runs it, so the case keeps what that run would write, and a
+    // project opened and saved again keeps it too.
+    if (!w.chkScale[1].isChecked())
+        if (const auto pH = chem::boxNumber(w.txtFeedpH[0].text()))
+            chem::writeKept(w.grdSSScale.grid(), SCALE_COL_ADJUSTED, SCALE_ROW_PH, *pH);
     put(CASE_ROW_SCALE_ADJ_PH, w.grdSSScale.grid().text(SCALE_COL_ADJUSTED, SCALE_ROW_PH));
 
     const std::pair<int, const TextBox*> systemTexts[] = {{CASE_ROW_PASS_QTY, &w.txtPassQty},

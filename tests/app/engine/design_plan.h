@@ -163,6 +163,9 @@ inline void applyDesign(const DesignPlan& d) {
         recycle.setNumber(p + 3, RECYCLE_ROW_FLOW, plan.recycleGpm);
         platform::Grid& arrays = w.grdSSArray[p].grid();
         arrays.setColumnCount(std::max<int>(static_cast<int>(plan.arrays.size()), 1));
+        // The arrays beyond the first start empty, whatever layout the window had before.
+        for (int col = 2; col <= arrays.columnCount(); ++col)
+            arrays.setText(col, -1, "");
         for (size_t a = 0; a < plan.arrays.size(); ++a) {
             const int col = static_cast<int>(a) + 1;
             const ArrayPlan& as = plan.arrays[a];

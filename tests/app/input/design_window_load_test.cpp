@@ -74,17 +74,19 @@ TEST_F(DesignWindowLoad, FillsEveryTabWithItsDefaults) {
             EXPECT_EQ(w.grdSSScale.grid().backColor(col, row), COLOR_LOCKED);
         }
 
-    // System tab: one pass, one array; internal values in gpm, %, gfd.
+    // System tab: one pass, laid out by Auto Design Array as in a new project: at 75 % two arrays of
+    // six-element vessels (22.5 gpm is too little to size the vessels, so each array keeps its one);
+    // internal values in gpm, %, gfd.
     const auto& pass = w.grdSSPass.grid();
-    const double internal1[] = {22.5, 75, 30, 7, 10, 0, 81, 0, 1};
+    const double internal1[] = {22.5, 75, 30, 7, 10, 0, 6.8, 0, 2};
     for (int row = 1; row <= 9; ++row) {
         EXPECT_EQ(pass.number(PASS_COL_INTERNAL(1), row), internal1[row - 1]) << row;
         EXPECT_EQ(pass.number(PASS_COL_INTERNAL(2), row), row == 9 ? 1.0 : 0.0) << row;
     }
     EXPECT_EQ(pass.number(PASS_COL_INTERNAL(1), PASS_ROW_SPLIT), 0.0);
-    // Display column in m3/hr and lmh: 22.5 x 0.22712 = 5.11, 81 x 1.697674 = 137.51.
+    // Display column in m3/hr and lmh: 22.5 x 0.22712 = 5.11, 6.8 x 1.697674 = 11.56.
     EXPECT_EQ(pass.number(1, PASS_ROW_PERMEATE), 5.11);
-    EXPECT_EQ(pass.number(1, PASS_ROW_AVG_FLUX), 137.51);
+    EXPECT_EQ(pass.number(1, PASS_ROW_AVG_FLUX), 11.56);
     EXPECT_EQ(pass.text(PASS_COL_UNIT, PASS_ROW_PERMEATE), "m3/hr");
     EXPECT_EQ(pass.text(PASS_COL_UNIT, PASS_ROW_AVG_FLUX), "lmh");
     EXPECT_TRUE(pass.isColumnHidden(2));
@@ -93,14 +95,18 @@ TEST_F(DesignWindowLoad, FillsEveryTabWithItsDefaults) {
     EXPECT_TRUE(pass.isLocked(1, PASS_ROW_SPLIT));
     EXPECT_FALSE(pass.isLocked(1, PASS_ROW_RECOVERY));
     EXPECT_TRUE(pass.isRowHidden(PASS_ROW_FEED_FOR_CONV));
-    EXPECT_EQ(pass.text(1, PASS_ROW_ARRAY_COUNT), "1");
+    EXPECT_EQ(pass.text(1, PASS_ROW_ARRAY_COUNT), "2");
     EXPECT_EQ(gstrArrayCntList, "1\t2\t3\t4\t5\t6\t");
     EXPECT_EQ(gstrHybridCntList, "1\t2\t3\t");
     EXPECT_EQ(w.txtPassQty.text(), "1");
     EXPECT_EQ(w.txtSysTemp.text(), "25.00"); // "##.0" at the defaults, "##0.00" after the unit choice
     for (auto* table : {&w.grdSSArray[1], &w.grdSSHybrid[1], &w.grdSSArray[2], &w.grdSSHybrid[2]}) {
         const auto& t = table->grid();
-        EXPECT_EQ(t.columnCount(), 1);
+        const bool pass1 = table == &w.grdSSArray[1] || table == &w.grdSSHybrid[1];
+        EXPECT_EQ(t.columnCount(), pass1 ? 2 : 1);
+        if (pass1) {
+            EXPECT_EQ(t.text(1, ARRAY_ROW_ELEMENTS), "6");
+        }
         EXPECT_EQ(t.text(1, ARRAY_ROW_MODEL), "QV8040-HA"); // catalogue row 11
         EXPECT_TRUE(t.isLocked(1, ARRAY_ROW_BOOST_PRESS));
         EXPECT_EQ(t.number(1, ARRAY_ROW_BOOST_PRESS), 0.0);

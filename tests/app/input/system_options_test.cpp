@@ -116,7 +116,7 @@ TEST_F(SystemOptions, PassTipsShowTheInternalValues) {
     } cases[] = {{PASS_ROW_FEED, "GPM : 133.33"},
                  {PASS_ROW_BLENDING, "GPM : 0"},
                  {PASS_ROW_AVG_FLUX, "gfd : " + pass().text(PASS_COL_INTERNAL(1), PASS_ROW_AVG_FLUX)},
-                 {PASS_ROW_ARRAY_COUNT, "1"},
+                 {PASS_ROW_ARRAY_COUNT, pass().text(1, PASS_ROW_ARRAY_COUNT)},
                  {PASS_ROW_RECOVERY, ""}};
     for (const auto& c : cases) {
         platform::TipRequest tip;
@@ -130,6 +130,7 @@ TEST_F(SystemOptions, PassTipsShowTheInternalValues) {
 // counts the hybrid kinds.
 TEST_F(SystemOptions, HybridShowsTheKindsAndCountsThem) {
     w().chkSystem[7].setChecked(false);
+    type(pass(), 1, PASS_ROW_ARRAY_COUNT, "1");
     arrays(1).setActiveCell(1, ARRAY_ROW_KINDS);
     ASSERT_TRUE(arrays(1).userPickComboItem(1));
     ASSERT_TRUE(w().chkSystem[10].enabled());

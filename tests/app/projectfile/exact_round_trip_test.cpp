@@ -119,16 +119,21 @@ public:
         ASSERT_EQ(gstrFileName, file);
     }
 
+    // The file as saved, as an opened project saves it again: a loaded case has Auto Design Array off.
+    std::string asAnOpenedProjectSavesIt(const std::string& file) {
+        std::string saved = readFile(file);
+        for (std::size_t at = saved.find("MCK00007=1"); at != std::string::npos;
+             at = saved.find("MCK00007=1", at))
+            saved[at + 9] = '0';
+        return saved;
+    }
+
     std::map<std::string, std::string> tabs_;
 };
 
 struct Plant {
     const char* name;
     std::function<void(ExactRoundTrip&)> build;
-    // Two feeds are blended by their flows in gpm, which the file does not keep: they come back from the
-    // rounded flows shown, and the last digits of the blend's figures with them. Right after start-up the
-    // arrays are the defaults' until the design first runs, which a case switch or an Open sets off.
-    bool exactResults = true;
     // Typed into the window as the program starts, without File New first.
     bool fromStartUp = false;
 };
@@ -151,25 +156,17 @@ TEST_P(Plants, ComeBackExactly) {
     const std::string file = project("plant.zok3");
     services.fileDialogs.queueSave(file);
     w().cmdPJT_Click(0);
-    std::string saved = readFile(file);
-    // A loaded case has Auto Design Array off.
-    for (std::size_t at = saved.find("MCK00007=1"); at != std::string::npos;
-         at = saved.find("MCK00007=1", at))
-        saved[at + 9] = '0';
+    const std::string saved = asAnOpenedProjectSavesIt(file);
 
     open(file);
     EXPECT_EQ(feedTab(), tabs_[std::to_string(cases)]) << "the last case, as the Open shows it";
-    if (GetParam().exactResults) {
-        EXPECT_EQ(result(), results[0]);
-    }
+    EXPECT_EQ(result(), results[0]);
     w().cmdPJT_Click(0);
     EXPECT_EQ(readFile(file), saved);
     for (int c = 1; c <= cases; ++c) {
         switchTo(c);
         EXPECT_EQ(feedTab(), tabs_[std::to_string(c)]) << "case " << c << " after opening";
-        if (GetParam().exactResults) {
-            EXPECT_EQ(result(), results[static_cast<std::size_t>(c)]) << "case " << c;
-        }
+        EXPECT_EQ(result(), results[static_cast<std::size_t>(c)]) << "case " << c;
     }
 }
 
@@ -183,7 +180,7 @@ const Plant kPlants[] = {
          t.enter(t.w().txtTemp[1], "18");
          t.typed();
      },
-     false, true},
+     true},
     {"IonAnalysisThreeCasesAt25And20And15Degrees",
      [](ExactRoundTrip& t) {
          t.analysis(1, kBrackish);
@@ -260,8 +257,7 @@ const Plant kPlants[] = {
          t.addCase();
          t.enter(w.txtTemp[2], "30");
          t.typed();
-     },
-     false},
+     }},
 };
 
 // One element kind chosen for an array that a file brought with two resets it as in a new project: its
@@ -294,6 +290,24 @@ TEST_F(ExactRoundTrip, OneKindForALoadedHybridArrayResetsItAsInANewProject) {
     EXPECT_EQ(state(), twoKinds) << "as the file gave it";
     pickKinds(1);
     EXPECT_EQ(state(), oneKind);
+}
+
+// A case stored before the scaling calculation ran after a pH change (here by "+", and by Save itself)
+// keeps the scaling target pH that calculation would write, which the opened project runs: saved again
+// with no edit, the file is the same.
+TEST_F(ExactRoundTrip, TheScalingTargetPhStoredIsTheOneAnOpenedProjectWrites) {
+    newProject();
+    analysis(1, kBrackish);
+    enter(w().txtFeedpH[1], "7.4");
+    addCase();
+    enter(w().txtFeedpH[1], "7.8");
+    const std::string file = project("scaling.zok3");
+    services.fileDialogs.queueSave(file);
+    w().cmdPJT_Click(0);
+    const std::string saved = asAnOpenedProjectSavesIt(file);
+    open(file);
+    w().cmdPJT_Click(0);
+    EXPECT_EQ(readFile(file), saved);
 }
 
 INSTANTIATE_TEST_SUITE_P(Saved, Plants, ::testing::ValuesIn(kPlants),

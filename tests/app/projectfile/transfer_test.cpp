@@ -110,11 +110,12 @@ TEST_F(Transfer, StoredValuesThatFitNoControlLeaveItAsItWas) {
     store().setText(1, CASE_ROW_PASS(1, PASS_ROW_ARRAY_COUNT), "9");
     store().setText(1, CASE_ROW_PASS(1, PASS_ROW_RECOVERY), "seventy");
     const std::string recovery = w().grdSSPass.grid().text(1, PASS_ROW_RECOVERY);
+    const std::string arrays = w().grdSSPass.grid().text(1, PASS_ROW_ARRAY_COUNT);
     mCaseToForm(1);
     EXPECT_EQ(w().cboDoChem.listIndex(), 1);
     EXPECT_TRUE(w().chkScale[0].isChecked());
     EXPECT_EQ(w().txtPassQty.text(), "1");
-    EXPECT_EQ(w().grdSSPass.grid().text(1, PASS_ROW_ARRAY_COUNT), "1");
+    EXPECT_EQ(w().grdSSPass.grid().text(1, PASS_ROW_ARRAY_COUNT), arrays);
     EXPECT_EQ(w().grdSSPass.grid().text(1, PASS_ROW_RECOVERY), recovery);
 
     // The grey state of a check box is a state like the others.
