@@ -63,9 +63,9 @@ void temperatureFollowUp(frmSubMain& w, int feed) {
     copyTemperature(w.txtTemp[0], w.txtSysTemp);
     for (int g = 0; g <= 2; ++g)
         feedChemistry(w, g);
-    // Two feeds: the total's water is their mixture, whose pH and carbonate depend on each feed's
-    // temperature and on the total's.
-    if (feedvalues::boxNumber(w.txtFeedQty) == 2) gCalcIon::mRecalcFeedWater();
+    // Two feeds: the total's water is their mixture, blended again from the feeds' carbonate at their new
+    // temperatures; its pH and carbonate depend on each feed's temperature and on the total's.
+    if (feedvalues::boxNumber(w.txtFeedQty) == 2) gCalcIon::mBlendFeedSources(1);
 }
 
 } // namespace app::feedtotals

@@ -235,6 +235,16 @@ TEST_F(FeedTab, TheTotalsPhIsTheMixedWatersPh) {
     const double blendCo2 = total.numberOr(IONS_COL_BLEND, ION_CO2, -1);
     EXPECT_NEAR(total.numberOr(IONS_COL_MGL, ION_CO2, -1), blendCo2, 0.1 * blendCo2);
 
+    // A feed at a new temperature has new carbonate: the blend follows it, and the total's pH with it.
+    w().sstFeed.userPickTab(2);
+    ASSERT_TRUE(enter(w().txtTemp[2], "35"));
+    const auto co2 = [&](int feed) {
+        return window().grdSSIons[feed].grid().numberOr(IONS_COL_MGL, ION_CO2, -1);
+    };
+    EXPECT_NEAR(total.numberOr(IONS_COL_BLEND, ION_CO2, -1), (co2(1) + co2(2)) / 2,
+                0.0051); // cells shown to two decimals
+    EXPECT_NE(w().txtFeedpH[0].text(), shown);
+
     w().udcFeed.userDown();
     EXPECT_EQ(w().txtFeedpH[0].text(), "7.4");
 }
