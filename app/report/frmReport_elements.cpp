@@ -140,7 +140,7 @@ private:
         text(1, kOsmPress, labels_("RB040", "Osm.") + lineBreak + labels_("RB053", "Press."));
     }
 
-    // What an array row and an element row both print, from the figures the result window shows.
+    // What an array row, an element row and the total row print, from the figures the result window shows.
     template <class Figures> void flowsAndQuality(int row, const Figures& f) {
         text(row, kFeedFlow, num(flow(f.feedGpm), 2));
         text(row, kPermFlow, num(flow(f.permeateGpm), 2));
@@ -190,13 +190,7 @@ private:
         text(totalRow_, kNumber, labels_("RB047", "Total"));
         text(totalRow_, kFeedPress, num(firstFeedPress_, 2));
         text(totalRow_, kPressDrop, num(sumDrop_, 2));
-        text(totalRow_, kFeedFlow, num(flow(f.feedGpm), 2));
-        text(totalRow_, kPermFlow, num(flow(f.permeateGpm), 2));
-        text(totalRow_, kRecovery, num(f.recoveryPct, 2));
-        text(totalRow_, kFlux, num(toDisplay(gUnit::kFlux, f.fluxGfd), 2));
-        text(totalRow_, kFeedTds, num(f.feedTds, 1));
-        text(totalRow_, kPermTds, num(f.permeateTds, 2));
-        text(totalRow_, kConcPol, num(f.polarisation, 3));
+        flowsAndQuality(totalRow_, f);
         text(totalRow_, kOsmPress, num(passOsm_, 3));
 
         // The product: pass 1's permeate after the split on pass 1's page of a split design, else the
