@@ -1,0 +1,156 @@
+// One stream, one figure: every view that prints a figure of the same stream prints the same one. A split
+// design with boron: the pass-1 permeate, array 1's permeate and every element against its array, in the
+// result window's pass tables and diagram tips and the English report's element table and water-quality
+// page.
+#include "app/engine/engine_globals.h"
+#include "app/results/gDisplay.h"
+#include "app/results/result_rows.h"
+#include "platform/base/number_parse.h"
+#include "platform/base/rounding.h"
+#include "tests/app/report/quality_fixture.h"
+#include "tests/app/report/report_sections_fixture.h"
+
+#include <string>
+
+namespace report_test {
+namespace {
+
+using namespace app::tables;
+
+double number(const std::string& text) {
+    return platform::toNumber(text).value_or(-1e9);
+}
+
+// A stream of the diagram as its tip shows it: "Flow : f,   \rTDS : t,   \rPress : p".
+struct Tip {
+    double flow = 0, tds = 0;
+    std::string tdsText;
+};
+
+// Brackish well water with boron: 1.5 mg/L of total boron, 1.45 of it boric acid at the feed's pH.
+IonAnalysis boronWater() {
+    IonAnalysis mg = kWellWater;
+    mg[ION_B] = 1.5;
+    mg[ION_BOH3] = 1.45;
+    return mg;
+}
+
+class StreamAgreement : public ReportSectionTest {
+public:
+    void project(int passes) {
+        design().cmdPJT_Click(1);
+        ASSERT_TRUE(services.messageBoxes.shown().empty()) << messages();
+        ASSERT_EQ(gReport::mProjectionPasses(), passes);
+        report().vp2.startDoc();
+        report().BuildProjectionResults2(passes);
+        report().BuildWaterQuality2(passes);
+    }
+
+    Tip tip(const std::string& tag) {
+        auto& positions = result().lblPos;
+        for (int n = 1; n <= positions.ubound(); ++n) {
+            if (!positions.exists(n) || positions[n].tag().rfind(tag, 0) != 0) continue;
+            const std::string text = positions[n].tipText();
+            const std::size_t flow = text.find("Flow : ") + 7, tds = text.find("TDS : ") + 6;
+            Tip t;
+            t.flow = number(text.substr(flow, text.find(",   ", flow) - flow));
+            t.tdsText = text.substr(tds, text.find(",   ", tds) - tds);
+            t.tds = number(t.tdsText);
+            return t;
+        }
+        ADD_FAILURE() << "no position tagged " << tag;
+        return {};
+    }
+
+    // The report's projection tables of a pass: summary, array table, element table.
+    const TableBlock& summary(int pass) { return *tablesOf(report().vp2)[3 * pass - 3]; }
+    const TableBlock& elementTable(int pass) { return *tablesOf(report().vp2)[3 * pass - 1]; }
+    // The value beside a label of the summary, in either half.
+    std::string summaryValue(int pass, const std::string& label) {
+        const TableBlock& t = summary(pass);
+        for (int r = 1; r <= t.rows; ++r)
+            for (int c : {1, 4})
+                if (t.cell(r, c).text == label) return t.cell(r, c + 1).text;
+        ADD_FAILURE() << label;
+        return {};
+    }
+    // The water-quality table of a pass (one table per pass up to three stages).
+    const TableBlock& qualityTable(int pass) {
+        return *sectionTables(report().vp2, "< Water Quality Details >")[static_cast<std::size_t>(pass - 1)];
+    }
+    static int rowLabelled(const TableBlock& t, const std::string& label) {
+        for (int r = 1; r <= t.rows; ++r)
+            if (t.cell(r, 1).text == label) return r;
+        return 0;
+    }
+    static int columnHeaded(const TableBlock& t, int row, const std::string& head) {
+        for (int c = 1; c <= t.cols; ++c)
+            if (t.cell(row, c).text == head) return c;
+        ADD_FAILURE() << head;
+        return 0;
+    }
+    const platform::Grid& totals() { return result().grdSSPassRes[0].grid(); }
+    const platform::Grid& arrayRows(int pass) { return result().grdSSPassRes[pass].grid(); }
+};
+
+// Element table columns of the report: feed flow, permeate flow, feed TDS, permeate TDS.
+constexpr int kFeedFlow = 4, kPermFlow = 5, kFeedTds = 8, kPermTds = 9;
+
+TEST_F(StreamAgreement, SplitDesignWithBoronGivesEachStreamOneTds) {
+    engine_test::DesignPlan plan = engine_test::brackishDesign();
+    plan.passes.push_back(engine_test::PassPlan{80, {{"QV8040-LPA", 3, 6}}});
+    plan.splitGpm = 40;
+    enterWithIons(plan, boronWater());
+    project(2);
+    gDisplay::mShowPass(1);
+
+    // The pass-1 permeate before the split: the totals row, the report's element table and summary, the
+    // water-quality page's total and the diagram's two streams it leaves by (the split and the rest).
+    const std::string permeate = totals().displayText(PASSRES_COL_PERM_TDS, 1);
+    const TableBlock& elements = elementTable(1);
+    const int totalRow = rowLabelled(elements, "Total");
+    ASSERT_GT(totalRow, 0);
+    EXPECT_EQ(number(elements.cell(totalRow, kPermTds).text), number(permeate));
+    const TableBlock& quality = qualityTable(1);
+    const int tdsRow = rowLabelled(quality, "TDS");
+    ASSERT_GT(tdsRow, 0);
+    EXPECT_EQ(number(quality.cell(tdsRow, columnHeaded(quality, 2, "Total")).text), number(permeate));
+    const Tip rest = tip("1I"), split = tip("2S");
+    ASSERT_GT(split.flow, 0);
+    // Mixed from two-decimal figures: within a hundredth.
+    EXPECT_NEAR((rest.flow * rest.tds + split.flow * split.tds) / (rest.flow + split.flow), number(permeate),
+                0.01);
+
+    // Array 1's permeate: the split (the water-quality page's "front") and the rest ("back").
+    const Tip back = tip("1P1");
+    const double front = number(quality.cell(tdsRow, columnHeaded(quality, 3, "front")).text);
+    EXPECT_EQ(number(quality.cell(tdsRow, columnHeaded(quality, 3, "back")).text), back.tds);
+    EXPECT_NEAR((split.flow * front + back.flow * back.tds) / (split.flow + back.flow),
+                number(arrayRows(1).displayText(PASSRES_COL_PERM_TDS, 1)), 0.01);
+
+    // Every array of both passes against its elements: its feed is its first element's, its permeate
+    // the mix of its elements' (the report prints feed TDS with one decimal, the rest with two).
+    for (int pass = 1; pass <= 2; ++pass) {
+        SCOPED_TRACE(pass);
+        const TableBlock& table = elementTable(pass);
+        int row = 3;
+        const int arrays = static_cast<int>(plan.passes[static_cast<std::size_t>(pass - 1)].arrays.size());
+        for (int a = 1; a <= arrays; ++a) {
+            SCOPED_TRACE(a);
+            const int count = plan.passes[static_cast<std::size_t>(pass - 1)].arrays[a - 1].elements;
+            EXPECT_EQ(table.cell(row, kFeedTds).text, table.cell(row + 1, kFeedTds).text);
+            double flow = 0, salt = 0;
+            for (int e = 1; e <= count; ++e) {
+                flow += number(table.cell(row + e, kPermFlow).text);
+                salt +=
+                    number(table.cell(row + e, kPermFlow).text) * number(table.cell(row + e, kPermTds).text);
+            }
+            // Two-decimal flows and TDS of six elements: within two hundredths.
+            EXPECT_NEAR(salt / flow, number(table.cell(row, kPermTds).text), 0.02);
+            row += count + 1;
+        }
+    }
+}
+
+} // namespace
+} // namespace report_test
