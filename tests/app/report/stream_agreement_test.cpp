@@ -1,7 +1,8 @@
 // One stream, one figure: every view that prints a figure of the same stream prints the same one. A split
-// design with boron: the pass-1 permeate, array 1's permeate and every element against its array, in the
-// result window's pass tables and diagram tips and the English report's element table and water-quality
-// page.
+// design with boron (the pass-1 permeate, array 1's permeate and every element against its array) and
+// doses before both passes (each pass's rejection, against the feed its membranes get), in the result
+// window's pass data, pass tables and diagram tips and the English report's summary, element table and
+// water-quality page.
 #include "app/engine/engine_globals.h"
 #include "app/results/gDisplay.h"
 #include "app/results/result_rows.h"
@@ -10,6 +11,7 @@
 #include "tests/app/report/quality_fixture.h"
 #include "tests/app/report/report_sections_fixture.h"
 
+#include <cmath>
 #include <string>
 
 namespace report_test {
@@ -111,6 +113,7 @@ TEST_F(StreamAgreement, SplitDesignWithBoronGivesEachStreamOneTds) {
     const int totalRow = rowLabelled(elements, "Total");
     ASSERT_GT(totalRow, 0);
     EXPECT_EQ(number(elements.cell(totalRow, kPermTds).text), number(permeate));
+    EXPECT_EQ(number(summaryValue(1, "Permeate TDS")), number(permeate));
     const TableBlock& quality = qualityTable(1);
     const int tdsRow = rowLabelled(quality, "TDS");
     ASSERT_GT(tdsRow, 0);
@@ -149,6 +152,39 @@ TEST_F(StreamAgreement, SplitDesignWithBoronGivesEachStreamOneTds) {
             EXPECT_NEAR(salt / flow, number(table.cell(row, kPermTds).text), 0.02);
             row += count + 1;
         }
+    }
+}
+
+TEST_F(StreamAgreement, DosesBeforeBothPassesGiveEachPassOneRejection) {
+    // 32 % HCl before pass 1 (the scaling tab's adjusted water), 50 % NaOH to pH 8.5 before pass 2.
+    engine_test::DesignPlan plan = engine_test::brackishDesign();
+    plan.passes.push_back(engine_test::PassPlan{80, {{"QV8040-LPA", 3, 6}}});
+    enterWithIons(plan, boronWater());
+    app::frmSubMain& d = design();
+    const double adjusted[][2] = {{1, 6.5}, {6, 150}, {7, 0.05}, {8, 80}}; // pH, HCO3, CO3, CO2
+    for (const auto& [row, value] : adjusted)
+        d.grdSSScale.grid().setNumber(SCALE_COL_ADJUSTED, static_cast<int>(row), value);
+    tick(d.chkScale[1], true);
+    d.cboDoChem.setListIndex(1);
+    d.txtChemDoRate.setText("40");
+    d.txtChemConce.setText("32");
+    tick(d.chkSystem[5], true);
+    d.cboSysChem[0].setListIndex(2);
+    d.txtSys2ndAdjusted.setText("8.5");
+    d.txtSys2ndConc.setText("50");
+    project(2);
+    for (int pass = 1; pass <= 2; ++pass) {
+        SCOPED_TRACE(pass);
+        gDisplay::mShowPass(pass);
+        const std::string rejection = totals().displayText(PASSRES_COL_REJECTION, 1);
+        EXPECT_EQ(result().lblPassRes[22].caption(), rejection);
+        EXPECT_EQ(number(summaryValue(pass, "Salt rejection")), number(rejection));
+        // Against the feed the membranes get, which the dose made another water than the pass's raw one.
+        const double feed = number(totals().displayText(PASSRES_COL_FEED_TDS, 1));
+        EXPECT_GT(std::abs(feed - number(result().lblPassRes[2].caption())), 1.0);
+        // From two-decimal TDS: within a hundredth.
+        EXPECT_NEAR(number(rejection),
+                    100 * (1 - number(totals().displayText(PASSRES_COL_PERM_TDS, 1)) / feed), 0.01);
     }
 }
 
