@@ -1,8 +1,9 @@
 // One stream, one figure: every view that prints a figure of the same stream prints the same one. A split
-// design with boron (the pass-1 permeate, array 1's permeate and every element against its array) and
-// doses before both passes (each pass's rejection, against the feed its membranes get), in the result
-// window's pass data, pass tables and diagram tips and the English report's summary, element table and
-// water-quality page.
+// design with boron (the pass-1 permeate, array 1's permeate and every element against its array), doses
+// before both passes (each pass's rejection, against the feed its membranes get) and an array recycle
+// (the last array's concentrate, the recycle drawn from it and array 1's feed), in the result window's
+// pass data, system data, pass tables and diagram tips and the English report's summary, element table
+// and water-quality page.
 #include "app/engine/engine_globals.h"
 #include "app/results/gDisplay.h"
 #include "app/results/result_rows.h"
@@ -185,6 +186,66 @@ TEST_F(StreamAgreement, DosesBeforeBothPassesGiveEachPassOneRejection) {
         // From two-decimal TDS: within a hundredth.
         EXPECT_NEAR(number(rejection),
                     100 * (1 - number(totals().displayText(PASSRES_COL_PERM_TDS, 1)) / feed), 0.01);
+    }
+}
+
+TEST_F(StreamAgreement, ArrayRecycleIsDrawnFromTheConcentrateItsViewsShow) {
+    // Array 2's concentrate back to array 1's feed: a small share of it, and most of it, which takes
+    // the recycle many array passes to settle once the pressure has.
+    for (double recycleGpm : {30.0, 90.0}) {
+        SCOPED_TRACE(recycleGpm);
+        engine_test::DesignPlan plan = engine_test::brackishDesign();
+        engine_test::PassPlan& pass = plan.passes[0];
+        pass.recycleFrom = 2;
+        pass.recycleTo = 1;
+        pass.recycleGpm = recycleGpm;
+        enterWithIons(plan, kWellWater);
+        project(1);
+        const platform::Grid& errors = design().grdSSError.grid();
+        for (int r = 1; r <= errors.rowCount(); ++r)
+            EXPECT_EQ(errors.text(1, r).rfind("CALC_", 0), std::string::npos) << errors.text(1, r);
+        gDisplay::mShowPass(1);
+
+        // The last array's concentrate: its row and the totals row, the pass data, the system data and the
+        // diagram's concentrate and recycle, to the last printed digit.
+        const std::string concentrate = totals().displayText(PASSRES_COL_CONC_TDS, 1);
+        EXPECT_EQ(arrayRows(1).displayText(PASSRES_COL_CONC_TDS, 2), concentrate);
+        EXPECT_EQ(result().lblPassRes[20].caption(), concentrate);
+        EXPECT_EQ(result().lblSysRes[8].caption(), concentrate);
+        const Tip drawn = tip("1R"), leaving = tip("1C2");
+        EXPECT_EQ(drawn.tdsText, concentrate);
+        EXPECT_EQ(leaving.tdsText, concentrate);
+        // The report prints it with one decimal, in its summary and on its water-quality page.
+        const TableBlock& quality = qualityTable(1);
+        const std::string stage2 =
+            quality.cell(rowLabelled(quality, "TDS"), columnHeaded(quality, 2, "Stage2")).text;
+        EXPECT_EQ(summaryValue(1, "Concentrate TDS"), stage2);
+        EXPECT_NEAR(number(stage2), number(concentrate), 0.05);
+        // Every ion of the recycle is the concentrate's, at the two decimals the ion tables show.
+        const platform::Grid& streams = design().grdSSpMain.grid();
+        const platform::Grid& arrays = design().grdSSpArray.grid();
+        for (int ion = 1; ion <= ION_COUNT; ++ion) {
+            const double shown = platform::roundHalfEven(arrays.numberOr(STREAM_COL_CONC(2), ion, 0), 2);
+            EXPECT_EQ(platform::roundHalfEven(streams.numberOr(MAIN_COL_RECYC(1), ion, 0), 2), shown) << ion;
+            EXPECT_EQ(platform::roundHalfEven(streams.numberOr(MAIN_COL_PASS_CONC(1), ion, 0), 2), shown)
+                << ion;
+        }
+        // Its flows: what the array gives (totals row and pass data) and what leaves the plant once the
+        // recycle is drawn off (system data and diagram).
+        EXPECT_EQ(result().lblPassRes[19].caption(), totals().displayText(PASSRES_COL_CONC, 1));
+        EXPECT_NEAR(number(result().lblSysRes[7].caption()) + drawn.flow,
+                    number(totals().displayText(PASSRES_COL_CONC, 1)), 0.0101);
+        EXPECT_NEAR(leaving.flow, number(result().lblSysRes[7].caption()), 0.0101);
+        EXPECT_EQ(drawn.flow, number(result().lblPassRes[30].caption()));
+
+        // Array 1's feed is the mix of the two streams the diagram shows entering it.
+        const Tip before = tip("1F2"), fed = tip("1F3");
+        EXPECT_NEAR(before.flow + drawn.flow, fed.flow, 0.0101);
+        // Mixed from two-decimal figures: within a hundredth.
+        EXPECT_NEAR((before.flow * before.tds + drawn.flow * drawn.tds) / (before.flow + drawn.flow), fed.tds,
+                    0.01);
+        EXPECT_EQ(fed.tdsText, arrayRows(1).displayText(PASSRES_COL_FEED_TDS, 1));
+        EXPECT_EQ(fed.tdsText, result().lblPassRes[11].caption());
     }
 }
 
