@@ -96,8 +96,8 @@ public:
     const platform::Grid& arrayRows(int pass) { return result().grdSSPassRes[pass].grid(); }
 };
 
-// Element table columns of the report: feed flow, permeate flow, feed TDS, permeate TDS.
-constexpr int kFeedFlow = 4, kPermFlow = 5, kFeedTds = 8, kPermTds = 9;
+// Element table columns of the report: permeate flow, feed TDS, permeate TDS.
+constexpr int kPermFlow = 5, kFeedTds = 8, kPermTds = 9;
 
 TEST_F(StreamAgreement, SplitDesignWithBoronGivesEachStreamOneTds) {
     engine_test::DesignPlan plan = engine_test::brackishDesign();
