@@ -382,14 +382,20 @@ void mResultWaterChem(int passes, int arrays1, int arrays2) {
     const int records = arrays1 + arrays2;
     for (int c = 1; c <= 3 * records; ++c)
         streamChemistry(arrayTable(), c, true);
+    // The vessels and elements show the TDS every other stream shows, the sum of the analysed ions; the
+    // membrane model's own sum served the iteration. A stream without flow keeps the model's TDS: an
+    // element that made no permeate still holds the ions of the one before it. Without an ion analysis
+    // the typed TDS stands.
+    const bool sumIons = ionAnalysis();
+    auto withFlow = [](const platform::Grid& t, int c) { return t.numberOr(c, ROW_FLOW, 0.0) > 0.0; };
     for (int p = 1; p <= passes; ++p) {
         forEachRecordColumn(arrays1, p, p == 1 ? arrays1 : arrays2, [&](int, int v, int e0, int n) {
             if (v <= 0) return;
             for (int c = STREAM_COL_FEED(v); c <= STREAM_COL_CONC(v); ++c)
-                streamChemistry(vesselTable(), c, false);
+                streamChemistry(vesselTable(), c, sumIons && withFlow(vesselTable(), c));
             if (e0 <= 0) return;
             for (int c = STREAM_COL_FEED(e0); c <= STREAM_COL_CONC(e0 + n - 1); ++c)
-                streamChemistry(elementTable(), c, false);
+                streamChemistry(elementTable(), c, sumIons && withFlow(elementTable(), c));
         });
     }
 

@@ -91,6 +91,11 @@ void mArrayCalc(int arrayRecord) {
 
 namespace {
 
+// How close the recycle mixed into its target must come to the concentrate it is drawn from (TDS ratio
+// less 1), and how many array passes may be spent on that once the pass has converged otherwise.
+constexpr double RECYCLE_SAME_STREAM_TOL = 1e-10;
+constexpr int RECYCLE_SETTLING_PASSES = 500;
+
 struct RecycleState {
     bool valid = false;
     int from = 0, to = 0;
@@ -98,15 +103,17 @@ struct RecycleState {
     double mixedGpm = 0;   // mixed into the target array in the last array pass
     double takenGpm = 0;   // taken off the source array's concentrate in the last array pass
     bool overflow = false; // the source concentrate was smaller than the recycle asked for
+    double offBy = 0;      // how far the stream mixed in was from the concentrate, as a TDS ratio less 1
     Column stream{};       // the recycle column of the pass
-    Column mixed{};        // the stream as it was mixed into the target in the last array pass
 };
 
 // Renews the recycle stream from the source array's concentrate; true when it counts as settled.
 bool settleRecycle(RecycleState& rc, const Column& conc, double tolerance) {
     const double c = conc[ROW_TDS];
+    rc.offBy = 0.0;
     if (c == 0.0) return true;
     const double ratio = rc.stream[ROW_TDS] / c;
+    rc.offBy = std::abs(ratio - 1.0);
     if (ratio >= 1.0 - tolerance && ratio <= 1.0 + tolerance) return true;
     const double qc = conc[ROW_FLOW];
     const double qr = rc.requestedGpm;
@@ -132,12 +139,15 @@ void mixInto(Column& work, const Column& other, double otherGpm) {
     work[ROW_FLOW] = total;
 }
 
-// Takes a stream of the given composition out of `from`; the rest keeps the balance of every ion.
-void takeOff(Column& from, const Column& part, double taken) {
-    const double q = from[ROW_FLOW], rest = q - taken;
-    for (int i = 1; i <= ION_COUNT; ++i)
-        from[i] = rest > 0.0 ? std::max((q * from[i] - taken * part[i]) / rest, 0.0) : 0.0;
-    from[ROW_TDS] = rest > 0.0 ? std::max((q * from[ROW_TDS] - taken * part[ROW_TDS]) / rest, 0.0) : 0.0;
+// Draws a part of a stream off it: the part and the rest keep the stream's composition. A rest without
+// flow has none.
+void drawOff(Column& from, double taken) {
+    const double rest = from[ROW_FLOW] - taken;
+    if (rest <= 0.0) {
+        for (int i = 1; i <= ION_COUNT; ++i)
+            from[i] = 0.0;
+        from[ROW_TDS] = 0.0;
+    }
     from[ROW_FLOW] = std::max(rest, 0.0);
 }
 
@@ -170,7 +180,6 @@ double arrayPass(PassRun& run, double arrayDpPsi, double recycleTolerance, bool&
             if (r == 0.0) r = rc.requestedGpm;
             mixInto(work, rc.stream, r);
             rc.mixedGpm = r;
-            rc.mixed = rc.stream;
         }
         rec.state.streams.feed = work;
         Column vesselWork{};
@@ -181,7 +190,7 @@ double arrayPass(PassRun& run, double arrayDpPsi, double recycleTolerance, bool&
             // Water is never created: no more is taken off than the concentrate holds.
             rc.overflow = work[ROW_FLOW] < rc.requestedGpm;
             rc.takenGpm = std::min(rc.mixedGpm, std::max(work[ROW_FLOW], 0.0));
-            takeOff(work, rc.mixed, rc.takenGpm);
+            drawOff(work, rc.takenGpm);
         }
         work[ROW_PRESSURE] -= arrayDpPsi;
         sum += rec.state.streams.perm[ROW_FLOW];
@@ -248,19 +257,15 @@ void closingStages(PassRun& run) {
     // Pass feed as it entered the first array.
     writeColumn(main, MAIN_COL_PASS_FEED(p), first.state.streams.feed, STREAM_ROWS);
 
-    // Recycle stream: the stream the target array was fed in the last array pass, taken off the source
-    // array's concentrate. The source keeps the rest, so that every record balances although the recycle
-    // composition has settled only to its tolerance.
+    // Recycle stream: drawn off the source array's concentrate with its composition, which the stream
+    // mixed into the target array had to the settling tolerance; the source keeps the rest.
     if (rc.valid && rc.mixedGpm > 0.0) {
         const int source = rc.from + run.offset;
         Column conc{};
         readColumn(arrays, STREAM_COL_CONC(source), conc, STREAM_ROWS);
         Column recycled = conc;
-        for (int i = 1; i <= ION_COUNT; ++i)
-            recycled[i] = rc.mixed[i];
-        recycled[ROW_TDS] = rc.mixed[ROW_TDS];
         recycled[ROW_FLOW] = rc.takenGpm;
-        takeOff(conc, recycled, rc.takenGpm);
+        drawOff(conc, rc.takenGpm);
         writeRows(arrays, STREAM_COL_CONC(source), conc, 1, ROW_TDS);
         writeColumn(main, MAIN_COL_RECYC(p), recycled, STREAM_ROWS);
     }
@@ -287,6 +292,10 @@ void mPassCalc(int pass, int arrays) {
     const double arrayDp = data.numberOr(DATA_COL_ENGINE, DATA_ROW_ARRAY_DP, 0.0);
     const double flowTol = data.numberOr(DATA_COL_ENGINE, DATA_ROW_FLOW_TOL, 0.0);
     const double recycleTol = data.numberOr(DATA_COL_ENGINE, DATA_ROW_RECYCLE_TOL, 0.0);
+    // The recycle is one stream with the concentrate it is drawn from, so its composition settles far
+    // below any printed digit; the data file's tolerance tells when the pressure iteration may stop
+    // counting its corrections and only settle the recycle further.
+    const double sameStreamTol = std::min(recycleTol, RECYCLE_SAME_STREAM_TOL);
     const int maxIter = cellInt(data, DATA_COL_ENGINE, DATA_ROW_MAX_ITER).value_or(0);
 
     PassRun run;
@@ -319,22 +328,30 @@ void mPassCalc(int pass, int arrays) {
     double step = pressureStepFactor(p, systemOption(1));
     double lastDirection = 0.0, lastError = HUGE_VAL;
     const int passId = cellInt(mainRes, resCol, RES_ROW_PASS_ID).value_or(p);
+    int counted = 0, settling = 0;
+    bool converged = false; // within the data file's tolerances once
     for (int k = 1;; ++k) {
         bool settled = true;
-        const double sum = arrayPass(run, arrayDp, recycleTol, settled);
+        const double sum = arrayPass(run, arrayDp, sameStreamTol, settled);
         const double pOld = run.passFeed[ROW_PRESSURE];
         const double feedTds = run.passFeed[ROW_TDS];
         const double direction = (target - sum) * run.passFeed[ROW_FLOW];
         const double e = halvedError(target != 0.0 ? std::abs(1.0 - sum / target) : HUGE_VAL);
         if (e < flowTol && settled) break;
+        // Once converged within the data file's tolerances, the further passes only settle the recycle:
+        // they count towards no limit of the pressure iteration, and a recycle that will not settle
+        // further stays as those tolerances accepted it.
+        converged = converged || (e < flowTol && run.recycle.offBy <= recycleTol);
+        if (converged && ++settling > RECYCLE_SETTLING_PASSES) break;
         step = dampedStepFactor(step, {lastDirection, lastError}, {direction, e});
         lastDirection = direction;
         lastError = e;
         const double pNew =
             correctedFeedPressure(pOld, e, step, osmoticAllowancePsi(feedTds, recovery), direction);
+        if (!converged) ++counted;
         // An undefined error means the arrays gave no usable permeate: that is no convergence, and
         // further corrections cannot find one.
-        if (k > maxIter || std::isnan(e)) {
+        if (counted > maxIter || std::isnan(e)) {
             // The streams shown belong to the last array pass, so its pressure stays.
             recordCalcError("CALC_NOT_CONVERGE_ERROR_", passId);
             break;

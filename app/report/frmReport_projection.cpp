@@ -116,10 +116,12 @@ void passSummary(Document& doc, const Labels& labels, int pass, const Projection
     auto pressure = [&](double psi) { return num(toDisplay(gUnit::kPressure, psi), 2); };
     const bool first = pass == 1;
 
-    // Feed and permeate TDS as shown with two decimals; the rejection follows from what is shown.
-    const double feedTds = shownNumber(cellNumber(streams, MAIN_COL_PASS_FEED(pass), ROW_TDS), 2);
-    const double permeateTds = shownNumber(cellNumber(streams, MAIN_COL_PASS_PROD(pass), ROW_TDS), 2);
-    const double rejection = feedTds == 0.0 ? 0.0 : 100 - permeateTds / feedTds * 100;
+    // The pass's feed, permeate and rejection as the result window gives them: the feed its membranes get
+    // and all the permeate they make (with a split, the permeate flow printed below counts the split).
+    const gDisplay::figures::PassFigures made = gDisplay::figures::passFigures(pass);
+    const double feedTds = made.feedTds;
+    const double permeateTds = made.permeateTds;
+    const double rejection = made.rejectionPct;
 
     // With a split, pass 1's permeate is what the pass table asks for plus what the split takes off, and
     // its product is the pass table's permeate; pass 2's are the second pass's permeate and product.
@@ -160,8 +162,8 @@ void passSummary(Document& doc, const Labels& labels, int pass, const Projection
         {labels("RB008", "Flux decline rate"), passValue(PASS_ROW_FLUX_DECLINE), labels("RB009", "%/year")},
         {labels("RB011", "Salt passage increase"), passValue(PASS_ROW_SP_INCREASE),
          labels("RB012", "%/year")},
-        {labels("RB014", "Average permeate flux"),
-         num(toDisplay(gUnit::kFlux, gDisplay::figures::passFigures(pass).fluxGfd), 2), gstrFluxUnit},
+        {labels("RB014", "Average permeate flux"), num(toDisplay(gUnit::kFlux, made.fluxGfd), 2),
+         gstrFluxUnit},
         {labels("RB016", "Feed Osmotic Pressure"),
          pressure(cellNumber(res, RES_COL_PASS(pass), RES_ROW_FEED_OSMO)), gstrPresUnit},
         {labels("RB018", "Concentrate Osmotic Pressure"),

@@ -98,17 +98,17 @@ void mSetPassData(int pass) {
     showRow(w, 16, product);
     showRow(w, 19, streamOf(MAIN_COL_PASS_CONC(pass)));
 
-    // From the TDS as shown; without a raw-water TDS there is no rejection to tell.
-    const double rawTds = shown(raw.tds);
-    w.lblPassRes[22].setCaption(
-        mFormatNumber(rawTds == 0.0 ? 0.0 : 100.0 * (1.0 - shown(permeate.tds) / rawTds)));
+    // The pass's rejection as its totals row and the report give it: against the feed its membranes get
+    // (after the dose before the pass), of all the permeate they make (as the recovery, the split's too).
+    const figures::PassFigures made = figures::passFigures(pass);
+    w.lblPassRes[22].setCaption(mFormatNumber(made.rejectionPct));
 
     for (int row = PASS_ROW_FLUX_DECLINE; row < PASS_ROW_AVG_FLUX; ++row)
         w.lblPassRes[23 + row - PASS_ROW_FLUX_DECLINE].setCaption(
             mFormatNumber(cellValue(passTable, PASS_COL_DISPLAY(pass), row)));
     // The average flux the arrays made, as their rows and the report show it; the pass table's is the
     // design's target.
-    const double fluxShown = toDisplay(gUnit::kFlux, figures::passFigures(pass).fluxGfd);
+    const double fluxShown = toDisplay(gUnit::kFlux, made.fluxGfd);
     w.lblPassRes[23 + PASS_ROW_AVG_FLUX - PASS_ROW_FLUX_DECLINE].setCaption(mFormatNumber(fluxShown));
     writeShown(w.grdSSPassRes[0].grid(), PASSRES_COL_FLUX, 1, fluxShown);
 

@@ -3,6 +3,7 @@
 // summary carries the values the result window shows, and every page's tables stay inside the margins.
 // The pages of both documents are saved as pictures in the test output folder for review.
 #include "app/results/gDisplay.h"
+#include "app/results/result_rows.h"
 #include "platform/qt/printdoc_paint.h"
 #include "platform/qt/qt_services.h"
 #include "tests/app/report/qt_report_fixture.h"
@@ -102,8 +103,12 @@ TEST_P(PdfSectionsTest, SummaryValuesOfTheResultWindowInThePdf) {
         const std::string summary = text.substr(page, end - page);
         gDisplay::mShowPass(p);
         const auto& shown = app::appWindow<app::frmResult>().lblPassRes;
-        for (int label : {11, 12, 14}) // feed TDS, feed pressure, permeate TDS
+        for (int label : {11, 12, 22}) // feed TDS, feed pressure, salt rejection
             EXPECT_NE(summary.find(shown[label].caption()), std::string::npos) << label << "\n" << summary;
+        // The permeate TDS is that of all the pass's permeate, a split's included, as its totals row says.
+        const platform::Grid& totals = app::appWindow<app::frmResult>().grdSSPassRes[0].grid();
+        EXPECT_NE(summary.find(totals.displayText(app::tables::PASSRES_COL_PERM_TDS, 1)), std::string::npos)
+            << summary;
     }
     EXPECT_NE(text.find("System Configuration"), std::string::npos);
     EXPECT_NE(text.find("CHEMICAL CONSUMPTION :"), std::string::npos);
