@@ -186,7 +186,9 @@ void computeElement(const ElementData* data, const ElementConditions& cond, cons
         dp = d.dpCoef * std::pow(std::abs(meanFlow), d.dpAlpha);
         if (!std::isfinite(dp)) dp = 0.0;
     }
-    const double pConc = p > dp ? p - dp : 0.0;
+    // The concentrate leaves at the feed pressure less the drop, below zero too: a pressure that runs
+    // out inside the pass stays visible in the figures, and the run reports it as an error.
+    const double pConc = p - dp;
 
     // Polarisation and salt passage. The salt terms take the water flux the element really has (after
     // the pressure drop and both back pressures), so a back pressure raises the permeate salinity.

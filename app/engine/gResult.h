@@ -52,6 +52,11 @@ void mForgetIonFigures(int passes);
 // Appends a calculation error code to the error table and raises the pass's flag in the message table.
 void recordCalcError(std::string_view codeStem, int passId);
 
+// A pass whose feed pressure does not carry its concentrate to its end: the pass's code
+// "CALC_PRESSURE_RUN_OUT_ERROR_PASSn" in the error table and the pass's pressure row of the message
+// table raised.
+void recordPressureRunOut(int passId);
+
 // A projection refused before anything was computed: the pass's code "CALC_NOT_CONVERGE_ERROR_PASSn"
 // (the code of a pass without elements) in column 1 of a new error-table row and the key of the message
 // shown ("RMSG310"; empty when the step showed its own) in column 2; the pass's flag is raised.

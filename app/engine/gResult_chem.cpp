@@ -135,6 +135,26 @@ template <class F> void forEachRecordColumn(int arrays1, int pass, int arrays, F
     }
 }
 
+// True when an array's or an element's feed or concentrate pressure of the pass is below zero, as the
+// engine computed it or as it is shown with the pass's TDS term: the feed pressure did not carry the
+// concentrate to the end of the pass.
+bool pressureRunsOut(int arrays1, int pass, int arrays, double termPsi) {
+    bool out = false;
+    const auto check = [&](const platform::Grid& t, int col) {
+        const double shownPsi = t.numberOr(col, ROW_PRESSURE, 0.0);
+        out = out || shownPsi < 0.0 || shownPsi - termPsi < 0.0;
+    };
+    forEachRecordColumn(arrays1, pass, arrays, [&](int k, int v, int e0, int n) {
+        check(arrayTable(), STREAM_COL_FEED(k));
+        check(arrayTable(), STREAM_COL_CONC(k));
+        for (int e = e0; v > 0 && e0 > 0 && e < e0 + n; ++e) {
+            check(elementTable(), STREAM_COL_FEED(e));
+            check(elementTable(), STREAM_COL_CONC(e));
+        }
+    });
+    return out;
+}
+
 void passResults(int passes, int arrays1, int arrays2) {
     platform::Grid& s = mainTable();
     platform::Grid& res = mainResTable();
@@ -175,6 +195,7 @@ void passResults(int passes, int arrays1, int arrays2) {
                 addPressure(elementTable(), STREAM_COL_CONC(e), term);
             }
         });
+        if (pressureRunsOut(arrays1, p, arrays, term)) recordPressureRunOut(p);
     }
 
     // B. Concentrate scaling, osmotic pressures, polarisation and fluxes.

@@ -41,21 +41,31 @@ int appendError(const std::string& text) {
     return row;
 }
 
-// Appends the code of a pass to the error table and raises the pass's flag; the new row's number.
-int recordCode(std::string_view codeStem, int passId) {
-    const int row = appendError(std::string(codeStem) + (passId == 1 ? "PASS1" : "PASS2"));
-    messageTable().setNumber(MSG_COL_FLAG, MSG_ROW_ERROR(passId == 1 ? 1 : 2), 1);
+// The pass a pass id names: 1, or 2 for any other id.
+int passOf(int passId) {
+    return passId == 1 ? 1 : 2;
+}
+
+// Appends the code of a pass to the error table and raises the given message row; the new error-table
+// row's number.
+int recordCode(std::string_view codeStem, int passId, int messageRow) {
+    const int row = appendError(std::string(codeStem) + (passOf(passId) == 1 ? "PASS1" : "PASS2"));
+    messageTable().setNumber(MSG_COL_FLAG, messageRow, 1);
     return row;
 }
 
 } // namespace
 
 void recordCalcError(std::string_view codeStem, int passId) {
-    recordCode(codeStem, passId);
+    recordCode(codeStem, passId, MSG_ROW_ERROR(passOf(passId)));
+}
+
+void recordPressureRunOut(int passId) {
+    recordCode("CALC_PRESSURE_RUN_OUT_ERROR_", passId, MSG_ROW_PRESSURE_ERROR(passOf(passId)));
 }
 
 void recordRefusal(int passId, std::string_view messageKey) {
-    const int row = recordCode("CALC_NOT_CONVERGE_ERROR_", passId);
+    const int row = recordCode("CALC_NOT_CONVERGE_ERROR_", passId, MSG_ROW_ERROR(passOf(passId)));
     if (messageKey.empty()) return;
     platform::Grid& errors = errorTable();
     if (errors.columnCount() < 2) errors.setColumnCount(2);

@@ -3,6 +3,7 @@
 // double-width scripts.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -37,6 +38,17 @@ int mCharWidth(std::string_view character);
 // frmResult's loading; it also hides the window).
 void mApplyMainLanguage();
 void mApplyResultLanguage();
+
+// The texts a language file gives one row of the result window's message table: its message (column
+// 1) and, for the rows that take them from the file, its remark (column 4) and its pass text (column 5).
+struct MessageRowTexts {
+    std::string message;
+    std::optional<std::string> remark;
+    std::optional<std::string> pass;
+};
+MessageRowTexts messageRowTexts(int row, const std::string& languageFile);
+// The English language file of the language folder: the texts of the English report.
+std::string englishLanguageFilePath();
 
 // A hover-button caption: the text followed by one blank for each double-width character in it.
 std::string mPadCaption(std::string_view text);

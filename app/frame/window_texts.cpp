@@ -6,6 +6,7 @@
 #include "app/frame/gLanguage.h"
 #include "app/input/frmSubMain.h"
 #include "app/results/frmResult.h"
+#include "app/tables/design_tables.h"
 
 #include <cstdio>
 #include <string>
@@ -173,21 +174,34 @@ void mApplyResultLanguage() {
                 lang.columnHead(section, "SS5C01", result.grdSSArrRes[table], 11);
 
     platform::Grid& messages = result.grdSSEWMsg.grid();
-    for (int row = 1; row <= 26; ++row)
-        messages.setText(1, row, lang.text(section, familyKey("SS6R", row)));
-    const std::string remark = lang.text(section, "SS6C01");
-    for (int row = 13; row <= 17; ++row) {
-        messages.setText(4, row, remark);
-        messages.setText(4, row + 7, remark);
+    const std::string file = languageFilePath();
+    for (int row = 1; row <= app::tables::MSG_ROWS; ++row) {
+        const MessageRowTexts texts = messageRowTexts(row, file);
+        messages.setText(app::tables::MSG_COL_TEXT, row, texts.message);
+        if (texts.remark) messages.setText(app::tables::MSG_COL_MODEL, row, *texts.remark);
+        if (texts.pass) messages.setText(app::tables::MSG_COL_PASS, row, *texts.pass);
     }
-    messages.setText(5, 1, lang.text(section, "SS6C02"));
-    messages.setText(5, 2, lang.text(section, "SS6C03"));
-    const std::string pass1 = lang.text(section, "SS6C04");
-    const std::string pass2 = lang.text(section, "SS6C05");
-    for (int row = 3; row <= 7; ++row) {
-        messages.setText(5, row, pass1);
-        messages.setText(5, row + 5, pass2);
+}
+
+MessageRowTexts messageRowTexts(int row, const std::string& languageFile) {
+    using namespace app::tables;
+    const Applier lang(languageFile);
+    const char* section = "RESULT SCAN";
+    MessageRowTexts texts;
+    texts.message = lang.text(section, familyKey("SS6R", row));
+    const auto inRows = [row](int first, int count) { return row >= first && row < first + count; };
+    for (int p = 1; p <= MAX_PASSES; ++p) {
+        // The saturation rows are the first five scale rows of a pass; the indices' rows take no remark.
+        if (inRows(MSG_ROW_SCALE_BASE(p), 5)) texts.remark = lang.text(section, "SS6C01");
+        if (row == MSG_ROW_ERROR(p) || row == MSG_ROW_PRESSURE_ERROR(p))
+            texts.pass = lang.text(section, p == 1 ? "SS6C02" : "SS6C03");
+        if (inRows(MSG_ROW_WARN_BASE(p), 5)) texts.pass = lang.text(section, p == 1 ? "SS6C04" : "SS6C05");
     }
+    return texts;
+}
+
+std::string englishLanguageFilePath() {
+    return gstrLangFolder + "English.ini";
 }
 
 } // namespace gLanguage

@@ -4,17 +4,21 @@
 #include "app/engine/engine_globals.h"
 #include "app/engine/engine_tables.h"
 #include "app/frame/app_windows.h"
+#include "app/frame/gLanguage.h"
 #include "app/frame/gUnit.h"
 #include "app/input/frmSubMain.h"
 #include "app/report/frmReport.h"
 #include "app/report/report_sections.h"
 #include "app/results/frmResult.h"
+#include "app/results/gDisplay.h"
 #include "app/results/result_figures.h"
 #include "app/tables/design_tables.h"
 #include "platform/base/number_format.h"
 #include "platform/grid/grid.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 namespace app {
 
@@ -28,16 +32,32 @@ double kgPerDay(double flowGpm, double doseMgL) {
     return flowGpm * doseMgL * 24 / 1000 * gUnit::kM3hrPerGpm;
 }
 
-// Prints the raised rows of a range of the message table, one line each; returns how many.
-int messageLines(report::Document& doc, int firstRow, int lastRow, bool withPass) {
+// The line of a raised row of the message table. The table holds the session's language; the English
+// document takes the row's words from the English language file instead and only its figures, units
+// and models from the table.
+std::string messageLine(const platform::Grid& messages, int row, bool english, bool withPass) {
+    std::string text = messages.text(MSG_COL_TEXT, row);
+    std::string model = messages.text(MSG_COL_MODEL, row);
+    std::string pass = messages.text(MSG_COL_PASS, row);
+    if (english) {
+        gLanguage::MessageRowTexts words =
+            gLanguage::messageRowTexts(row, gLanguage::englishLanguageFilePath());
+        text = std::move(words.message);
+        if (words.remark) model = std::move(*words.remark);
+        if (words.pass) pass = std::move(*words.pass);
+    }
+    std::string line = text + messages.text(MSG_COL_VALUE, row) + messages.text(MSG_COL_UNIT, row) + model;
+    if (withPass) line += " " + pass;
+    return line;
+}
+
+// Prints the raised rows among the given ones, one line each; returns how many.
+int messageLines(report::Document& doc, const std::vector<int>& rows, bool english, bool withPass) {
     const platform::Grid& messages = appWindow<frmResult>().grdSSEWMsg.grid();
     int printed = 0;
-    for (int row = firstRow; row <= lastRow; ++row) {
+    for (int row : rows) {
         if (report::cellNumber(messages, MSG_COL_FLAG, row) != 1.0) continue;
-        std::string line = messages.text(MSG_COL_TEXT, row) + messages.text(MSG_COL_VALUE, row) +
-                           messages.text(MSG_COL_UNIT, row) + messages.text(MSG_COL_MODEL, row);
-        if (withPass) line += " " + messages.text(MSG_COL_PASS, row);
-        doc.paragraph(line);
+        doc.paragraph(messageLine(messages, row, english, withPass));
         ++printed;
     }
     return printed;
@@ -112,7 +132,8 @@ void frmReport::PrintScaleRecommendations(platform::printdoc::Document& document
         document.setTextAlign(0);
         if (appWindow<frmSubMain>().chkIonAnalysis.isChecked()) {
             heading(document, labels("RD010", "< Scale recommendation >"), false);
-            if (messageLines(document, MSG_ROW_SCALE_BASE(1), MSG_ROWS, false) == 0)
+            if (messageLines(document, gDisplay::mMessageRows(gDisplay::MSG_GROUP_SCALE), english, false) ==
+                0)
                 document.paragraph(labels("RD014", "No recommendation."));
         }
         document.setFontBold(true);
@@ -130,11 +151,12 @@ void frmReport::PrintScaleRecommendations(platform::printdoc::Document& document
         document.setFontUnderline(false);
         document.paragraph("");
         heading(document, labels("RD013", "recommendations and Errors :"));
-        if (messageLines(document, MSG_ROW_ERROR(1), MSG_ROW_ERROR(2), true) == 0) {
+        if (messageLines(document, gDisplay::mMessageRows(gDisplay::MSG_GROUP_ERRORS), english, true) == 0) {
             document.paragraph(labels("RD016", "No Error."));
             document.paragraph("");
         }
-        if (messageLines(document, MSG_ROW_WARN_BASE(1), MSG_ROW_SCALE_BASE(1) - 1, true) == 0)
+        if (messageLines(document, gDisplay::mMessageRows(gDisplay::MSG_GROUP_PROJECTION), english, true) ==
+            0)
             document.paragraph(labels("RD014", "No recommendation."));
     });
 }

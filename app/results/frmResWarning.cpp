@@ -4,6 +4,7 @@
 #include "app/frame/gLanguage.h"
 #include "app/frame/hover_buttons.h"
 #include "app/results/frmResult.h"
+#include "app/results/gDisplay.h"
 #include "app/tables/design_tables.h"
 #include "platform/grid/grid.h"
 
@@ -24,10 +25,8 @@ constexpr Twips kLineLeft = 360;
 // The lines of one box: the raised rows of its rows, or the one line that says there are none.
 std::vector<std::string> boxLines(int box) {
     const platform::Grid& messages = appWindow<frmResult>().grdSSEWMsg.grid();
-    const int first = box == 0 ? 1 : box == 1 ? 3 : 13;
-    const int last = box == 0 ? 2 : box == 1 ? 12 : 26;
     std::vector<std::string> lines;
-    for (int row = first; row <= last; ++row) {
+    for (int row : gDisplay::mMessageRows(static_cast<gDisplay::MessageGroup>(box))) {
         if (messages.numberOr(MSG_COL_FLAG, row, 0.0) != 1.0) continue;
         std::string line = messages.text(MSG_COL_TEXT, row);
         if (box > 0)

@@ -23,8 +23,9 @@ void frmResult::sstResult_Click(int) {
         return;
     }
     const platform::Grid& messages = grdSSEWMsg.grid();
-    const bool failed = messages.numberOr(MSG_COL_FLAG, MSG_ROW_ERROR(1), 0.0) == 1.0 ||
-                        messages.numberOr(MSG_COL_FLAG, MSG_ROW_ERROR(2), 0.0) == 1.0;
+    bool failed = false;
+    for (int row : MSG_ERROR_ROWS)
+        failed = failed || messages.numberOr(MSG_COL_FLAG, row, 0.0) == 1.0;
     grdSSPassRes[0].zOrder(0);
     grdSSPassRes[0].setVisible(true);
     cmdPass1_Click();

@@ -51,6 +51,9 @@ void layOutMessageTable(platform::Grid& t) {
         const std::string at = p == 1 ? " at Pass1" : " at Pass2";
         t.setText(MSG_COL_TEXT, MSG_ROW_ERROR(p), "Error! VELDRA Can't get the flow to Converge in ");
         t.setText(MSG_COL_PASS, MSG_ROW_ERROR(p), p == 1 ? "Pass1" : "Pass2");
+        t.setText(MSG_COL_TEXT, MSG_ROW_PRESSURE_ERROR(p),
+                  "Error! The feed pressure does not carry the concentrate to the end of");
+        t.setText(MSG_COL_PASS, MSG_ROW_PRESSURE_ERROR(p), p == 1 ? "Pass1" : "Pass2");
         for (int i = 0; i < 5; ++i) {
             t.setText(MSG_COL_TEXT, MSG_ROW_WARN_BASE(p) + i, kWarnings[i]);
             t.setText(MSG_COL_PASS, MSG_ROW_WARN_BASE(p) + i, at);

@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 class Grid;
@@ -49,7 +50,7 @@ void mSetScaleResult(int pass);
 // Design limits of every element and the scaling thresholds: message rows 3-26, the element tables'
 // limit rows, the scaling-table notes; then the counter.
 void mCheckDesignLimits(int passes);
-// The counter caption from the message table's flags (rows 1-2 errors, 3-26 warnings).
+// The counter caption from the message table's flags (its error rows and its warning rows).
 void mSetCounterCaption();
 
 // ---- The pass buttons and array buttons as procedures ----------------------------------------------
@@ -68,7 +69,11 @@ void mNextIonUnit();
 // ---- The message table -----------------------------------------------------------------------------
 // Before a projection: flags 0, values emptied, units and models of the rows that get their own emptied.
 void mResetMessageTable();
-// Raised rows 1-2 (errors) and 3-26 (warnings).
+// Raised error rows (1, 2, 27, 28) and warning rows (3-26).
 void mCountMessages(int& errors, int& warnings);
+// The rows of one group of the table in the order they are listed: MSG_GROUP_ERRORS pass by pass, the
+// projection recommendations (3-12) or the scale recommendations (13-26).
+enum MessageGroup { MSG_GROUP_ERRORS = 0, MSG_GROUP_PROJECTION = 1, MSG_GROUP_SCALE = 2 };
+std::vector<int> mMessageRows(MessageGroup group);
 
 } // namespace gDisplay

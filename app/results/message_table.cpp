@@ -8,7 +8,9 @@
 #include "app/tables/design_tables.h"
 #include "platform/grid/grid.h"
 
+#include <iterator>
 #include <string>
+#include <vector>
 
 namespace gDisplay {
 
@@ -33,7 +35,17 @@ void mCountMessages(int& errors, int& warnings) {
     errors = 0;
     warnings = 0;
     for (int row = 1; row <= MSG_ROWS; ++row)
-        if (cellCount(messages, MSG_COL_FLAG, row) == 1) ++(row <= 2 ? errors : warnings);
+        if (cellCount(messages, MSG_COL_FLAG, row) == 1) ++(MSG_ROW_IS_ERROR(row) ? errors : warnings);
+}
+
+std::vector<int> mMessageRows(MessageGroup group) {
+    if (group == MSG_GROUP_ERRORS) return {std::begin(MSG_ERROR_ROWS), std::end(MSG_ERROR_ROWS)};
+    const int first = group == MSG_GROUP_PROJECTION ? MSG_ROW_WARN_BASE(1) : MSG_ROW_SCALE_BASE(1);
+    const int last = group == MSG_GROUP_PROJECTION ? MSG_ROW_SCALE_BASE(1) - 1 : MSG_ROW_LAST_WARNING;
+    std::vector<int> rows;
+    for (int row = first; row <= last; ++row)
+        rows.push_back(row);
+    return rows;
 }
 
 void mSetCounterCaption() {

@@ -391,7 +391,10 @@ constexpr int ELEMTAB_INDEX(int pass, int array) {
 }
 
 // ---- grdSSEWMsg: the result window's message table --------------------------------------------------
-inline constexpr int MSG_ROWS = 26;
+// Rows 1 and 2 are the passes' calculation errors, 3 to 26 the warnings (3-12 projection, 13-26 scale),
+// 27 and 28 the passes' errors of a feed pressure that runs out before the end of the pass.
+inline constexpr int MSG_ROWS = 28;
+inline constexpr int MSG_ROW_LAST_WARNING = 26;
 inline constexpr int MSG_COLS = 7;
 inline constexpr int MSG_COL_TEXT = 1;
 inline constexpr int MSG_COL_VALUE = 2;
@@ -408,6 +411,15 @@ constexpr int MSG_ROW_WARN_BASE(int pass) {
 }
 constexpr int MSG_ROW_SCALE_BASE(int pass) {
     return 13 + 7 * (pass - 1);
+}
+constexpr int MSG_ROW_PRESSURE_ERROR(int pass) {
+    return MSG_ROW_LAST_WARNING + pass;
+}
+// The error rows in the order they are listed: pass 1's, then pass 2's.
+inline constexpr int MSG_ERROR_ROWS[] = {MSG_ROW_ERROR(1), MSG_ROW_PRESSURE_ERROR(1), MSG_ROW_ERROR(2),
+                                         MSG_ROW_PRESSURE_ERROR(2)};
+constexpr bool MSG_ROW_IS_ERROR(int row) {
+    return row == MSG_ROW_ERROR(1) || row == MSG_ROW_ERROR(2) || row > MSG_ROW_LAST_WARNING;
 }
 
 // ---- Colours -------------------------------------------------------------------------------------------

@@ -401,6 +401,11 @@ public:
     }
 
     bool anyFlag() { return flagged(1) || flagged(2); }
+    bool anyErrorRaised() {
+        for (int row : MSG_ERROR_ROWS)
+            if (msg().numberOr(MSG_COL_FLAG, row, 0.0) == 1.0) return true;
+        return false;
+    }
 
     // Half a unit of the last decimal a cell keeps (0 for a cell that keeps the full value).
     static double halfUnit(const platform::Grid& t, int col) {
@@ -493,10 +498,12 @@ TEST_F(Sweep, EveryDesignInTheWindowReturnsSoundTablesOrSaysItCannot) {
             ::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
         expectSound(what);
         const bool boxes = services.messageBoxes.shown().size() > boxesBefore;
-        // A calculation error recorded in the error table raises its pass's flag.
+        // A calculation error recorded in the error table raises an error row of the message table. A
+        // feed pressure that runs out is such an error, but its tables are computed: they are checked
+        // below as any other computed design's.
         for (const std::string& row : errorRows())
             if (row.rfind("CALC_", 0) == 0) {
-                EXPECT_TRUE(anyFlag()) << what << ": " << row;
+                EXPECT_TRUE(anyErrorRaised()) << what << ": " << row;
             }
         if (anyFlag() || boxes) {
             ++refused;

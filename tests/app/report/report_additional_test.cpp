@@ -208,18 +208,28 @@ TEST_F(ReportAdditionalTest, MessageLinesAndTheOrderOfBothDocuments) {
     raise(5, {"Warning! Feed Pressure (Limit: ", "600.00", " psig), ", "QV8040-HA", "in Pass1"});
     messages().setText(1, 4, "Not raised");
     messages().setText(MSG_COL_FLAG, 4, "0");
+    EXPECT_EQ(recommendations(false, 2),
+              (Lines{"< Scale recommendation >", "Warning! CaSO4 104.20 of Saturation", "", "",
+                     "CHEMICAL CONSUMPTION :", "No Chemical.", "",
+                     "recommendations and Errors :", "Error! no convergence in Pass2",
+                     "Warning! Feed Pressure (Limit: 600.00 psig), QV8040-HA in Pass1"}));
+    // The English document takes the rows' words from the English language file, and only the figures,
+    // units and models from the table.
     const Lines lines = recommendations(true, 2);
-    EXPECT_EQ(lines, (Lines{"< Scale recommendation >", "Warning! CaSO4 104.20 of Saturation", "",
-                            "CHEMICAL CONSUMPTION :", "No Chemical.", "", "",
-                            "recommendations and Errors :", "Error! no convergence in Pass2",
-                            "Warning! Feed Pressure (Limit: 600.00 psig), QV8040-HA in Pass1"}));
+    EXPECT_EQ(lines,
+              (Lines{"< Scale recommendation >", "Warning! Concentrate CaSO4 Exceeds 104.20 of Saturation",
+                     "", "CHEMICAL CONSUMPTION :", "No Chemical.", "", "",
+                     "recommendations and Errors :", "Error! VELDRA Can't get the flow to Converge in Pass2",
+                     "Warning! Maximum Recommended Feed Pressure has been Exceeded (Limit : 600.00 psig), "
+                     "QV8040-HA at Pass1"}));
     // Without ion analysis no scale block, whatever is raised.
     tick(design().chkIonAnalysis, false);
     EXPECT_EQ(recommendations(true, 2).front(), "");
     Document d;
     report().PrintScaleRecommendations(d, true, 2);
     EXPECT_TRUE(paragraphOf(d, "recommendations and Errors :")->font.underline);
-    EXPECT_FALSE(paragraphOf(d, "Error! no convergence in Pass2")->font.bold);
+    ASSERT_NE(paragraphOf(d, lines[8]), nullptr);
+    EXPECT_FALSE(paragraphOf(d, lines[8])->font.bold);
 }
 
 } // namespace
