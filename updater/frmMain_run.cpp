@@ -210,9 +210,9 @@ void UpdateRun::applyRegistryDefaults() {
     });
 }
 
-// A run stopped during a download (a kill, a power loss, a logout) leaves its hidden partial file in
-// the program folder; each such run would add one more, and a manual is tens of megabytes. Every start
-// clears them, whether or not an update follows.
+// A run stopped during a download (a kill, a power loss, a logout) leaves its hidden partial file beside
+// the file it was fetching; each such run would add one more, and a manual is tens of megabytes. Every
+// start clears them, whether or not an update follows.
 void UpdateRun::removeStaleDownloads() {
     for (const std::string& folder : installFolders())
         removeStalePartialFiles(folder,
