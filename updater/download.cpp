@@ -11,7 +11,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -19,6 +21,9 @@
 namespace updater {
 
 namespace {
+
+// The random end of a temporary file's name, as mkostemp makes it.
+constexpr std::size_t kRandomPart = 6;
 
 // The chunk the program has always read; the display moves once per chunk.
 constexpr std::int64_t kChunkBytes = 8196;
@@ -143,9 +148,15 @@ Attempt fetchOnce(frmMain& window, const std::string& url, const ExpectedFile& e
         if (!head.contentLength)
             return refuse(AttemptEnd::Fail, "The server did not announce the file's length.");
         const std::int64_t total = *head.contentLength;
-        if (total > expected.sizeCap || (expected.size && total != *expected.size)) {
+        if (expected.size && total != *expected.size) {
             return refuse(AttemptEnd::Fail, "The server announced " + std::to_string(total) +
                                                 " bytes, not the size the publisher signed.");
+        }
+        // A file the publisher gives no size for (the manifest and its signature) has only the cap.
+        if (total > expected.sizeCap) {
+            return refuse(AttemptEnd::Fail, "The server announced " + std::to_string(total) +
+                                                " bytes, more than the " + std::to_string(expected.sizeCap) +
+                                                " bytes the file can take.");
         }
     } else if (head.contentLength &&
                *head.contentLength > encodedSizeCap(expected.size.value_or(expected.sizeCap))) {
@@ -188,6 +199,45 @@ DownloadResult mDownloadFile(frmMain& window, const std::string& base, const std
 
 // ---- TempFileSink ------------------------------------------------------------------------------------
 
+std::optional<std::string> partialFileTarget(std::string_view fileName) {
+    const std::size_t random = fileName.size() - std::min(fileName.size(), kRandomPart);
+    if (fileName.size() < kRandomPart + 2 || fileName.front() != '.' || fileName[random - 1] != '.')
+        return std::nullopt;
+    for (const char c : fileName.substr(random)) {
+        const bool letterOrDigit = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+        if (!letterOrDigit) return std::nullopt;
+    }
+    const std::string_view name = fileName.substr(1, random - 2);
+    if (!isSafeFileName(name) || name.find('.') == std::string_view::npos) return std::nullopt;
+    return std::string(name);
+}
+
+int removeStalePartialFiles(const std::string& folder,
+                            const std::function<bool(std::string_view name)>& belongsHere) {
+    int removed = 0;
+    DIR* listing = ::opendir(folder.c_str());
+    if (listing == nullptr) return 0;
+    const std::string prefix = folder.empty() || folder.back() == '/' ? folder : folder + "/";
+    while (const dirent* entry = ::readdir(listing)) {
+        const std::optional<std::string> target = partialFileTarget(entry->d_name);
+        if (!target || !belongsHere(*target)) continue;
+        const std::string path = prefix + entry->d_name;
+        const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) continue;
+        struct stat opened {};
+        struct stat named {};
+        // A download that still runs holds its lock: only a file nobody holds is a leftover.
+        const bool stale = ::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) &&
+                           opened.st_uid == ::geteuid() && (opened.st_mode & 07777) == 0600 &&
+                           ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::lstat(path.c_str(), &named) == 0 &&
+                           named.st_dev == opened.st_dev && named.st_ino == opened.st_ino;
+        if (stale && ::unlink(path.c_str()) == 0) ++removed;
+        ::close(fd);
+    }
+    ::closedir(listing);
+    return removed;
+}
+
 TempFileSink::TempFileSink(std::string folder, std::string_view forName)
     : folder_(std::move(folder)), forName_(forName) {
     if (folder_.empty() || folder_.back() != '/') folder_ += '/';
@@ -206,10 +256,13 @@ void TempFileSink::discard() {
 
 bool TempFileSink::reset() {
     if (fd_ >= 0) return ::ftruncate(fd_, 0) == 0 && ::lseek(fd_, 0, SEEK_SET) == 0;
-    std::string pattern = folder_ + "." + forName_ + ".XXXXXX";
+    std::string pattern = folder_ + "." + forName_ + "." + std::string(kRandomPart, 'X');
     fd_ = ::mkostemp(pattern.data(), O_CLOEXEC);
     if (fd_ < 0) return false;
     path_ = pattern;
+    // A folder whose file system keeps no locks only loses the protection of a download still running
+    // in another updater: the download itself goes on.
+    ::flock(fd_, LOCK_EX | LOCK_NB);
     return true;
 }
 

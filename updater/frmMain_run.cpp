@@ -43,6 +43,19 @@ std::string orDefault(std::string value, std::string_view fallback) {
     return value.empty() ? std::string(fallback) : value;
 }
 
+// Why the manifest and its signature do not verify, as far as their bytes tell. The publisher's manifest
+// ends every line with a line break and its signature is one whole signature: anything else arrived cut
+// short (a server that announced fewer bytes than the file has), which is no forgery to warn about.
+std::string whyNotVerified(std::string_view manifest, std::string_view signature) {
+    if (manifest.empty()) return "The update list arrived empty.";
+    if (manifest.back() != '\n') {
+        return "The update list arrived cut short: its " + std::to_string(manifest.size()) +
+               " bytes end inside a line.";
+    }
+    if (!isWholeSignature(signature)) return "The update list's signature arrived cut short or damaged.";
+    return "The update list is not signed by the publisher.";
+}
+
 class UpdateRun {
 public:
     explicit UpdateRun(frmMain& window) : w_(window) {}
@@ -69,6 +82,7 @@ private:
     }
 
     void applyRegistryDefaults();
+    void removeStaleDownloads();
     bool checkMainVer();
     bool fetchSignedManifest();
     bool isRollback();
@@ -95,6 +109,7 @@ private:
 RunEnding UpdateRun::run() {
     // (100, 102) Centred on the screen, still hidden.
     w_.move((w_.host().screenWidth() - w_.width()) / 2, (w_.host().screenHeight() - w_.height()) / 2);
+    removeStaleDownloads();
     applyRegistryDefaults();
 
     w_.lbMessage.setCaption("NOW READING VERSION INFO!");
@@ -195,6 +210,15 @@ void UpdateRun::applyRegistryDefaults() {
     });
 }
 
+// A run stopped during a download (a kill, a power loss, a logout) leaves its hidden partial file beside
+// the file it was fetching; each such run would add one more, and a manual is tens of megabytes. Every
+// start clears them, whether or not an update follows.
+void UpdateRun::removeStaleDownloads() {
+    for (const std::string& folder : installFolders())
+        removeStalePartialFiles(folder,
+                                [&folder](std::string_view name) { return mTargetFolder(name) == folder; });
+}
+
 bool UpdateRun::fetchSignedManifest() {
     const std::string& base = w_.config().baseAddress;
     MemorySink manifest;
@@ -209,7 +233,7 @@ bool UpdateRun::fetchSignedManifest() {
         return false;
     }
     if (!verifyEd25519(manifest.bytes, signature.bytes, w_.config().publicKey)) {
-        reportFailure("The update list is not signed by the publisher. Nothing was installed.");
+        reportFailure(whyNotVerified(manifest.bytes, signature.bytes) + " Nothing was installed.");
         return false;
     }
     std::string error;

@@ -116,6 +116,11 @@ std::optional<std::string> base64Decode(std::string_view text) {
     return out;
 }
 
+bool isWholeSignature(std::string_view signatureBase64) {
+    const std::optional<std::string> signature = base64Decode(signatureBase64);
+    return signature && signature->size() == kSignatureBytes;
+}
+
 bool verifyEd25519(std::string_view message, std::string_view signatureBase64,
                    std::string_view publicKeyBase64) {
     const std::optional<std::string> key = base64Decode(publicKeyBase64);

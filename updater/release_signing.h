@@ -30,6 +30,9 @@ std::string base64Encode(std::string_view bytes);
 // nullopt when the text is not base64 (blanks and line breaks around it are allowed).
 std::optional<std::string> base64Decode(std::string_view text);
 
+// True when the text is the base64 of one whole Ed25519 signature (64 bytes), whoever made it.
+bool isWholeSignature(std::string_view signatureBase64);
+
 // True when `signatureBase64` is a valid Ed25519 signature of `message` by the key whose 32 raw bytes
 // `publicKeyBase64` holds. Any malformed input gives false.
 bool verifyEd25519(std::string_view message, std::string_view signatureBase64,

@@ -104,6 +104,7 @@ void frmMain::Form_Load() {
     appWindow<frmResult>().setMdiChild(this);
     appWindow<frmSubMain>().show();
     setCaption("VELDRA v" + shownProgramVersion());
+    appWindow<frmSubMain>().reportStartUpDesignFault();
 }
 
 frmMain::SaveAnswer frmMain::askToSave() {

@@ -1,5 +1,5 @@
 // The design window's loading (defaults, the user's details, a project named on the command line, the
-// locale's number separators), its resizing and the unit choice.
+// locale's number separators, the design of the plant it starts with), its resizing and the unit choice.
 #include "app/input/frmSubMain.h"
 #include "app/input/system_cells.h"
 
@@ -13,6 +13,9 @@
 #include "app/results/frmResult.h"
 #include "app/tables/gInit.h"
 #include "platform/base/number_locale.h"
+
+#include <utility>
+#include <vector>
 
 namespace app {
 
@@ -72,13 +75,44 @@ void frmSubMain::Form_Load() {
     PicBgrd.setBackColor(Color::rgb(238, 248, 255));
     // The plant the program starts with is laid out as Auto Design Array says, as a new project's is:
     // otherwise its arrays stay the one-vessel defaults until the first design, and the first Result
-    // differs from the one a case switch or an Open gives. A design that cannot be made leaves them.
-    if (!project.empty() || !chkSystem[7].isChecked()) return;
-    try {
-        gArray::mAutoDesignArray();
-        gArray::mCalcPassFlux(1);
-    } catch (const std::exception&) {
+    // differs from the one a case switch or an Open gives.
+    startUpDesignFault_.reset();
+    if (project.empty() && chkSystem[input::kAutoDesign].isChecked()) designStartUpPlant();
+}
+
+void frmSubMain::designStartUpPlant() {
+    std::vector<platform::Grid*> tables{&grdSSPass.grid()};
+    for (int p = 1; p <= 2; ++p) {
+        tables.push_back(&grdSSArray[p].grid());
+        tables.push_back(&grdSSHybrid[p].grid());
     }
+    std::vector<platform::Grid> before;
+    for (const platform::Grid* table : tables)
+        before.push_back(table->copy());
+    try {
+        if (startUpDesign) {
+            startUpDesign();
+        } else {
+            gArray::mAutoDesignArray();
+            gArray::mCalcPassFlux(1);
+        }
+    } catch (const std::exception& error) {
+        // Half a design is no plant to start from: the defaults come back whole (one array of one vessel
+        // holding one element), and the user learns why instead of meeting a layout no one chose.
+        for (std::size_t i = 0; i < tables.size(); ++i)
+            tables[i]->restoreFrom(before[i]);
+        startUpDesignFault_ = error.what();
+    }
+}
+
+void frmSubMain::reportStartUpDesignFault() {
+    if (!startUpDesignFault_) return;
+    const std::string why = *std::exchange(startUpDesignFault_, std::nullopt);
+    std::string text = gLanguage::mGetMessageArgs("S", 3, why, "");
+    if (text.empty())
+        text = "The arrays could not be designed automatically at start-up:\n" + why +
+               "\nThe System tab starts with one array of one vessel holding one element.";
+    msgBox(text, MsgButtons::OK, MsgIcon::Critical, "Error");
 }
 
 void frmSubMain::Form_Resize() {

@@ -7,6 +7,10 @@
 #include "app/frame/app_windows.h"
 #include "platform/forms/forms.h"
 
+#include <functional>
+#include <optional>
+#include <string>
+
 namespace app {
 
 class frmSubMain : public platform::forms::Form {
@@ -161,6 +165,14 @@ public:
     // load; the main tab change turns it on.
     bool blnPassCoupling = false;
 
+    // ---- Start-up -----------------------------------------------------------------------------------
+    // The design the loading runs on the plant the program starts with; empty: Auto Design Array and
+    // pass 1's average flux (tests put a stand-in here).
+    std::function<void()> startUpDesign;
+    // Tells the user, once, why that design failed; nothing when it ran or was not run. The main window
+    // calls it as soon as the windows are up, so that the box stands over them.
+    void reportStartUpDesignFault();
+
     // ---- Window ------------------------------------------------------------------------------------
     void sstIF_Click(int previousTab);
     void cboUnit_Click(int index);
@@ -274,6 +286,11 @@ protected:
     void Form_Resize() override;
 
 private:
+    // The plant the program starts with, laid out by the design; a design that fails leaves the tables
+    // as they were before it and its description for reportStartUpDesignFault.
+    void designStartUpPlant();
+    std::optional<std::string> startUpDesignFault_;
+
     void runResult();
     // The feed boxes take the pass-1 feed of the pass table again (its mass balance, run for (1, 2)).
     void feedsFollowPassTable();

@@ -59,7 +59,8 @@ std::string prefix(Document& document, const std::string& fontCode) {
 constexpr const char* kRuleBelow = "\\brdrb\\brdrs\\brdrw10\\brsp20 ";
 constexpr const char* kRuleAbove = "\\brdrt\\brdrs\\brdrw10\\brsp20 ";
 
-// Parts 1 and 2 (centre and right) of a header or footer text at their tab stops; part 0 is not used.
+// The second and third pieces (centre and right) of a header or footer text at their tab stops; the
+// first, left-hand piece is not used.
 std::string centreAndRight(const std::string& text, const std::string& fieldFont) {
     const std::vector<std::string> parts = platform::printdoc::splitPageParts(text);
     return "\\tab " + (parts.size() > 1 ? rtfPageText(parts[1], fieldFont) : "") + "\\tab " +

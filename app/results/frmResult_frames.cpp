@@ -146,7 +146,7 @@ void frmResult::designDataFrames() {
     lblPassRes[28].setCaption("000.00");
     place(lblPassRes[28], kBlockValueLeft, at(7), kBlockValueWidth, Alignment::Right);
     placeUnit(lblResTempUnit[1], kBlockUnit, at(7), "C");
-    // Part of the design, never shown.
+    // A label the window carries but never shows.
     lblResScan[18].setVisible(false);
 }
 

@@ -130,6 +130,14 @@ public:
     SheetResult saveSheet(const std::string& path) const;
     Sheet toSheet() const; // data cells as texts, numbers in the file form
 
+    // ---- A table to go back to. copy() holds the content and every setting (size, cells, heads, notes,
+    // kinds, locks, colours, separators, widths, hidden rows and columns, active cell, tip style and
+    // display setting), without handlers, watcher or focus. restoreFrom() gives this table the other's
+    // content and settings and keeps its own handlers, event name, watcher (told of the change) and
+    // focus; an open edit ends without events.
+    Grid copy() const;
+    void restoreFrom(const Grid& other);
+
     // ---- Events.
     GridHandlers& handlers() { return handlers_; }
 

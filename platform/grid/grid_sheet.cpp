@@ -1,4 +1,4 @@
-// Loading a grid from a saved sheet and saving it to one.
+// Whole-table transfers: loading a grid from a saved sheet, saving it to one, and a copy to go back to.
 #include "platform/grid/grid.h"
 
 #include "platform/base/number_format.h"
@@ -61,6 +61,38 @@ Sheet Grid::toSheet() const {
 
 SheetResult Grid::saveSheet(const std::string& path) const {
     return writeSheetFile(path, toSheet());
+}
+
+Grid Grid::copy() const {
+    Grid out;
+    out.restoreFrom(*this);
+    return out;
+}
+
+void Grid::restoreFrom(const Grid& other) {
+    if (&other == this) return;
+    notice_.changed();
+    edit_ = EditState{};
+    columns_.clear();
+    columns_.reserve(other.columns_.size());
+    for (const Column& column : other.columns_)
+        columns_.push_back(column.copy());
+    rowAttrs_.clear();
+    rowAttrs_.reserve(other.rowAttrs_.size());
+    for (const std::unique_ptr<Attrs>& attrs : other.rowAttrs_)
+        rowAttrs_.push_back(attrs ? std::make_unique<Attrs>(*attrs) : nullptr);
+    rowHidden_ = other.rowHidden_;
+    tableAttrs_ = other.tableAttrs_;
+    rowTypes_ = other.rowTypes_;
+    rowSeparators_ = other.rowSeparators_;
+    stamp_ = other.stamp_;
+    columnCount_ = other.columnCount_;
+    rowCount_ = other.rowCount_;
+    headRows_ = other.headRows_;
+    activeCol_ = other.activeCol_;
+    activeRow_ = other.activeRow_;
+    tipStyle_ = other.tipStyle_;
+    displaySetting_ = other.displaySetting_;
 }
 
 } // namespace platform

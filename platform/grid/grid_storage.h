@@ -118,6 +118,21 @@ struct Column {
     Cell fill;
     std::vector<std::string> heads; // head rows 0, 1 (absent = "")
     double width = kDefaultColumnWidth;
+
+    // Every field above, the settings behind the pointers too (a column is moved, never copied, in
+    // the hot paths: no copy constructor that a resize could pick).
+    Column copy() const {
+        Column out;
+        out.cells = cells;
+        if (attrs) out.attrs = std::make_unique<Attrs>(*attrs);
+        if (extras) out.extras = std::make_unique<ColumnExtras>(*extras);
+        out.fillRows = fillRows;
+        out.hidden = hidden;
+        out.fill = fill;
+        out.heads = heads;
+        out.width = width;
+        return out;
+    }
 };
 
 } // namespace platform::gridstore

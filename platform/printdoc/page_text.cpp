@@ -1,4 +1,4 @@
-// Parts and markers of header and footer texts.
+// Header and footer texts: their left, centre and right pieces and their markers.
 #include "platform/printdoc/page_text.h"
 
 namespace platform::printdoc {

@@ -3,9 +3,16 @@
 #include "tests/updater/updater_fixture.h"
 
 #include "platform/ini/atomic_file.h"
+#include "updater/download.h"
+#include "updater/release_manifest.h"
+#include "updater/release_signing.h"
 #include "updater/updater_paths.h"
 
+#include <csignal>
+#include <set>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace updater_test {
 namespace {
@@ -148,6 +155,150 @@ TEST_F(UpdateRunTest, UnreachableOrUnsignedListEndsWithoutUpdateAndWritesNothing
         EXPECT_FALSE(requested("Readme.txt"));
         EXPECT_EQ(services.messageBoxes.shown().size(), shown + 1);
         EXPECT_EQ(launched().size(), launches + 1);
+    }
+}
+
+// Names in a folder, hidden ones included.
+std::set<std::string> namesIn(const fs::path& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.insert(entry.path().filename().string());
+    return names;
+}
+
+// A download killed half-way, as a power loss or a logout ends one: the process is gone, its partial
+// file stays. Gives the file's name.
+std::string killedDownload(const fs::path& folder, const std::string& name, std::size_t bytes) {
+    const std::set<std::string> before = namesIn(folder);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        updater::TempFileSink sink(folder.string(), name);
+        if (sink.reset() && sink.write(std::string(bytes, 'p'))) ::raise(SIGKILL);
+        ::_exit(1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    std::set<std::string> left;
+    for (const std::string& now : namesIn(folder))
+        if (!before.contains(now)) left.insert(now);
+    EXPECT_EQ(left.size(), 1u);
+    return left.empty() ? std::string() : *left.begin();
+}
+
+TEST_F(UpdateRunTest, AKilledDownloadsLeftoverGoesAtTheNextRunAndNothingElse) {
+    installedBefore(); // not due: the run only starts the program
+    fs::create_directories(program / "Manual");
+    const std::string killed = killedDownload(program / "bin", "Extra.dat", 90156);
+    ASSERT_EQ(fs::file_size(program / "bin" / killed), 90156u);
+    EXPECT_TRUE(updater::partialFileTarget(killed) == "Extra.dat");
+    // Leftovers of earlier runs in every folder a file is installed into.
+    const auto privateFile = [](const fs::path& file,
+                                fs::perms perms = fs::perms::owner_read | fs::perms::owner_write) {
+        writeBytes(file, "partial");
+        fs::permissions(file, perms);
+    };
+    for (const char* leftover :
+         {".Readme.txt.a1B2c3", "language/.English.ini.Zz09aQ", "Manual/.Help.HLP.q6jEtW"})
+        privateFile(program / leftover);
+    // A download still running in another updater holds its file.
+    updater::TempFileSink live((program / "bin").string(), "Live.dat");
+    ASSERT_TRUE(live.reset() && live.write("running"));
+    // Files that only look alike, or are not the updater's to remove.
+    const std::vector<std::string> kept{
+        "bin/Extra.dat",              // an installed file
+        "bin/.Extra.dat.q6jEt",       // five random characters
+        "bin/.Extra.dat.q6jEt!",      // not a letter or digit
+        "bin/.notes.q6jEtW",          // no name with an extension before the random part
+        "bin/.English.ini.q6jEtW",    // a language file never goes to bin
+        "bin/.Shared.dat.q6jEtW",     // readable by others: no download of ours
+        "language/.English.ini.Zz09", // too short
+    };
+    for (const std::string& name : kept)
+        privateFile(program / name);
+    fs::permissions(program / "bin" / ".Shared.dat.q6jEtW", fs::perms::group_read, fs::perm_options::add);
+    fs::create_directory(program / "bin" / ".Folder.dat.q6jEtW");
+    fs::create_symlink(program / "bin" / "Extra.dat", program / "bin" / ".Link.dat.q6jEtW");
+
+    EXPECT_EQ(runUpdater(), RunEnding::DesignProgram);
+    EXPECT_FALSE(fs::exists(program / "bin" / killed));
+    for (const char* leftover :
+         {".Readme.txt.a1B2c3", "language/.English.ini.Zz09aQ", "Manual/.Help.HLP.q6jEtW"})
+        EXPECT_FALSE(fs::exists(program / leftover)) << leftover;
+    EXPECT_TRUE(fs::exists(live.path()));
+    for (const std::string& name : kept)
+        EXPECT_EQ(programFile(name), "partial") << name;
+    EXPECT_TRUE(fs::is_directory(program / "bin" / ".Folder.dat.q6jEtW"));
+    EXPECT_TRUE(fs::is_symlink(program / "bin" / ".Link.dat.q6jEtW"));
+    EXPECT_TRUE(server.requests().empty());
+}
+
+TEST_F(UpdateRunTest, EachRefusalOfTheUpdateListNamesWhatHappened) {
+    const std::string fetch = "The update list could not be fetched from the update server.\r\n";
+    struct Case {
+        const char* what;
+        std::function<void(UpdateRunTest&)> breakIt;
+        std::function<std::string(const UpdateRunTest&)> text;
+    };
+    for (const Case& c :
+         {Case{"other key", [](UpdateRunTest& t) { t.publish(kRelease, otherPrivateKey()); },
+               [](const UpdateRunTest&) {
+                   return std::string(
+                       "The update list is not signed by the publisher. Nothing was installed.");
+               }},
+          Case{"manifest over the cap",
+               [](UpdateRunTest& t) {
+                   t.serve("veldra3ver.manifest",
+                           answer(200, std::string(updater::kManifestSizeCap + 1, 'm')));
+               },
+               [&fetch](const UpdateRunTest&) {
+                   return fetch + "The server announced 1048577 bytes, more than the 1048576 bytes the file "
+                                  "can take.";
+               }},
+          // A server that announces fewer bytes than the file has: the client reads only those.
+          Case{"manifest announced short",
+               [](UpdateRunTest& t) {
+                   Route route = answer(200, t.publishedManifest);
+                   route.announcedLength = static_cast<std::int64_t>(t.publishedManifest.size()) - 5;
+                   t.serve("veldra3ver.manifest", route);
+               },
+               [](const UpdateRunTest& t) {
+                   return "The update list arrived cut short: its " +
+                          std::to_string(t.publishedManifest.size() - 5) +
+                          " bytes end inside a line. Nothing was installed.";
+               }},
+          Case{"manifest announced empty",
+               [](UpdateRunTest& t) {
+                   Route route = answer(200, t.publishedManifest);
+                   route.announcedLength = 0;
+                   t.serve("veldra3ver.manifest", route);
+               },
+               [](const UpdateRunTest&) {
+                   return std::string("The update list arrived empty. Nothing was installed.");
+               }},
+          Case{"signature announced short",
+               [](UpdateRunTest& t) {
+                   Route route = answer(200, *updater::signEd25519(t.publishedManifest, testPrivateKey()));
+                   route.announcedLength = 40;
+                   t.serve("veldra3ver.manifest.sig", route);
+               },
+               [](const UpdateRunTest&) {
+                   return std::string(
+                       "The update list's signature arrived cut short or damaged. Nothing was installed.");
+               }}}) {
+        SCOPED_TRACE(c.what);
+        gIni::setSettingsFileForTests(temp / ("config-" + std::string(c.what)) / "settings.ini");
+        installedBefore();
+        setReg("AUTOUPDATE", "1");
+        publish(kRelease);
+        c.breakIt(*this);
+        const std::string before = settingsBytes();
+        const std::size_t shown = messages().size();
+        EXPECT_EQ(runUpdater(), RunEnding::DesignProgram);
+        ASSERT_EQ(messages().size(), shown + 1);
+        EXPECT_EQ(messages().back(), c.text(*this));
+        EXPECT_EQ(settingsBytes(), before);
+        EXPECT_FALSE(requested("Readme.txt"));
     }
 }
 

@@ -108,6 +108,7 @@ void UpdaterTest::publish(const Published& release, const std::string& privatePe
              version == release.signedVersions.end() ? entry.version : version->second});
     }
     const std::string text = updater::manifestText(manifest);
+    publishedManifest = text;
     const auto route = [this](const std::string& body) {
         return compressWithLength ? gzipped(body, *compressWithLength) : answer(200, body);
     };

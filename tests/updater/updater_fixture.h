@@ -59,6 +59,7 @@ public:
     // (with or without the compressed length) while compressWithLength is set.
     void publish(const Published& release, const std::string& privatePem = testPrivateKey());
     std::optional<bool> compressWithLength;
+    std::string publishedManifest; // the last manifest served, as signed
     // What the server answers for a file below the base folder (percent-encoded as requested).
     void serve(const std::string& name, Route route);
     std::string pathOf(const std::string& name) const;

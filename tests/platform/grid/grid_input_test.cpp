@@ -107,7 +107,7 @@ TEST_F(GridInput, EditCellsApplyTheirLengthCaseAndLineRulesToTyping) {
         const char* typed;
         const char* held;
     } cases[] = {
-        {1, "bw30-400", "BW30"},
+        {1, "qv8040-ha", "QV80"},
         {1, "\xc3\xa9t\xc3\xa9s", "\xc3\x89T\xc3\x89S"}, // characters, not bytes; Latin-1 letters too
         {1, "a\nb", "AB"},                               // single line
         {2, "Two\nLines", "two\nlines"},

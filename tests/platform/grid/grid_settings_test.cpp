@@ -177,5 +177,71 @@ TEST(GridSettings, HiddenRowsAndColumnsWidthsLocks) {
     EXPECT_FALSE(g.isLocked(1, 3));
 }
 
+// A table put back from its copy is the table it was, settings and all, and still answers to its own
+// handlers and watcher.
+TEST(GridSettings, ACopyPutsBackContentAndSettingsAndKeepsTheHandlers) {
+    ScopedLocale point(NumberLocale::point());
+    Grid g(2, 3);
+    g.setCellType(1, -1, CellType::number(0, 100, 2));
+    g.setCellType(2, 1, CellType::combo("one\ttwo\t"));
+    g.setComboIndex(2, 1, 1);
+    g.setNumber(1, 2, 12.346);
+    g.setText(2, 3, "kept");
+    g.setNote(1, 1, "note");
+    g.setHeadText(2, 0, "Array 2");
+    g.setLocked(1, 3, true);
+    g.setBackColor(-1, 2, kGrey);
+    g.setColumnWidth(2, 11);
+    g.setRowHidden(3, true);
+    g.setActiveCell(2, 3);
+    int changes = 0;
+    g.handlers().change = [&changes](int, int) { ++changes; };
+    int told = 0;
+    g.setChangeWatcher([&told] { ++told; });
+    g.changesSeen();
+    const Grid before = g.copy();
+
+    // What a half-done layout leaves: more columns, other kinds, texts, heads and settings.
+    g.setColumnCount(4);
+    g.setCellType(-1, -1, CellType::edit());
+    g.setText(-1, -1, "x");
+    g.setHeadText(2, 0, "Other");
+    g.setLocked(-1, -1, false);
+    g.setBackColor(-1, -1, kRed);
+    g.setColumnWidth(2, 3);
+    g.setRowHidden(3, false);
+    g.setActiveCell(4, 1);
+    told = 0;
+    g.changesSeen();
+
+    g.restoreFrom(before);
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(g.columnCount(), 2);
+    EXPECT_EQ(g.rowCount(), 3);
+    EXPECT_EQ(g.text(1, 2), "12.35");
+    EXPECT_EQ(g.cellType(1, 2).kind, CellKind::Number);
+    EXPECT_EQ(g.comboIndex(2, 1), 1);
+    EXPECT_EQ(g.text(2, 3), "kept");
+    EXPECT_EQ(g.text(1, 1), "");
+    EXPECT_EQ(g.note(1, 1), "note");
+    EXPECT_EQ(g.headText(2, 0), "Array 2");
+    EXPECT_TRUE(g.isLocked(1, 3));
+    EXPECT_FALSE(g.isLocked(2, 3));
+    EXPECT_EQ(g.backColor(1, 2), kGrey);
+    EXPECT_EQ(g.backColor(1, 1), kWhite);
+    EXPECT_EQ(g.columnWidth(2), 11);
+    EXPECT_TRUE(g.isRowHidden(3));
+    EXPECT_EQ(g.activeColumn(), 2);
+    EXPECT_EQ(g.activeRow(), 3);
+
+    // Its own handler still runs, and the copy is a table of its own that later writes do not reach.
+    g.setActiveCell(2, 3);
+    ASSERT_TRUE(g.userBeginEdit());
+    g.userEditText("typed");
+    EXPECT_TRUE(g.userCommitEdit().ok());
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(before.text(2, 3), "kept");
+}
+
 } // namespace
 } // namespace platform
