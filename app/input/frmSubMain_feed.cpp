@@ -122,7 +122,8 @@ void frmSubMain::chkIonAnalysis_Click() {
         else
             g.setLocked(-1, -1, true);
         grdSSIons[f].setEnabled(on);
-        txtFeedpH[f].setEnabled(on);
+        // The total's pH is the blend's, computed as its TDS and flow are: it looks as they do.
+        txtFeedpH[f].setEnabled(on && f != 0);
         if (on) txtTDS[f].setEnabled(false);
     }
     if (on) {

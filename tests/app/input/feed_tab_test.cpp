@@ -60,7 +60,8 @@ TEST_F(FeedTab, IonAnalysisUnlocksTheIonCellsButTheComputedRows) {
     for (int f = 0; f <= 2; ++f) {
         const auto& g = w().grdSSIons[f].grid();
         EXPECT_TRUE(w().grdSSIons[f].enabled()) << f;
-        EXPECT_TRUE(w().txtFeedpH[f].enabled()) << f;
+        // The total's pH is computed from the feeds: it looks as its computed TDS box does.
+        EXPECT_EQ(w().txtFeedpH[f].enabled(), f != 0) << f;
         EXPECT_FALSE(w().txtTDS[f].enabled()) << f;
         EXPECT_FALSE(g.isLocked(IONS_COL_MGL, ION_NA)) << f;
         EXPECT_FALSE(g.isLocked(IONS_COL_MEQ, ION_SO4)) << f;
