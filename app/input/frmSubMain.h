@@ -277,6 +277,7 @@ private:
     void runResult();
     // The feed boxes take the pass-1 feed of the pass table again (its mass balance, run for (1, 2)).
     void feedsFollowPassTable();
+    void feedsFromTheirBoxes();
     void bindWindowEvents();
     void bindFeedEvents();
     void bindScaleEvents();
