@@ -50,9 +50,12 @@ std::map<std::string, std::string> shownControls() {
             case ControlKind::Label:
                 state += " \"" + static_cast<Label&>(c).caption() + "\"";
                 break;
-            case ControlKind::Grid:
-                state += shownCells(static_cast<GridControl&>(c).grid());
+            case ControlKind::Grid: {
+                const platform::Grid& g = static_cast<GridControl&>(c).grid();
+                state += " at " + std::to_string(g.activeColumn()) + "," + std::to_string(g.activeRow());
+                state += shownCells(g);
                 break;
+            }
             default:
                 break;
             }
