@@ -145,7 +145,20 @@ Calc mSumIonTds(int n, bool tableForm, const platform::Grid* table) {
     return Calc(sum);
 }
 
+namespace {
+int waterTypeCheckHolds = 0;
+} // namespace
+
+WaterTypeCheckHold::WaterTypeCheckHold() {
+    ++waterTypeCheckHolds;
+}
+
+WaterTypeCheckHold::~WaterTypeCheckHold() {
+    --waterTypeCheckHolds;
+}
+
 void mCheckTdsWaterType(int n) {
+    if (waterTypeCheckHolds > 0) return;
     app::frmSubMain& w = chem::designWindow();
     const auto tds = chem::boxNumber(w.txtTDS[n].text());
     if (!tds) return;

@@ -18,6 +18,16 @@ bool mRecalcFeedWater();
 // check.
 platform::Calc mSumIonTds(int n, bool tableForm, const platform::Grid* table);
 void mCheckTdsWaterType(int n);
+// While a project or a case goes into the design window, its boxes pass through states that are no one's
+// (the TDS of what was shown before beside the water source being put in): the water-type check waits,
+// and the loader runs it once on what it has put in.
+class WaterTypeCheckHold {
+public:
+    WaterTypeCheckHold();
+    ~WaterTypeCheckHold();
+    WaterTypeCheckHold(const WaterTypeCheckHold&) = delete;
+    WaterTypeCheckHold& operator=(const WaterTypeCheckHold&) = delete;
+};
 // Total alkalinity (mg/L as CaCO3). Table form: column n of the handed table at `pH`, handed back;
 // grid form: feed n at its pH box, written to row 19 of grdSSIons(n).
 platform::Calc mCalcTotalAlkalinity(int n, bool tableForm, const platform::Grid* table, double pH);

@@ -4,12 +4,16 @@
 #include "app/input/frmSubMain.h"
 #include "app/input/gArray.h"
 #include "app/input/system_cells.h"
+#include "app/input/vessel_kinds.h"
 #include "app/tables/design_tables.h"
 #include "app/tables/gInit.h"
 #include "app/tables/table_layouts.h"
 #include "app/tables/tables_globals.h"
 
+#include <algorithm>
+#include <numeric>
 #include <string>
+#include <vector>
 
 namespace gArray {
 
@@ -49,6 +53,29 @@ void markColumn(platform::Grid& table, int col, const std::string& head) {
 
 void recordCount(app::frmSubMain& w, int pass, int count) {
     w.grdSSPass.grid().setNumber(PASS_COL_INTERNAL(pass), PASS_ROW_ARRAY_COUNT, count);
+}
+
+int sum(const std::vector<int>& counts) {
+    return std::accumulate(counts.begin(), counts.end(), 0);
+}
+
+// The elements of each kind of a vessel of several kinds. The counts the kinds held stay while the
+// array keeps its kinds and, under "Same Vessel length" (passLength above 0), while they still make a
+// vessel of the pass's length; otherwise the kinds share that length, or the array's own elements (its
+// vessel's total), anew.
+std::vector<int> kindElements(const std::vector<std::vector<int>>& held, int array, int kinds, int passLength,
+                              int arrayElements) {
+    if (array < static_cast<int>(held.size())) {
+        const std::vector<int>& counts = held[static_cast<std::size_t>(array)];
+        const bool whole = static_cast<int>(counts.size()) == kinds &&
+                           std::all_of(counts.begin(), counts.end(), [](int n) { return n >= 1; });
+        if (whole && (passLength == 0 || sum(counts) == passLength)) return counts;
+    }
+    const int elements = passLength > 0 ? passLength : arrayElements;
+    std::vector<int> shared;
+    for (int k = 1; k <= kinds; ++k)
+        shared.push_back(app::input::kindShare(elements, kinds, k));
+    return shared;
 }
 
 } // namespace
@@ -92,10 +119,10 @@ void mSetArrayCols(int pass, int count, bool setCount) {
 void mSetHybridCols(int pass, int count, bool setCount) {
     app::frmSubMain& w = app::engine::designWindow();
     platform::Grid& h = w.grdSSHybrid[pass].grid();
-    const platform::Grid& arrays = w.grdSSArray[pass].grid();
+    platform::Grid& arrays = w.grdSSArray[pass].grid();
     const std::string model1 = h.text(1, ARRAY_ROW_MODEL);
-    const int elements1 = wholeOr(h, 1, ARRAY_ROW_ELEMENTS, 1);
     const int row1 = catalogueRow(model1);
+    const std::vector<std::vector<int>> held = app::input::heldKindElements(h);
     if (setCount) {
         count = gInit::clampArrayCount(count);
         int columns = 0;
@@ -109,10 +136,14 @@ void mSetHybridCols(int pass, int count, bool setCount) {
     const std::string prefix = headPrefix(h);
     const bool sameModel = w.chkSystem[app::input::kSameElementType].isChecked();
     const bool sameLength = w.chkSystem[app::input::kSameVesselLength].isChecked();
+    // Every vessel of the pass is as long as array 1's, whose elements cell tells its whole vessel.
+    const int passLength = wholeOr(arrays, 1, ARRAY_ROW_ELEMENTS, 1);
     int c = 0;
     for (int a = 1; a <= count; ++a) {
         const int kinds = elementKinds(arrays, a);
         const int vessels = wholeOr(arrays, a, ARRAY_ROW_VESSELS, 1);
+        const std::vector<int> counts = kindElements(held, a, kinds, sameLength ? passLength : 0,
+                                                     wholeOr(arrays, a, ARRAY_ROW_ELEMENTS, kinds));
         for (int k = 1; k <= kinds; ++k) {
             ++c;
             markColumn(h, c, prefix + std::to_string(a));
@@ -124,14 +155,18 @@ void mSetHybridCols(int pass, int count, bool setCount) {
                 if (setCount && model.empty()) model = kDefaultModel;
                 setModel(w, h, c, model, catalogueRow(model));
             }
-            if (kinds == 1) h.setText(c, ARRAY_ROW_ELEMENTS, arrays.text(a, ARRAY_ROW_ELEMENTS));
+            if (kinds == 1)
+                h.setText(c, ARRAY_ROW_ELEMENTS, arrays.text(a, ARRAY_ROW_ELEMENTS));
+            else
+                h.setNumber(c, ARRAY_ROW_ELEMENTS, counts[static_cast<std::size_t>(k - 1)]);
             h.setNumber(c, ARRAY_ROW_VESSELS, vessels);
             defaultIfEmpty(h, c, ARRAY_ROW_VESSELS, 1);
             defaultIfEmpty(h, c, ARRAY_ROW_ELEMENTS, 1);
             defaultIfEmpty(h, c, ARRAY_ROW_BOOST_PRESS, 0, ARRAY_ROW_BOOST_PSIG);
             defaultIfEmpty(h, c, ARRAY_ROW_BACK_PRESS, 0, ARRAY_ROW_BACK_PSIG);
-            if (sameLength && kinds > 1) h.setNumber(c, ARRAY_ROW_ELEMENTS, elements1);
         }
+        // The array's elements cell tells the whole vessel, which under "Same Vessel length" is the pass's.
+        if (sameLength && kinds > 1) arrays.setNumber(a, ARRAY_ROW_ELEMENTS, sum(counts));
     }
 }
 

@@ -5,6 +5,7 @@
 #include "app/input/frmSubMain.h"
 #include "app/input/gArray.h"
 #include "app/input/system_cells.h"
+#include "app/input/vessel_kinds.h"
 #include "app/tables/design_tables.h"
 #include "platform/base/rounding.h"
 
@@ -104,21 +105,14 @@ void writeModel(platform::Grid& table, int col, const Sizing& s) {
 }
 
 // A vessel of several element kinds still holds the pass's elements per vessel in all: its kinds share
-// them as evenly as they go, the first kinds taking one more, so that the hybrid table and the array
-// table tell of the same vessel (7 over 3 kinds is 3 + 2 + 2).
+// them as evenly as they go, the first kinds one more, so that the hybrid table and the array table tell
+// of the same vessel (7 over 3 kinds is 3 + 2 + 2).
 void shareElementsOverKinds(int pass, int arrays, int elements) {
     app::frmSubMain& w = app::engine::designWindow();
     const platform::Grid& arrayTable = w.grdSSArray[pass].grid();
-    platform::Grid& hybrid = w.grdSSHybrid[pass].grid();
-    int col = 0;
-    for (int a = 1; a <= arrays; ++a) {
-        const int kinds = app::input::elementKinds(arrayTable, a);
-        for (int k = 1; k <= kinds; ++k) {
-            ++col;
-            if (kinds > 1)
-                hybrid.setNumber(col, ARRAY_ROW_ELEMENTS, elements / kinds + (k <= elements % kinds ? 1 : 0));
-        }
-    }
+    for (int a = 1; a <= arrays; ++a)
+        if (app::input::elementKinds(arrayTable, a) > 1)
+            app::input::shareVesselElements(arrayTable, w.grdSSHybrid[pass].grid(), a, elements);
 }
 
 // Arrays, elements and (above the flow threshold) vessels of one pass.

@@ -294,6 +294,8 @@ private:
     void runResult();
     // The feed boxes take the pass-1 feed of the pass table again (its mass balance, run for (1, 2)).
     void feedsFollowPassTable();
+    void feedsFromTheirBoxes();
+    void kindElementsTyped(int pass, int col, int elements);
     void bindWindowEvents();
     void bindFeedEvents();
     void bindScaleEvents();

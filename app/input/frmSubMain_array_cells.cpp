@@ -9,6 +9,7 @@
 #include "app/input/frmSubMain.h"
 #include "app/input/gArray.h"
 #include "app/input/system_cells.h"
+#include "app/input/vessel_kinds.h"
 #include "app/results/gDrow.h"
 #include "app/tables/design_tables.h"
 #include "app/tables/init_support.h"
@@ -102,24 +103,29 @@ void frmSubMain::grdSSArray_ComboSelChange(int index, int col, int row) {
     }
     if (row != ARRAY_ROW_KINDS) return;
     auto& t = grdSSArray[index].grid();
-    const int elements = wholeOr(t, col, ARRAY_ROW_ELEMENTS, 1);
-    const int kinds = wholeOr(t, col, ARRAY_ROW_KINDS, 1);
-    // A hybrid vessel holds one element of each kind to begin with; its element count is then fixed.
-    const bool mixed = kinds == 2 || kinds == 3;
+    int kinds = wholeOr(t, col, ARRAY_ROW_KINDS, 1);
     // The kinds it had: the hybrid table still holds one column per kind of every array, the other
     // arrays' kinds are as they were. The list also reports the pick of the entry already shown, which
-    // must not reset the array's elements and its hybrid columns to one.
+    // changes nothing.
     auto& hybrid = grdSSHybrid[index].grid();
     int otherKinds = 0;
     for (int a = 1; a <= t.columnCount(); ++a)
         if (a != col) otherKinds += wholeOr(t, a, ARRAY_ROW_KINDS, 1);
     const int previousKinds = std::clamp(hybrid.columnCount() - otherKinds, 1, 3);
     if (kinds == previousKinds) return;
-    t.setNumber(col, ARRAY_ROW_ELEMENTS, mixed ? kinds : 1);
-    gInit::detail::setOpen(t, col, ARRAY_ROW_ELEMENTS, !mixed);
-    for (int c = 1; c <= hybrid.columnCount(); ++c)
-        hybrid.setNumber(c, ARRAY_ROW_ELEMENTS, 1);
-    if (kinds > elements) t.setNumber(col, ARRAY_ROW_ELEMENTS, kinds);
+    // The vessel keeps its length, the pass's under "Same Vessel length", and its kinds share it. It
+    // cannot hold more kinds than elements: under the option the kinds come down to the pass's length,
+    // without it the vessel takes one element of each kind.
+    const bool sameLength = chkSystem[kSameVesselLength].isChecked();
+    int elements = wholeOr(t, sameLength ? 1 : col, ARRAY_ROW_ELEMENTS, 1);
+    if (kinds > elements) {
+        if (sameLength)
+            t.setNumber(col, ARRAY_ROW_KINDS, kinds = elements);
+        else
+            elements = kinds;
+    }
+    t.setNumber(col, ARRAY_ROW_ELEMENTS, elements);
+    gInit::detail::setOpen(t, col, ARRAY_ROW_ELEMENTS, kinds == 1);
     input::updateHybridAvailability(*this);
     gArray::mSetHybridCols(index, arrayCount(*this, index), true);
     gArray::mCalcPassFlux(index);
@@ -148,16 +154,15 @@ void frmSubMain::grdSSArray_EditChange(int index, int col, int row) {
         for (int c = 1; c <= t.columnCount(); ++c) {
             if (c != col && !everyColumn) continue;
             if (c != col) t.setNumber(c, row, elements);
-            if (wholeOr(t, c, ARRAY_ROW_KINDS, 1) <= elements) continue;
-            // A vessel cannot hold more element kinds than elements.
-            t.setNumber(c, ARRAY_ROW_KINDS, elements);
-            if (elements == 1) gInit::detail::setOpen(t, c, row, true);
-            lowered = true;
+            lowered = input::lowerKindsTo(t, c, elements) || lowered;
         }
-        if (lowered) {
-            input::updateHybridAvailability(*this);
-            gArray::mSetHybridCols(index, arrayCount(*this, index), true);
-        }
+        if (lowered) input::updateHybridAvailability(*this);
+        // The hybrid table follows: an array of one kind takes the count, the kinds of a longer or
+        // shorter vessel share it anew.
+        gArray::mSetHybridCols(index, arrayCount(*this, index), true);
+        auto& hybrid = grdSSHybrid[index].grid();
+        if (!everyColumn && elements != input::vesselElements(t, hybrid, col))
+            input::shareVesselElements(t, hybrid, col, elements);
         gArray::mCalcPassFlux(index);
         break;
     }

@@ -122,7 +122,8 @@ void frmSubMain::chkIonAnalysis_Click() {
         else
             g.setLocked(-1, -1, true);
         grdSSIons[f].setEnabled(on);
-        txtFeedpH[f].setEnabled(on);
+        // The total's pH is the blend's, computed as its TDS and flow are: it looks as they do.
+        txtFeedpH[f].setEnabled(on && f != 0);
         if (on) txtTDS[f].setEnabled(false);
     }
     if (on) {
@@ -269,6 +270,7 @@ void frmSubMain::udcFeed_UpClick() {
     showFeedTabs(n + 1);
     txtFeedpH[2].setText(txtFeedpH[1].text());
     feedsFollowPassTable();
+    feedsFromTheirBoxes();
 }
 
 // The feeds' flows add up to what the pass table asks of them again after their count changed: the
@@ -292,6 +294,17 @@ void frmSubMain::udcFeed_DownClick() {
     feedtotals::temperatureFollowUp(*this, 1);
     gCalcIon::mBlendFeedSources(1);
     feedsFollowPassTable();
+    feedsFromTheirBoxes();
+}
+
+// A feed shown again takes feed 1's pH but keeps its own temperature: its water, the boron's split
+// included, is worked out again from what its boxes show, as entering them does, and the total after it.
+void frmSubMain::feedsFromTheirBoxes() {
+    const int feeds = static_cast<int>(feedvalues::boxNumber(txtFeedQty));
+    for (int f = 1; f <= feeds; ++f) {
+        feedtotals::feedChemistry(*this, f);
+        grdSSIons_EditChange(f, IONS_COL_MGL, ION_B);
+    }
 }
 
 // ---- Combo cells and focus of the grids ----------------------------------------------------------------

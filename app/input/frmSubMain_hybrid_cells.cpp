@@ -4,7 +4,10 @@
 #include "app/input/frmSubMain.h"
 #include "app/input/gArray.h"
 #include "app/input/system_cells.h"
+#include "app/input/vessel_kinds.h"
 #include "app/tables/design_tables.h"
+
+#include <algorithm>
 
 namespace app {
 
@@ -41,18 +44,43 @@ void frmSubMain::grdSSHybrid_EditChange(int index, int col, int row) {
         gArray::mCalcPassFlux(index);
         break;
     }
-    case ARRAY_ROW_ELEMENTS: {
-        const int elements = *value == 0 ? 1 : *value;
-        if (*value == 0) h.setNumber(col, row, elements);
-        if (chkSystem[kSameVesselLength].isChecked())
-            for (int c = 1; c <= h.columnCount(); ++c)
-                if (c != col) h.setNumber(c, row, elements);
-        gArray::mCalcPassFlux(index);
+    case ARRAY_ROW_ELEMENTS:
+        kindElementsTyped(index, col, *value == 0 ? 1 : *value);
         break;
-    }
     default:
         break;
     }
+}
+
+// A kind's elements make its vessel's total with the other kinds' (a single kind is the whole vessel),
+// which the array's elements cell tells; under "Same Vessel length" that total is the pass's length, which
+// every other vessel takes. A vessel holds at most nine elements: the cell's range says how many this
+// kind may have, and the entry is refused on leaving, keeping the last value, when it asks for more.
+void frmSubMain::kindElementsTyped(int pass, int col, int elements) {
+    platform::Grid& h = grdSSHybrid[pass].grid();
+    platform::Grid& arrays = grdSSArray[pass].grid();
+    const int array = input::headArrayNumber(h, col);
+    if (array < 1 || array > arrays.columnCount()) return;
+    int others = input::vesselElements(arrays, h, array) - input::wholeOr(h, col, ARRAY_ROW_ELEMENTS, 0);
+    if (elementKinds(arrays, array) == 1) others = 0;
+    const int most = std::max(kMaxVesselElements - others, 1);
+    h.setCellType(col, ARRAY_ROW_ELEMENTS, platform::CellType::number(1, most, 0));
+    if (elements > most) return;
+    if (h.number(col, ARRAY_ROW_ELEMENTS) != elements) h.setNumber(col, ARRAY_ROW_ELEMENTS, elements);
+    const int total = others + elements;
+    if (!chkSystem[kSameVesselLength].isChecked()) {
+        arrays.setNumber(array, ARRAY_ROW_ELEMENTS, total);
+    } else {
+        bool lowered = false;
+        for (int a = 1; a <= arrays.columnCount(); ++a) {
+            arrays.setNumber(a, ARRAY_ROW_ELEMENTS, total);
+            lowered = input::lowerKindsTo(arrays, a, total) || lowered;
+        }
+        if (lowered) input::updateHybridAvailability(*this);
+        gArray::mSetHybridCols(
+            pass, wholeOr(grdSSPass.grid(), PASS_COL_DISPLAY(pass), PASS_ROW_ARRAY_COUNT, 1), true);
+    }
+    gArray::mCalcPassFlux(pass);
 }
 
 void frmSubMain::grdSSHybrid_LeaveCell(int index, int col, int row, int newCol, int newRow, bool&) {

@@ -6,6 +6,7 @@
 #include "app/input/frmSubMain.h"
 #include "app/input/gArray.h"
 #include "app/input/system_cells.h"
+#include "app/input/vessel_kinds.h"
 #include "app/results/gDrow.h"
 #include "app/tables/design_tables.h"
 #include "app/tables/gInit.h"
@@ -110,9 +111,18 @@ void frmSubMain::chkSystem_Click(int index) {
         break;
     case kSameVesselLength:
         if (!on) break;
+        // Every vessel of a pass takes array 1's length; the kinds of a vessel of several share it, and a
+        // vessel cannot hold more kinds than elements.
         for (int p = 1; p <= passes; ++p) {
-            copyFirstWhole(grdSSArray[p].grid(), ARRAY_ROW_ELEMENTS);
-            copyFirstWhole(grdSSHybrid[p].grid(), ARRAY_ROW_ELEMENTS);
+            platform::Grid& arrays = grdSSArray[p].grid();
+            copyFirstWhole(arrays, ARRAY_ROW_ELEMENTS);
+            const int elements = input::wholeOr(arrays, 1, ARRAY_ROW_ELEMENTS, 1);
+            for (int a = 1; a <= arrays.columnCount(); ++a)
+                input::lowerKindsTo(arrays, a, elements);
+        }
+        input::updateHybridAvailability(*this);
+        for (int p = 1; p <= passes; ++p) {
+            gArray::mSetHybridCols(p, arrayCount(*this, p), true);
             gArray::mCalcPassFlux(p);
         }
         break;

@@ -12,6 +12,10 @@ namespace gArray {
 void mSetArrayCols(int pass, int count, bool setCount);
 // The columns of grdSSHybrid(pass): one per element kind of each array, arrays in order, as rows 18 of
 // the array table give them (setCount), or as many arrays as the last column's head names (otherwise).
+// An array of one kind takes the array's elements per vessel; the kinds of an array of several keep
+// their elements while the array keeps its kinds, and under "Same Vessel length" while they make a
+// vessel as long as array 1's, whose elements they otherwise share (the array's elements cell then
+// tells that length); without the option, new kinds share the array's own elements.
 void mSetHybridCols(int pass, int count, bool setCount);
 
 // Lays out both passes from the pass table's recovery and permeate: arrays and elements per vessel, and,

@@ -89,6 +89,7 @@ void putCaseIntoWindow(int caseNo) {
     w.chkSystem[7].setChecked(false);
     {
         const DrawingOff drawing;
+        const gCalcIon::WaterTypeCheckHold held;
         mCaseToForm(caseNo);
         settleShownCase(caseNo);
     }

@@ -102,6 +102,7 @@ bool readProject(const std::string& path, ProjectText& text, int& cases, int mes
 void loadProjectCases(const ProjectText& text, int cases, std::vector<std::string>& refused) {
     app::frmSubMain& w = designWindow();
     const DrawingOff drawing;
+    const gCalcIon::WaterTypeCheckHold held;
     ProjectText defaults;
     const bool haveDefaults = ProjectText::read(templatePath(), defaults) == ProjectText::Load::Loaded;
     w.chkSystem[7].setChecked(false);
@@ -161,6 +162,16 @@ bool askToSaveForNew() {
 void resetToTemplate(const ProjectText& templateText) {
     app::frmSubMain& w = designWindow();
     const DrawingOff drawing;
+    // The TDS of the project before must not pick the template's water source; the template's TDS has
+    // nothing to check.
+    const gCalcIon::WaterTypeCheckHold held;
+    // The System tab starts as at start-up: what the template leaves empty (pass 2 of a one-pass
+    // design) and what no file holds (whether "Hybrid" may be chosen) is not the last project's.
+    gInit::mInitSystemTab();
+    // Nor does the sketch keep the feed and product labels of the plant drawn before; a sketch cleared
+    // for want of a feed leaves them, and the template's feed has none.
+    w.lblFeedSubMain.setVisible(false);
+    w.lblProd.setVisible(false);
     w.chkSystem[7].setChecked(false);
     w.txtCase.setText("1");
     w.cboCase.clear();

@@ -95,6 +95,7 @@ void setArrayCountCells(app::frmSubMain& w) {
 void resetArrayColumn(platform::forms::GridControl& table, bool arrayTable) {
     auto& t = table.grid();
     t.setColumnCount(1);
+    t.setActiveCell(1, 1);
     t.setCellType(1, ARRAY_ROW_MODEL, CellType::combo(gstrModelList));
     if (!t.comboItems(1, ARRAY_ROW_MODEL).empty()) t.setComboIndex(1, ARRAY_ROW_MODEL, 0);
     setOpen(t, 1, ARRAY_ROW_BOOST_PRESS, false);

@@ -90,8 +90,9 @@ TEST_F(ArrayTables, CatalogueRowsFollowTheModelAndTheTemperature) {
 }
 
 // Kinds 1, 2, 1: a hybrid table of four columns headed by their arrays; array 2's two kinds share its
-// vessels, single-kind arrays take their elements; three kinds lock the elements at 3 and make Hybrid
-// available, one kind again unlocks them and, with no mixed array left, takes Hybrid away.
+// vessels and its six elements (3 + 3), single-kind arrays take their elements; several kinds lock the
+// array's elements cell, which tells the whole vessel, and make Hybrid available; one kind again unlocks
+// it, the vessel still six long, and with no mixed array left takes Hybrid away.
 TEST_F(ArrayTables, ElementKindsShapeTheHybridTable) {
     typePass(1, PASS_ROW_PERMEATE, 100);
     pass().setActiveCell(1, PASS_ROW_ARRAY_COUNT);
@@ -116,12 +117,13 @@ TEST_F(ArrayTables, ElementKindsShapeTheHybridTable) {
     EXPECT_EQ(cell(h, 3, ARRAY_ROW_VESSELS), 6);
     EXPECT_EQ(cell(h, 1, ARRAY_ROW_ELEMENTS), 6);
     EXPECT_EQ(cell(h, 4, ARRAY_ROW_ELEMENTS), 6);
-    EXPECT_EQ(cell(h, 2, ARRAY_ROW_ELEMENTS), 1);
-    EXPECT_EQ(cell(arrays(1), 2, ARRAY_ROW_ELEMENTS), 2);
+    EXPECT_EQ(cell(h, 2, ARRAY_ROW_ELEMENTS), 3);
+    EXPECT_EQ(cell(h, 3, ARRAY_ROW_ELEMENTS), 3);
+    EXPECT_EQ(cell(arrays(1), 2, ARRAY_ROW_ELEMENTS), 6);
     EXPECT_TRUE(w().chkSystem[10].enabled());
 
     setKinds(1, 2, 3);
-    EXPECT_EQ(cell(arrays(1), 2, ARRAY_ROW_ELEMENTS), 3);
+    EXPECT_EQ(cell(arrays(1), 2, ARRAY_ROW_ELEMENTS), 6);
     EXPECT_TRUE(arrays(1).isLocked(2, ARRAY_ROW_ELEMENTS));
     EXPECT_EQ(arrays(1).backColor(2, ARRAY_ROW_ELEMENTS), COLOR_LOCKED);
     EXPECT_EQ(h.columnCount(), 5);
@@ -135,7 +137,7 @@ TEST_F(ArrayTables, ElementKindsShapeTheHybridTable) {
     EXPECT_EQ(cell(arrays(1), 3, ARRAY_ROW_VESSELS), 7);
 
     setKinds(1, 2, 1);
-    EXPECT_EQ(cell(arrays(1), 2, ARRAY_ROW_ELEMENTS), 1);
+    EXPECT_EQ(cell(arrays(1), 2, ARRAY_ROW_ELEMENTS), 6);
     EXPECT_FALSE(arrays(1).isLocked(2, ARRAY_ROW_ELEMENTS));
     EXPECT_FALSE(w().chkSystem[10].enabled());
     EXPECT_EQ(h.columnCount(), 3);

@@ -60,7 +60,8 @@ TEST_F(FeedTab, IonAnalysisUnlocksTheIonCellsButTheComputedRows) {
     for (int f = 0; f <= 2; ++f) {
         const auto& g = w().grdSSIons[f].grid();
         EXPECT_TRUE(w().grdSSIons[f].enabled()) << f;
-        EXPECT_TRUE(w().txtFeedpH[f].enabled()) << f;
+        // The total's pH is computed from the feeds: it looks as its computed TDS box does.
+        EXPECT_EQ(w().txtFeedpH[f].enabled(), f != 0) << f;
         EXPECT_FALSE(w().txtTDS[f].enabled()) << f;
         EXPECT_FALSE(g.isLocked(IONS_COL_MGL, ION_NA)) << f;
         EXPECT_FALSE(g.isLocked(IONS_COL_MEQ, ION_SO4)) << f;
@@ -247,6 +248,37 @@ TEST_F(FeedTab, TheTotalsPhIsTheMixedWatersPh) {
 
     w().udcFeed.userDown();
     EXPECT_EQ(w().txtFeedpH[0].text(), "7.4");
+}
+
+// Feed 2 at pH 8.0 and 35 C, then one feed and two again: feed 2 shows feed 1's pH 7.4 and keeps its
+// temperature, and its carbonate rows are those of that pH and temperature, as entering the same pH again
+// gives them (they kept those of pH 8.0: CO3 1.80 and CO2 3.27 mg/L where pH 7.4 gives 0.45 and 13.02).
+// The total, fed by feed 1 alone, is feed 1's water.
+TEST_F(FeedTab, AFeedShownAgainHasTheCarbonateOfItsBoxes) {
+    typeAnalysis({{ION_NA, "60"}, {ION_HCO3, "150"}, {ION_B, "1"}});
+    ASSERT_TRUE(enter(w().txtFeedpH[1], "7.4"));
+    w().udcFeed.userUp();
+    w().sstFeed.userPickTab(2);
+    for (const auto& [row, text] : {std::pair{ION_NA, "100"}, {ION_HCO3, "250"}, {ION_B, "1"}})
+        typeCell(w().grdSSIons[2], IONS_COL_MGL, row, text);
+    ASSERT_TRUE(enter(w().txtTemp[2], "35"));
+    ASSERT_TRUE(enter(w().txtFeedpH[2], "8.0"));
+    w().udcFeed.userDown();
+    w().udcFeed.userUp();
+    ASSERT_EQ(w().txtFeedpH[2].text(), "7.4");
+    const auto carbonate = [&](int feed) {
+        std::string rows;
+        for (int row : {ION_HCO3, ION_CO3, ION_CO2, ION_BOH3, ROW_TOT_ALK})
+            rows += w().grdSSIons[feed].grid().text(IONS_COL_MGL, row) + " ";
+        return rows;
+    };
+    const std::string shown = carbonate(2);
+    const std::string total = carbonate(0);
+    EXPECT_EQ(total, carbonate(1));
+    w().sstFeed.userPickTab(2);
+    ASSERT_TRUE(enter(w().txtFeedpH[2], "7.4"));
+    EXPECT_EQ(shown, carbonate(2));
+    EXPECT_EQ(total, carbonate(0));
 }
 
 // ---- Combo cells ----------------------------------------------------------------------------------------

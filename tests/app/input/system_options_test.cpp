@@ -142,14 +142,14 @@ TEST_F(SystemOptions, HybridShowsTheKindsAndCountsThem) {
     EXPECT_GE(w().grdSSHybrid[1].top(), w().grdSSArray[1].top() + w().grdSSArray[1].height());
     EXPECT_LE(w().grdSSHybrid[1].top() + w().grdSSHybrid[1].height(), w().grdSSArray[2].top());
 
-    // Two kinds of one element each in a vessel of one: the hybrid area is twice the array's.
+    // Two kinds share the vessel's six elements, three each: six elements of 400 ft2.
     auto& h = hybrid(1);
     ASSERT_EQ(h.columnCount(), 2);
     h.setNumber(1, ARRAY_ROW_AREA, 400);
     h.setNumber(2, ARRAY_ROW_AREA, 400);
-    pass().setNumber(1, PASS_ROW_PERMEATE, 100); // 144000 gpd over 800 ft2 = 180 gfd
+    pass().setNumber(1, PASS_ROW_PERMEATE, 100); // 144000 gpd over 2400 ft2 = 60 gfd
     gArray::mCalcPassFlux(1);
-    EXPECT_DOUBLE_EQ(cell(pass(), 1, PASS_ROW_AVG_FLUX), 180);
+    EXPECT_DOUBLE_EQ(cell(pass(), 1, PASS_ROW_AVG_FLUX), 60);
 
     w().chkSystem[10].setChecked(false);
     EXPECT_FALSE(w().grdSSHybrid[1].visible());

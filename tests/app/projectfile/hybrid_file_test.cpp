@@ -1,0 +1,56 @@
+// A hybrid plant comes back from its file as it was stored, even one that an older version wrote with
+// kinds that do not share their vessel's length; the first edit that rebuilds the hybrid table shares it.
+#include "project_fixture.h"
+
+#include "app/input/gArray.h"
+#include "app/results/result_figures.h"
+
+namespace project_test {
+namespace {
+
+using platform::forms::MsgAnswer;
+
+class HybridFile : public ProjectTest {};
+
+// An older file: array 2 of three kinds whose elements cell holds the kinds count (3) and whose kinds hold
+// six elements each, "Hybrid" off. It opens so; without "Hybrid" the projection takes the elements cell,
+// three elements per vessel of array 2's model, as it did. Ticking "Hybrid" shares array 1's six over
+// the three kinds and the cell tells the six.
+TEST_F(HybridFile, AStoredPlantOpensAsStored) {
+    platform::Grid& arrays = w().grdSSArray[1].grid();
+    platform::Grid& hybrid = w().grdSSHybrid[1].grid();
+    ASSERT_EQ(arrays.columnCount(), 2); // the start-up plant: two arrays of six elements per vessel
+    arrays.setNumber(2, ARRAY_ROW_KINDS, 3);
+    gArray::mSetHybridCols(1, 2, true);
+    arrays.setNumber(2, ARRAY_ROW_ELEMENTS, 3);
+    for (int c = 2; c <= 4; ++c)
+        hybrid.setNumber(c, ARRAY_ROW_ELEMENTS, 6);
+    w().chkSystem[10].setEnabled(true);
+    const std::string file = project("older.zok3");
+    services.fileDialogs.queueSave(file);
+    w().cmdPJT_Click(0);
+
+    services.messageBoxes.queueAnswer(MsgAnswer::No); // New's question
+    mainWindow().mnuNew_Click();
+    services.messageBoxes.queueAnswer(MsgAnswer::No);
+    services.messageBoxes.queueAnswer(MsgAnswer::No);
+    services.fileDialogs.queueOpen(file);
+    mainWindow().mnuOpen_Click();
+    ASSERT_EQ(gstrFileName, file);
+    ASSERT_EQ(hybrid.columnCount(), 4);
+    EXPECT_EQ(arrays.text(2, ARRAY_ROW_ELEMENTS), "3");
+    EXPECT_TRUE(arrays.isLocked(2, ARRAY_ROW_ELEMENTS));
+    for (int c = 2; c <= 4; ++c)
+        EXPECT_EQ(hybrid.text(c, ARRAY_ROW_ELEMENTS), "6") << c;
+    EXPECT_FALSE(w().chkSystem[10].isChecked());
+    EXPECT_EQ(gDisplay::figures::arrayFigures(1, 2).elementsPerVessel, 3);
+
+    w().chkSystem[10].setChecked(true);
+    for (int c = 2; c <= 4; ++c)
+        EXPECT_EQ(hybrid.text(c, ARRAY_ROW_ELEMENTS), "2") << c;
+    EXPECT_EQ(arrays.text(2, ARRAY_ROW_ELEMENTS), "6");
+    EXPECT_EQ(gDisplay::figures::arrayFigures(1, 2).elementsPerVessel, 6);
+}
+
+} // namespace
+} // namespace project_test

@@ -1,0 +1,124 @@
+// File New after a project that used what a new project has not (seawater, two passes, hybrid vessels):
+// every control shows the new project, as the program shows it at start-up. And a case put back shows its
+// own water source, whatever the TDS of the case shown before.
+#include "project_fixture.h"
+
+#include "app/results/gDrow.h"
+#include "platform/forms/buttons.h"
+#include "platform/forms/combo_box.h"
+#include "platform/forms/grid_control.h"
+#include "platform/forms/label.h"
+#include "platform/forms/text_box.h"
+
+#include <map>
+
+namespace project_test {
+namespace {
+
+using namespace platform::forms;
+
+std::string shownCells(const platform::Grid& g) {
+    std::string cells;
+    for (int row = 0; row <= g.rowCount(); ++row) {
+        if (g.isRowHidden(row)) continue;
+        cells += "\n   ";
+        for (int col = 0; col <= g.columnCount(); ++col)
+            if (!g.isColumnHidden(col)) cells += " " + g.text(col, row) + (g.isLocked(col, row) ? "#" : "");
+    }
+    return cells;
+}
+
+// What the user sees of each control of the design window, by name and index: whether it is shown, and
+// of a shown one whether it takes input and what it shows.
+std::map<std::string, std::string> shownControls() {
+    std::map<std::string, std::string> states;
+    app::appWindow<app::frmSubMain>().forEachControl([&](Control& c) {
+        std::string state = c.visible() ? "shown" : "hidden";
+        if (c.visible()) {
+            state += c.enabled() ? " enabled" : " disabled";
+            if (c.locked()) state += " locked";
+            switch (c.kind()) {
+            case ControlKind::TextBox:
+                state += " \"" + static_cast<TextBox&>(c).text() + "\"";
+                break;
+            case ControlKind::CheckBox:
+                state += static_cast<CheckBox&>(c).isChecked() ? " checked" : " unchecked";
+                break;
+            case ControlKind::ComboBox:
+                state += " \"" + static_cast<ComboBox&>(c).text() + "\"";
+                break;
+            case ControlKind::Label:
+                state += " \"" + static_cast<Label&>(c).caption() + "\"";
+                break;
+            case ControlKind::Grid: {
+                const platform::Grid& g = static_cast<GridControl&>(c).grid();
+                state += " at " + std::to_string(g.activeColumn()) + "," + std::to_string(g.activeRow());
+                state += shownCells(g);
+                break;
+            }
+            default:
+                break;
+            }
+        }
+        states[c.name() + "(" + std::to_string(c.index()) + ")"] = state;
+    });
+    return states;
+}
+
+class NewProject : public ProjectTest {
+protected:
+    void typeTds(const std::string& tds) {
+        w().txtTDS[1].setFocus();
+        w().txtTDS[1].userType(tds);
+        ASSERT_TRUE(w().userMoveFocus(&w().txtPJTName));
+    }
+};
+
+TEST_F(NewProject, ShowsWhatTheStartUpShows) {
+    w().show();
+    gDrow::mRefreshSketch(); // as the window's first showing draws it
+    const auto startUp = shownControls();
+
+    w().cboFeed[1].userPick(5); // Sea Water SDI<3
+    typeTds("35000");
+    w().sstIF.userPickTab(2);
+    w().udcPass.userUp();
+    platform::Grid& arrays = w().grdSSArray[1].grid();
+    arrays.setActiveCell(1, ARRAY_ROW_KINDS);
+    ASSERT_TRUE(arrays.userPickComboItem(1));
+    w().chkSystem[10].userClick();
+    ASSERT_TRUE(w().chkSystem[10].isChecked());
+
+    services.messageBoxes.queueAnswer(MsgAnswer::No);
+    mainWindow().mnuNew_Click();
+    w().sstIF.userPickTab(0);
+    const auto renewed = shownControls();
+    for (const auto& [name, state] : startUp) {
+        // The scaling results of the empty feed, which New's checks work out, are shown only to an
+        // analysis with calcium and sulfate: the Scaling tab refuses to open before.
+        if (name == "grdSSScale(-1)") continue;
+        const auto it = renewed.find(name);
+        ASSERT_NE(it, renewed.end()) << name;
+        EXPECT_EQ(it->second, state) << name;
+    }
+}
+
+// Case 1 seawater at 35,000 mg/L, case 2 well water at 1,000: the seawater TDS still in the boxes while
+// case 2's water source goes in once took case 2 to seawater.
+TEST_F(NewProject, ACaseComesBackWithItsOwnWaterSource) {
+    w().show();
+    w().cboFeed[1].userPick(5);
+    typeTds("35000");
+    w().cmdPJT_Click(4); // "+": case 2, a copy of case 1
+    typeTds("1000");
+    w().cboFeed[1].userPick(0);
+    for (const int c : {1, 2}) {
+        w().cboCase_DropDown();
+        w().cboCase.setListIndex(c - 1);
+        EXPECT_EQ(w().cboFeed[1].text(), c == 1 ? "Sea Water SDI<3" : "Well Water SDI<3") << c;
+        EXPECT_EQ(w().txtTDS[1].text(), c == 1 ? "35,000.00" : "1,000.00") << c;
+    }
+}
+
+} // namespace
+} // namespace project_test
