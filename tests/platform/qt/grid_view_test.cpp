@@ -197,6 +197,54 @@ TEST_F(GridViewTest, ColumnsPastTheRightEdgeAreShownWholeOrNotAtAll) {
     EXPECT_EQ(table->columnAt(table->viewport()->width() - 1), 8); // the last column is in sight
 }
 
+// The same with hidden columns before the first shown one (and one among them): the scroll bar counts
+// the shown columns only, so the view starts at the first shown column, steps over the hidden ones and
+// still ends with its last column whole in sight.
+TEST_F(GridViewTest, HiddenColumnsBeforeTheFirstShownOneScrollByWholeShownColumns) {
+    platform::Grid& grid = form.grdSSPass.grid();
+    grid.setColumnCount(11);
+    grid.setColumnWidth(-1, 9);
+    grid.setColumnWidth(6, 14);
+    for (int c : {1, 2, 7})
+        grid.setColumnHidden(c, true);
+    form.grdSSPass.refreshView();
+    settle();
+    QScrollBar* bar = table->horizontalScrollBar();
+    const auto firstShown = [&] { return table->columnAt(0); };
+    const auto wholeColumnsOnly = [&](const std::string& where) {
+        const int shown = table->viewport()->width();
+        const int first = firstShown();
+        ASSERT_GE(first, 0) << where;
+        EXPECT_FALSE(table->isColumnHidden(first)) << where;
+        EXPECT_EQ(table->columnViewportPosition(first), 0) << where;
+        int right = 0;
+        for (int c = first; c < table->model()->columnCount() && table->columnViewportPosition(c) < shown;
+             ++c)
+            if (!table->isColumnHidden(c)) right = table->columnViewportPosition(c) + table->columnWidth(c);
+        EXPECT_EQ(right, shown) << where;
+    };
+    ASSERT_GT(bar->maximum(), 0);
+    EXPECT_EQ(bar->minimum(), 0);
+    wholeColumnsOnly("at the start");
+    EXPECT_EQ(firstShown(), 2); // view column 2 is grid column 3, the first one shown
+    // Each step moves on by one shown column: grid columns 4, 5, 6, then 8 (7 is hidden).
+    const int expected[] = {3, 4, 5, 7};
+    for (int step = 1; step <= std::min(bar->maximum() - 1, 4); ++step) {
+        bar->setValue(step);
+        settle();
+        wholeColumnsOnly("scrolled by " + std::to_string(step));
+        EXPECT_EQ(firstShown(), expected[step - 1]) << step;
+    }
+    bar->setValue(bar->maximum());
+    settle();
+    wholeColumnsOnly("at the end");
+    EXPECT_EQ(table->columnAt(table->viewport()->width() - 1), 10); // the last column is in sight
+    bar->setValue(0);
+    settle();
+    wholeColumnsOnly("back at the start");
+    EXPECT_EQ(firstShown(), 2);
+}
+
 TEST_F(GridViewTest, LayoutChangesFromCodeShowAfterRefresh) {
     platform::Grid& grid = form.grdSSPass.grid();
     grid.setRowHidden(2, true);
