@@ -58,7 +58,7 @@ void makeup(ArrayFigures& f, int pass, int array) {
                 models.push_back(model);
         }
         for (const std::string& model : models)
-            f.models += (f.models.empty() ? "" : " + ") + model;
+            f.models += (f.models.empty() ? "" : "\n") + model;
     }
     f.elements = static_cast<long long>(f.vessels) * f.elementsPerVessel;
 }

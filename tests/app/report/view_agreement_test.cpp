@@ -203,7 +203,7 @@ TEST_F(ViewAgreement, HybridArrayCountsAllItsKinds) {
     gDisplay::mShowPass(1);
     const platform::Grid& rows = result().grdSSPassRes[1].grid();
     EXPECT_EQ(rows.text(PASSRES_COL_ELEMENTS, 1), "66/6");
-    EXPECT_EQ(rows.text(PASSRES_COL_MODEL, 1), "QV8040-HA440 + QV8040-HA");
+    EXPECT_EQ(rows.text(PASSRES_COL_MODEL, 1), "QV8040-HA440\nQV8040-HA"); // one model per line
     EXPECT_EQ(rows.text(PASSRES_COL_ELEMENTS, 2), "24/6");
     const platform::Grid& totals = result().grdSSPassRes[0].grid();
     EXPECT_EQ(totals.displayText(PASSRES_COL_VESSELS, 1), "15");
