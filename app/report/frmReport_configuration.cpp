@@ -1,10 +1,12 @@
-// The system configuration after the position tables: one borderless table per pass with the designated
-// product flow, the vessel and element totals, the membrane model, the array configuration as a line of
-// text, the recovery and the average flux; with a permeate split on pass 1 the back and front permeates
-// of pass 1 and the blended product flow of pass 2 as well.
+// The system configuration after the position tables: one borderless table per pass with the permeate
+// flow the pass made, the vessel and element totals, the membrane model, the array configuration as a
+// line of text, and the recovery and average flux the pass was designed for (labelled as the design's, as
+// the result pages show the projected ones); with a permeate split on pass 1 the back and front
+// permeates of pass 1 and the blended product flow of pass 2 as well.
 #include "app/frame/app_windows.h"
 #include "app/frame/gUnit.h"
 #include "app/input/frmSubMain.h"
+#include "app/input/system_cells.h"
 #include "app/report/frmReport.h"
 #include "app/report/report_sections.h"
 #include "app/results/result_figures.h"
@@ -65,7 +67,7 @@ public:
         const frmSubMain& design = appWindow<frmSubMain>();
         const platform::Grid& passTable = design.grdSSPass.grid();
         const PassFigures figures = passFigures(labels_, pass);
-        const std::string model = report::systemTicked(10)
+        const std::string model = report::systemTicked(input::kHybrid)
                                       ? labels_("RA022", "Hybrid")
                                       : report::arrayInputs(pass).text(1, ARRAY_ROW_MODEL);
         const std::string recovery = passTable.displayText(PASS_COL_DISPLAY(pass), PASS_ROW_RECOVERY) + " %";
@@ -89,18 +91,18 @@ public:
 
         int row = 1;
         if (split && pass == 2) {
-            line(row++, labels_("RA021", "Designated Blended Flow"),
-                 flow(streamFlow(MAIN_COL_PASS2_LAST_PROD)), "", "");
+            line(row++, labels_("RA021", "Blended Flow"), flow(streamFlow(MAIN_COL_PASS2_LAST_PROD)), "", "");
         }
         double productGpm = streamFlow(MAIN_COL_PASS_PROD(pass));
-        if (split && pass == 1 && report::systemTicked(8)) productGpm += streamFlow(MAIN_COL_SPLIT);
-        line(row++, labels_("RA009", "Designated Product Flow"), flow(productGpm),
+        if (split && pass == 1 && report::systemTicked(input::kSplit))
+            productGpm += streamFlow(MAIN_COL_SPLIT);
+        line(row++, labels_("RA009", "Permeate Flow"), flow(productGpm),
              labels_("RA010", "No. of Pressure Vessel"), vessels);
         line(row++, labels_("RA011", "Membrane Type and Model"), model, labels_("RA012", "No. of Element"),
              elements);
         line(row++, labels_("RA013", "Array Configuration"), figures.configuration, "", "");
-        line(row++, labels_("RA016", "Recover Ratio"), recovery, labels_("RA017", "Average Permeate Flux"),
-             flux);
+        line(row++, labels_("RA016", "Design Recovery"), recovery,
+             labels_("RA017", "Design Average Permeate Flux"), flux);
         if (split && pass == 1)
             line(row++, labels_("RA019", "Permeate Flowate(Back)"), flow(streamFlow(MAIN_COL_PASS_PROD(1))),
                  labels_("RA020", "Permeate Flowate(Front)"), flow(streamFlow(MAIN_COL_SPLIT)));

@@ -6,6 +6,7 @@
 #include "app/frame/app_windows.h"
 #include "app/frame/gUnit.h"
 #include "app/input/frmSubMain.h"
+#include "app/input/system_cells.h"
 #include "app/report/frmReport.h"
 #include "app/report/report_projection.h"
 #include "app/results/gDisplay.h"
@@ -123,26 +124,31 @@ void passSummary(Document& doc, const Labels& labels, int pass, const Projection
     const double permeateTds = made.permeateTds;
     const double rejection = made.rejectionPct;
 
-    // With a split, pass 1's permeate is what the pass table asks for plus what the split takes off, and
-    // its product is the pass table's permeate; pass 2's are the second pass's permeate and product.
+    // The feed, the permeate and the recovery the pass table asks for are the design's, and say so: the
+    // element table below gives what the projection made. With a split, pass 1's permeate is what the
+    // pass table asks for plus what the split takes off, and its product is the pass table's permeate;
+    // pass 2's are the permeate and product the second pass made.
     std::string permeate = passValue(PASS_ROW_PERMEATE);
+    bool designPermeate = true;
     std::string product;
     if (design.split) {
-        const double designPermeate = cellNumber(passTable, PASS_COL_DISPLAY(1), PASS_ROW_PERMEATE);
-        permeate = first ? num(designPermeate + design.splitFlow, 2)
+        const double askedPermeate = cellNumber(passTable, PASS_COL_DISPLAY(1), PASS_ROW_PERMEATE);
+        permeate = first ? num(askedPermeate + design.splitFlow, 2)
                          : flowText(cellNumber(streams, MAIN_COL_PASS_PROD(2), ROW_FLOW));
-        product = first ? num(designPermeate, 2)
-                        : flowText(cellNumber(streams, MAIN_COL_PASS2_LAST_PROD, ROW_FLOW));
+        designPermeate = first;
+        product =
+            first ? num(askedPermeate, 2) : flowText(cellNumber(streams, MAIN_COL_PASS2_LAST_PROD, ROW_FLOW));
     }
 
     std::vector<Item> left{
-        {labels("RB004", "Feed flow into RO system"), passValue(PASS_ROW_FEED), gstrFlowUnit},
-        {labels("RB007", "Permeate Flow"), permeate, gstrFlowUnit}};
+        {labels("RB004", "Design feed flow into RO system"), passValue(PASS_ROW_FEED), gstrFlowUnit},
+        {designPermeate ? labels("RB054", "Design permeate flow") : labels("RB007", "Permeate Flow"),
+         permeate, gstrFlowUnit}};
     if (design.split)
-        left.push_back(
-            {first ? labels("RB049", "Permeate Flow after split") : labels("RB051", "Total Blended Flowate"),
-             product, gstrFlowUnit});
-    const std::vector<Item> rest{{labels("RB010", "Pass Recovery"), passValue(PASS_ROW_RECOVERY), "%"},
+        left.push_back({first ? labels("RB049", "Design permeate flow after split")
+                              : labels("RB051", "Total Blended Flowate"),
+                        product, gstrFlowUnit});
+    const std::vector<Item> rest{{labels("RB010", "Design pass recovery"), passValue(PASS_ROW_RECOVERY), "%"},
                                  {labels("RB013", "Feed TDS"), num(feedTds, 2), "mg/L"},
                                  {labels("RB015", "Permeate TDS"), num(permeateTds, 2), "mg/L"},
                                  {labels("RB017", "Concentrate TDS"),
@@ -209,7 +215,7 @@ void arrayTable(Document& doc, const Labels& labels, int pass) {
     const platform::Grid& arrays = arrayInputs(pass);
     const platform::Grid& hybrid = hybridInputs(pass);
     const int count = projectedArrays(pass);
-    const bool hybridLayout = systemTicked(10);
+    const bool hybridLayout = systemTicked(input::kHybrid);
 
     // One column per array, or in the hybrid layout one per element model of each array.
     struct Column {

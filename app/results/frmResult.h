@@ -105,6 +105,10 @@ public:
     void grdSSArrRes_TextTipFetch(int index, int col, int row, platform::TipRequest& tip);
     void grdSSLESRes_TextTipFetch(int col, int row, platform::TipRequest& tip);
 
+    // The totals row made as tall as a model text of `lines` lines needs (a hybrid array's models, one
+    // per line), so that it shows them at the table's font.
+    void fitTotalsRow(int lines);
+
 protected:
     void design() override;
     void Form_Load() override;

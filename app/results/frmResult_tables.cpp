@@ -7,6 +7,7 @@
 #include "app/tables/design_tables.h"
 #include "app/tables/unknown_value.h"
 
+#include <algorithm>
 #include <string>
 
 namespace app {
@@ -25,6 +26,8 @@ const Font kTableFont{"Verdana", 8};
 constexpr Twips kTablesTop = 4005;
 constexpr Twips kTablesLeft = 90, kTablesWidth = 15015;
 constexpr Twips kPassHeight = 2250, kTotalsHeight = 330;
+// What each further line of a multi-line cell adds to its row (a line of the tables' face).
+constexpr Twips kTableLineHeight = 195;
 constexpr Twips kElementHeight = 3195;
 constexpr Twips kIonTop = kTablesTop + kElementHeight + 15, kIonHeight = 1200, kIonGap = 15,
                 kIonWidth = 11115;
@@ -83,7 +86,9 @@ void layOutPassTable(platform::Grid& t, int rows) {
     whole.align = platform::HAlign::Right;
     t.setCellType(PASSRES_COL_VESSELS, -1, whole);
     t.setCellType(PASSRES_COL_ELEMENTS, -1, CellType::edit(platform::HAlign::Center));
-    t.setCellType(PASSRES_COL_MODEL, -1, CellType::edit(platform::HAlign::Left));
+    // A hybrid array's models stand one per line; a model is never drawn smaller than the table's face.
+    t.setCellType(PASSRES_COL_MODEL, -1,
+                  CellType::edit(platform::HAlign::Left, 0, platform::LetterCase::None, true));
     for (int c = PASSRES_COL_FEED; c <= PASSRES_COLS; ++c) {
         CellType number =
             CellType::number(-99999999.99, 99999999.99, c == PASSRES_COL_CONC_POL ? 3 : 2, true);
@@ -91,17 +96,24 @@ void layOutPassTable(platform::Grid& t, int rows) {
         t.setCellType(c, -1, number);
     }
     // Widths in digits (a cell shows its width less about one digit of margins), shared out so that the
-    // table fits the tables tab: the flows of a 2,000 m3/h plant in GPD ("12,680,524.80", the others
-    // below 10,000,000), pressures to 9,999.99 kPa and their difference to 999.99, feed and concentrate
-    // TDS to 99,999.99 mg/l (a seawater concentrate), permeate TDS to 9,999.99; the other columns are as
-    // wide as their heads in the shipped languages, as far as the room allows.
-    static const double kWidths[PASSRES_COLS + 1] = {2.25, 6.25, 7.5,  10.5, 10.75, 10.75, 10.75, 6, 6,
-                                                     7.25, 7.25, 5.75, 7,    8.25,  7.25,  8.25,  6};
+    // table fits the tables tab: every model of the catalogue on one line ("QV8040-SHR440"), the flows
+    // to 9,999,999.99 (those of a larger plant in GPD are drawn smaller), pressures to 9,999.99 kPa and
+    // their difference to 999.99, feed and concentrate TDS to 99,999.99 mg/l (a seawater concentrate),
+    // permeate TDS to 9,999.99; the other columns are as wide as their heads in the shipped languages,
+    // as far as the room allows.
+    static const double kWidths[PASSRES_COLS + 1] = {2.25, 6.25, 7.5,  13.25, 10,   9.75, 9.75, 6, 6,
+                                                     7.25, 7.25, 5.75, 7,     8.25, 7.25, 8.25, 6};
     for (int c = 0; c <= PASSRES_COLS; ++c)
         t.setColumnWidth(c, kWidths[c]);
 }
 
 } // namespace
+
+void frmResult::fitTotalsRow(int lines) {
+    GridControl& totals = grdSSPassRes[0];
+    totals.move(totals.left(), totals.top(), totals.width(),
+                kTotalsHeight + std::max(lines - 1, 0) * kTableLineHeight);
+}
 
 void frmResult::designTablesTab() {
     designDataFrames();

@@ -67,7 +67,9 @@ void mSetPassResultGrid(int pass, int arrays) {
     totals.setNumber(PASSRES_COL_VESSELS, 1, static_cast<double>(f.vessels));
     totals.setText(PASSRES_COL_ELEMENTS, 1,
                    std::to_string(f.elements) + "/" + std::to_string(f.elementsPerVessel));
-    totals.setText(PASSRES_COL_MODEL, 1, table.text(PASSRES_COL_MODEL, 1));
+    const std::string models = table.text(PASSRES_COL_MODEL, 1);
+    totals.setText(PASSRES_COL_MODEL, 1, models);
+    w.fitTotalsRow(1 + static_cast<int>(std::count(models.begin(), models.end(), '\n')));
     writeShown(totals, PASSRES_COL_FEED, 1, flow(f.feedGpm));
     writeShown(totals, PASSRES_COL_CONC, 1, flow(f.concentrateGpm));
     writeShown(totals, PASSRES_COL_PERM, 1, flow(f.permeateGpm));

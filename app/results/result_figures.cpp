@@ -2,6 +2,7 @@
 #include "app/results/result_figures.h"
 
 #include "app/engine/engine_tables.h"
+#include "app/input/system_cells.h"
 #include "app/results/display_support.h"
 #include "app/tables/design_tables.h"
 #include "platform/forms/combo_box.h"
@@ -57,7 +58,7 @@ void makeup(ArrayFigures& f, int pass, int array) {
                 models.push_back(model);
         }
         for (const std::string& model : models)
-            f.models += (f.models.empty() ? "" : " + ") + model;
+            f.models += (f.models.empty() ? "" : "\n") + model;
     }
     f.elements = static_cast<long long>(f.vessels) * f.elementsPerVessel;
 }
@@ -225,7 +226,7 @@ PlantFigures plantFigures() {
     f.concentrateGpm = first.gpm;
     f.concentrateTds = first.tds;
     f.concentratePsi = first.psi;
-    if (projectedArrays(2) > 0 && !engine::systemOption(9)) {
+    if (projectedArrays(2) > 0 && !engine::systemOption(app::input::kConcentrateRecycle)) {
         const Leaving second = leavingConcentrate(2);
         const double gpm = first.gpm + second.gpm;
         f.concentrateTds = ratio(first.gpm * first.tds + second.gpm * second.tds, gpm);

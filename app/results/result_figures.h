@@ -30,7 +30,7 @@ struct ArrayFigures {
     int vessels = 0;
     int elementsPerVessel = 0; // all kinds of a hybrid vessel together
     long long elements = 0;    // vessels x elements per vessel
-    std::string models;        // the model, or a hybrid vessel's models in vessel order joined by " + "
+    std::string models;        // the model, or a hybrid vessel's models in vessel order, one per line
     double feedGpm = 0, permeateGpm = 0;
     double concentrateGpm = 0; // as it leaves the array, before an array recycle is taken off it
     double recoveryPct = 0;

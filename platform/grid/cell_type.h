@@ -31,7 +31,9 @@ struct CellType {
     CellKind kind = CellKind::Edit;
     HAlign align = HAlign::Left;
 
-    // edit
+    // edit. A multi-line cell keeps the line breaks typed into it, and is shown on its lines at the
+    // table's font, never smaller: a line wider than the cell goes on on the next (at a blank, inside a
+    // word only where the word alone is wider), and its row grows to all its lines.
     bool multiLine = false;
     int maxLength = 0; // characters the user may type; 0 = no limit
     LetterCase letterCase = LetterCase::None;

@@ -1,7 +1,8 @@
 // The grid view: a table view over the grid model. It reads cells, heads, colours, kinds, widths and
 // hidden rows and columns straight from the model, opens the editor of the cell's kind (text, number,
 // combo), and reports typing, commits, cell moves, picks, clicks and tip requests as the model's user
-// input. A text with digits that is wider than its cell is drawn smaller, never cut. Code writes raise
+// input. A text with digits that is wider than its cell is drawn smaller, never cut; a multi-line cell
+// keeps the table's font and wraps instead, its row as tall as its lines. Code writes raise
 // nothing in the model; the view shows them when told (refreshView), and otherwise catches up once the
 // write is done, because the table tells it that it changed. An unchanged table costs the view nothing.
 #include "platform/forms/grid_control.h"
@@ -22,6 +23,7 @@
 #include <QStyleOptionHeader>
 #include <QStyledItemDelegate>
 #include <QTableView>
+#include <QTextLayout>
 #include <QTimer>
 
 #include <algorithm>
@@ -57,6 +59,36 @@ int comboArrowRoom(int side) {
     return side > 0 ? side + 4 : 0;
 }
 
+// The margin the item delegate leaves on each side of a cell's text: its focus frame's and one pixel.
+int textMargin(const QWidget& view) {
+    return view.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &view) + 1;
+}
+
+bool isMultiLine(const Grid& grid, int col, int row) {
+    const CellType& type = grid.cellType(col, row);
+    return type.kind == CellKind::Edit && type.multiLine;
+}
+
+// The lines a multi-line cell shows its text on within `width` pixels: its own lines, each broken where
+// it is wider, at a blank or, for a word wider than the cell by itself, inside the word.
+QStringList wrappedLines(const QFont& font, QString text, qreal width) {
+    text.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(std::max<qreal>(width, 1));
+        QString part = text.mid(line.textStart(), line.textLength());
+        part.remove(QChar::LineSeparator);
+        lines.push_back(part.trimmed());
+    }
+    layout.endLayout();
+    return lines;
+}
+
 // A cell text with a digit in it (a figure, a model name) is never cut short: a number without its last
 // digits reads as another number. Where such a text is wider than the room its cell leaves it, it is
 // drawn in a smaller font, just small enough to fit; texts without digits are elided as item views do.
@@ -64,7 +96,7 @@ int comboArrowRoom(int side) {
 // on each side and, in a combo cell, its drop-down arrow.
 QVariant fontToFit(const QTableView& view, int column, const QString& text, int arrowRoom) {
     if (std::none_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); })) return {};
-    const int margin = view.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &view) + 1;
+    const int margin = textMargin(view);
     const qreal room = view.columnWidth(column) - (view.showGrid() ? 1 : 0) - 2 * margin - arrowRoom;
     QFont font = view.font();
     qreal width = QFontMetricsF(font).horizontalAdvance(text);
@@ -116,7 +148,7 @@ public:
             return tip ? QVariant(toQString(*tip)) : QVariant();
         }
         case Qt::FontRole: {
-            if (view_ == nullptr) return {};
+            if (view_ == nullptr || isMultiLine(*grid_, col, row)) return {};
             const bool combo =
                 grid_->cellType(col, row).kind == CellKind::Combo && !grid_->isLocked(col, row);
             const int arrowRoom = combo ? comboArrowRoom(comboArrowSide(view_->rowHeight(index.row()),
@@ -330,6 +362,10 @@ public:
                const QModelIndex& index) const override {
         const int col = index.column() + 1;
         const int row = index.row() + 1;
+        if (isMultiLine(*grid_, col, row)) {
+            paintLines(painter, option, index);
+            return;
+        }
         const bool combo = grid_->cellType(col, row).kind == CellKind::Combo && !grid_->isLocked(col, row);
         const int side = combo ? comboArrowSide(option.rect.height(), option.rect.width()) : 0;
         if (side == 0) {
@@ -348,6 +384,36 @@ public:
         arrow.palette = option.palette;
         arrow.state = QStyle::State_Enabled;
         style->drawPrimitive(QStyle::PE_IndicatorArrowDown, &arrow, painter);
+    }
+
+    // A multi-line cell: its background and frame as any cell's, then its lines one under the other,
+    // centred on the cell's height and placed across it as the cell is aligned.
+    void paintLines(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+        QStyleOptionViewItem cell = option;
+        initStyleOption(&cell, index);
+        const QString text = cell.text;
+        cell.text.clear();
+        const QWidget* widget = option.widget;
+        QStyle* style = widget != nullptr ? widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, widget);
+        if (text.isEmpty()) return;
+        const int margin = widget != nullptr ? textMargin(*widget) : 1;
+        const QRect room = option.rect.adjusted(margin, 0, -margin, 0);
+        const QStringList lines = wrappedLines(cell.font, text, room.width());
+        const int lineHeight = QFontMetrics(cell.font).height();
+        const int block = lineHeight * static_cast<int>(lines.size());
+        int top = room.top() + (room.height() - block) / 2;
+        painter->save();
+        painter->setFont(cell.font);
+        painter->setPen(cell.palette.color(cell.state & QStyle::State_Selected ? QPalette::HighlightedText
+                                                                               : QPalette::Text));
+        const Qt::Alignment across = cell.displayAlignment & Qt::AlignHorizontal_Mask;
+        for (const QString& line : lines) {
+            painter->drawText(QRect(room.left(), top, room.width(), lineHeight), across | Qt::AlignVCenter,
+                              line);
+            top += lineHeight;
+        }
+        painter->restore();
     }
 
     void setEditorData(QWidget* editor, const QModelIndex& index) const override {
@@ -542,10 +608,32 @@ protected:
             table_->verticalHeader()->setDefaultSectionSize(lineHeight + 6);
             layout_ = std::move(layout);
         }
+        fitRowsToLines();
         table_->viewport()->update();
         table_->horizontalHeader()->viewport()->update();
         table_->verticalHeader()->viewport()->update();
         if (!table_->editing()) showActiveCell();
+    }
+
+    // A row with multi-line cells is as tall as the most lines one of them shows; any other row has the
+    // table's own height.
+    void fitRowsToLines() {
+        const Grid& g = gridControl().grid();
+        const QFontMetrics metrics(table_->font());
+        const int margin = textMargin(*table_);
+        for (int r = 1; r <= g.rowCount(); ++r) {
+            if (table_->isRowHidden(r - 1)) continue;
+            int lines = 1;
+            for (int c = 1; c <= g.columnCount(); ++c) {
+                if (table_->isColumnHidden(c - 1) || !isMultiLine(g, c, r)) continue;
+                const QString text = toQString(g.displayText(c, r));
+                if (text.isEmpty()) continue;
+                const int room = table_->columnWidth(c - 1) - (table_->showGrid() ? 1 : 0) - 2 * margin;
+                lines = std::max(lines, static_cast<int>(wrappedLines(table_->font(), text, room).size()));
+            }
+            const int height = metrics.height() * lines + 6;
+            if (table_->rowHeight(r - 1) != height) table_->setRowHeight(r - 1, height);
+        }
     }
 
     void showActiveCell() {

@@ -180,6 +180,9 @@ inline void applyDesign(const DesignPlan& d) {
         passFeed = permeate - (p == 1 ? d.splitGpm : 0.0);
     }
     pass.setNumber(PASS_COL_DISPLAY(1), PASS_ROW_SPLIT, d.splitGpm);
+    // The split's twins, as the Split option writes them: a change of units shows them again.
+    pass.setNumber(PASS_COL_INTERNAL(1), PASS_ROW_SPLIT, d.splitGpm);
+    pass.setNumber(PASS_COL_INTERNAL(2), PASS_ROW_SPLIT, d.splitGpm);
 }
 
 // What the "Result" command does before it hands over to the engine.

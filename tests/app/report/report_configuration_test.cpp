@@ -57,12 +57,12 @@ TEST_F(ReportConfigurationTest, StandardTableOfOnePass) {
     EXPECT_EQ((std::vector<double>{cm(t, 1), cm(t, 2), cm(t, 3), cm(t, 4)}),
               (std::vector<double>{4, 4.5, 4, 4.5}));
     using Row = std::vector<std::string>;
-    EXPECT_EQ(rowOf(t, 1), (Row{"Designated Product Flow", "300.00 GPM", "No. of Pressure Vessel", "6"}));
+    EXPECT_EQ(rowOf(t, 1), (Row{"Permeate Flow", "300.00 GPM", "No. of Pressure Vessel", "6"}));
     EXPECT_EQ(rowOf(t, 2), (Row{"Membrane Type and Model", "QV8040-HA", "No. of Element", "38"}));
     // Only the last array's elements per vessel in the list; the total counts every array's.
     EXPECT_EQ(t.cell(3, 2).text, "2 Array, 4-2 ,  7 elements/pressure vessel");
     EXPECT_EQ(t.cell(3, 2).colSpan, 3);
-    EXPECT_EQ(rowOf(t, 4), (Row{"Recover Ratio", "75.00 %", "Average Permeate Flux", "12.35 lmh"}));
+    EXPECT_EQ(rowOf(t, 4), (Row{"Design Recovery", "75.00 %", "Design Average Permeate Flux", "12.35 lmh"}));
 }
 
 TEST_F(ReportConfigurationTest, SplitLayoutRestsOnTheSplitFlowAndTheBoxOnlyOnTheProductFlow) {
@@ -70,7 +70,7 @@ TEST_F(ReportConfigurationTest, SplitLayoutRestsOnTheSplitFlowAndTheBoxOnlyOnThe
         double splitGpm;
         bool ticked;
         int rows;
-        std::string productFlow; // pass 1's designated product flow
+        std::string productFlow; // pass 1's permeate flow
     };
     using Row = std::vector<std::string>;
     for (const Case& c : {Case{20, true, 5, "320.00 GPM"}, Case{20, false, 5, "300.00 GPM"},
@@ -90,9 +90,8 @@ TEST_F(ReportConfigurationTest, SplitLayoutRestsOnTheSplitFlowAndTheBoxOnlyOnThe
         if (c.rows == 5) {
             EXPECT_EQ(rowOf(one, 5), (Row{"Permeate Flowate(Back)", "300.00 GPM", "Permeate Flowate(Front)",
                                           "20.00 GPM", ""}));
-            EXPECT_EQ(rowOf(two, 1), (Row{"Designated Blended Flow", "215.00 GPM", "", "", ""}));
-            EXPECT_EQ(rowOf(two, 2),
-                      (Row{"Designated Product Flow", "200.00 GPM", "No. of Pressure Vessel", "3", ""}));
+            EXPECT_EQ(rowOf(two, 1), (Row{"Blended Flow", "215.00 GPM", "", "", ""}));
+            EXPECT_EQ(rowOf(two, 2), (Row{"Permeate Flow", "200.00 GPM", "No. of Pressure Vessel", "3", ""}));
             EXPECT_EQ(two.cell(4, 2).text, "1 Array, 3 ,  6 elements/pressure vessel");
             EXPECT_EQ(two.cell(4, 2).colSpan, 3);
             EXPECT_EQ(rowOf(two, 5)[1], "85.00 %");

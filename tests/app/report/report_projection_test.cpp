@@ -82,7 +82,7 @@ TEST_F(ReportProjectionTest, BrackishPassPageAsTheResultWindowShowsIt) {
     gDisplay::mShowPass(1);
     const auto& shown = result().lblPassRes;
     EXPECT_EQ(rowOf(summary, 3),
-              (Row{"Pass Recovery", "75.00", "%", "Salt passage increase", "0.00", "%/year"}));
+              (Row{"Design pass recovery", "75.00", "%", "Salt passage increase", "0.00", "%/year"}));
     EXPECT_EQ(rowOf(summary, 4)[1], shown[11].caption()); // feed TDS
     EXPECT_EQ(rowOf(summary, 5)[1], shown[14].caption()); // permeate TDS
     EXPECT_EQ(rowOf(summary, 8)[1], shown[12].caption()); // feed pressure
@@ -180,7 +180,7 @@ TEST_F(ReportProjectionTest, SplitDesignAddsTheSplitStreamWhereItWasTakenOff) {
     EXPECT_EQ(two.rows, 12);
     const double designPermeate = passTable().numberOr(1, PASS_ROW_PERMEATE, 0);
     EXPECT_EQ(rowOf(one, 2)[1], app::frmReport::FormatNum(designPermeate + 20, 2));
-    EXPECT_EQ(rowOf(one, 3)[0], "Permeate Flow after split");
+    EXPECT_EQ(rowOf(one, 3)[0], "Design permeate flow after split");
     EXPECT_EQ(rowOf(one, 3)[1], app::frmReport::FormatNum(designPermeate, 2));
     EXPECT_EQ((Row{rowOf(one, 10)[3], rowOf(one, 10)[4], rowOf(one, 10)[5]}),
               (Row{"Permeate Split", "20.00", "GPM"}));

@@ -1,8 +1,11 @@
 // One projection, one figure per quantity: the report's element table against the result window's pass
 // tables, element tables and diagram labels, for a brackish plant, a two-pass plant with a permeate
 // split over two arrays, a hybrid plant and metric display units. Every array and element figure that
-// both views print is compared at the decimals both show.
+// both views print is compared at the decimals both show; the design figures the report prints beside
+// them stand under labels that say so.
 #include "app/frame/gUnit.h"
+#include "app/input/gArray.h"
+#include "app/input/system_cells.h"
 #include "app/results/gDisplay.h"
 #include "app/results/result_figures.h"
 #include "app/results/result_rows.h"
@@ -11,7 +14,9 @@
 #include "tests/app/report/report_sections_fixture.h"
 #include "tests/app/results/feed_entry.h"
 
+#include <cctype>
 #include <cmath>
+#include <ostream>
 
 namespace report_test {
 namespace {
@@ -203,7 +208,7 @@ TEST_F(ViewAgreement, HybridArrayCountsAllItsKinds) {
     gDisplay::mShowPass(1);
     const platform::Grid& rows = result().grdSSPassRes[1].grid();
     EXPECT_EQ(rows.text(PASSRES_COL_ELEMENTS, 1), "66/6");
-    EXPECT_EQ(rows.text(PASSRES_COL_MODEL, 1), "QV8040-HA440 + QV8040-HA");
+    EXPECT_EQ(rows.text(PASSRES_COL_MODEL, 1), "QV8040-HA440\nQV8040-HA"); // one model per line
     EXPECT_EQ(rows.text(PASSRES_COL_ELEMENTS, 2), "24/6");
     const platform::Grid& totals = result().grdSSPassRes[0].grid();
     EXPECT_EQ(totals.displayText(PASSRES_COL_VESSELS, 1), "15");
@@ -215,5 +220,147 @@ TEST_F(ViewAgreement, HybridArrayCountsAllItsKinds) {
     EXPECT_EQ(tablesOf(doc)[0]->cell(2, 4).text, "90");
 }
 
+// Seawater in two passes shown in m3/h: 100 m3/h of feed at 45 %, the second pass at 88 %.
+Plant seawaterTwoPasses() {
+    engine_test::DesignPlan plan = engine_test::seawaterDesign();
+    plan.feedGpm = 100 / 0.22712; // 100 m3/h
+    plan.passes = {engine_test::PassPlan{45, {{"QV8040-SHR", 12, 7}}},
+                   engine_test::PassPlan{88, {{"QV8040-LPA", 4, 6}, {"QV8040-LPA", 2, 6}}}};
+    return {"seawater in two passes", plan, {}, true};
+}
+
+// A failing case names its plant.
+void PrintTo(const Plant& plant, std::ostream* out) {
+    *out << plant.name;
+}
+
+// A figure the report prints: its label, its text, and the two figures of its quantity it may be, the
+// design's (the pass table's; none: -1) and the projection's (as the result window shows it).
+struct Printed {
+    std::string where, label, text;
+    double design, result;
+};
+
+// The design figures the report prints beside the projection's, on page 1 (the system configuration)
+// and on each pass's page (the pass summary), each plant on a design window of its own.
+class DesignOrResult : public ViewAgreement, public ::testing::WithParamInterface<Plant> {
+public:
+    // The pass table's design flux, as the design window works it out from the models of the arrays.
+    void designFlux(int passes) {
+        const bool hybrid = design().chkSystem[app::input::kHybrid].isChecked();
+        for (int p = 1; p <= passes; ++p) {
+            platform::Grid& arrays = (hybrid ? design().grdSSHybrid[p] : design().grdSSArray[p]).grid();
+            for (int col = 1; col <= arrays.columnCount(); ++col)
+                app::input::writeModelData(design(), arrays, col,
+                                           app::input::catalogueRow(arrays.text(col, ARRAY_ROW_MODEL)));
+            gArray::mCalcPassFlux(p);
+        }
+    }
+
+    std::vector<Printed> printed(const Plant& plant) {
+        run(plant);
+        const int passes = static_cast<int>(plant.plan.passes.size());
+        designFlux(passes);
+        report().vp2.startDoc();
+        report().BuildProjectionResults2(passes);
+        doc.startDoc();
+        report().PrintSystemConfiguration(doc, true, passes);
+        const auto page1 = tablesOf(doc);
+        const auto pages = tablesOf(report().vp2);
+        EXPECT_EQ(page1.size(), static_cast<std::size_t>(passes));
+        EXPECT_EQ(pages.size(), 3u * passes);
+        if (page1.size() != static_cast<std::size_t>(passes) || pages.size() != 3u * passes) return {};
+        const bool split = passTable().numberOr(PASS_COL_DISPLAY(1), PASS_ROW_SPLIT, 0) != 0;
+        EXPECT_EQ(split, plant.plan.splitGpm > 0);
+        const auto cell = [](const TableBlock& t, int r, int c) { return t.cell(r, c).text; };
+        std::vector<Printed> out;
+        for (int pass = 1; pass <= passes; ++pass) {
+            gDisplay::mShowPass(pass);
+            const auto& shown = result().lblPassRes;
+            const platform::Grid& totals = result().grdSSPassRes[0].grid();
+            auto asked = [&](int row) { return passTable().numberOr(PASS_COL_DISPLAY(pass), row, 0); };
+            const double splitAsked = pass == 1 && split ? asked(PASS_ROW_SPLIT) : 0.0;
+            // The pass data's permeate is what leaves the pass; with a split, pass 1 made the split's
+            // permeate too, which its arrays' rows count.
+            const double permeate = number(shown[13].caption());
+            const double made = splitAsked > 0 ? number(totals.displayText(PASSRES_COL_PERM, 1)) : permeate;
+            const double recovery = number(shown[0].caption());
+            const double flux = number(totals.displayText(PASSRES_COL_FLUX, 1));
+            const std::string p = "pass " + std::to_string(pass);
+
+            const TableBlock& one = *page1[static_cast<std::size_t>(pass - 1)];
+            const int first = split && pass == 2 ? 2 : 1; // the blended flow stands above it on pass 2
+            if (split && pass == 2)
+                out.push_back({p + " page 1 blended flow", cell(one, 1, 1), cell(one, 1, 2), -1,
+                               number(shown[16].caption())});
+            out.push_back({p + " page 1 permeate", cell(one, first, 1), cell(one, first, 2),
+                           asked(PASS_ROW_PERMEATE) + splitAsked, made});
+            out.push_back({p + " page 1 recovery", cell(one, first + 3, 1), cell(one, first + 3, 2),
+                           asked(PASS_ROW_RECOVERY), recovery});
+            out.push_back({p + " page 1 flux", cell(one, first + 3, 3), cell(one, first + 3, 4),
+                           asked(PASS_ROW_AVG_FLUX), flux});
+
+            const TableBlock& summary = *pages[static_cast<std::size_t>(3 * pass - 3)];
+            out.push_back({p + " page 2 feed", cell(summary, 1, 1), cell(summary, 1, 2), asked(PASS_ROW_FEED),
+                           number(shown[10].caption())});
+            out.push_back({p + " page 2 permeate", cell(summary, 2, 1), cell(summary, 2, 2),
+                           asked(PASS_ROW_PERMEATE) + splitAsked, pass == 1 ? made : permeate});
+            if (split)
+                out.push_back({p + " page 2 product", cell(summary, 3, 1), cell(summary, 3, 2),
+                               pass == 1 ? asked(PASS_ROW_PERMEATE) : -1,
+                               pass == 1 ? permeate : number(shown[16].caption())});
+            const int recoveryRow = split ? 4 : 3;
+            out.push_back({p + " page 2 recovery", cell(summary, recoveryRow, 1),
+                           cell(summary, recoveryRow, 2), asked(PASS_ROW_RECOVERY), recovery});
+            out.push_back({p + " page 2 flux", cell(summary, 4, 4), cell(summary, 4, 5),
+                           asked(PASS_ROW_AVG_FLUX), flux});
+        }
+        return out;
+    }
+};
+
+// The leading number of a report text ("44.96 m3/hr", "45.00 %").
+double leading(const std::string& text) {
+    return number(text.substr(0, text.find(' ')));
+}
+
+bool namesTheDesign(const std::string& label) {
+    return label.find("Design") != std::string::npos || label.find("design") != std::string::npos;
+}
+
+// A label that names the design stands over the pass table's figure, any other over the figure the
+// result window shows for the same quantity: no design figure passes for a result, nor the reverse.
+// Each plant misses its design by a little somewhere (44.96 made of 45.00 asked), so that telling the
+// two apart matters.
+TEST_P(DesignOrResult, EveryFigureIsTheOneItsLabelNames) {
+    const std::vector<Printed> figures = printed(GetParam());
+    ASSERT_FALSE(figures.empty());
+    int differ = 0;
+    for (const Printed& f : figures) {
+        SCOPED_TRACE(f.where + ": \"" + f.label + "\" " + f.text);
+        const double value = leading(f.text);
+        // Both figures as shown, with two decimals.
+        if (namesTheDesign(f.label))
+            EXPECT_NEAR(value, f.design, 0.005) << "the projection's figure is " << f.result;
+        else
+            EXPECT_NEAR(value, f.result, 0.005) << "the design's figure is " << f.design;
+        differ += f.design >= 0 && std::fabs(f.design - f.result) > 0.005 ? 1 : 0;
+    }
+    EXPECT_GT(differ, 0);
+}
+
+std::vector<Plant> designOrResultPlants() {
+    std::vector<Plant> all = plants();
+    all.push_back(seawaterTwoPasses());
+    return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(Plants, DesignOrResult, ::testing::ValuesIn(designOrResultPlants()),
+                         [](const auto& param) {
+                             std::string name;
+                             for (const char c : std::string(param.param.name))
+                                 if (std::isalnum(static_cast<unsigned char>(c))) name += c;
+                             return name;
+                         });
 } // namespace
 } // namespace report_test

@@ -8,6 +8,7 @@
 #include "app/frame/gLanguage.h"
 #include "app/results/frmResWarning.h"
 #include "app/results/frmResult.h"
+#include "app/results/result_rows.h"
 #include "app/tables/design_tables.h"
 #include "platform/base/text.h"
 #include "platform/qt/form_window.h"
@@ -19,6 +20,7 @@
 
 #include <QDir>
 #include <QString>
+#include <QTableView>
 #include <QTimer>
 
 #include <memory>
@@ -91,6 +93,53 @@ TEST_F(QtResultWindow, ShowsRedMarksAndWarningsBeyondALimit) {
     });
     result.cmdErrWarn_Click();
     EXPECT_TRUE(captured);
+}
+
+// Hybrid arrays: the pass table and its totals row show every model of a vessel whole at the table's
+// face, one per line, however long the names (array 1 of three kinds, array 2 of two); a screenshot
+// for review.
+TEST_F(QtResultWindow, HybridModelsReadWholeAtTheTablesFace) {
+    app::appWindow<app::frmMain>().show();
+    result_test::enterAsUser(engine_test::brackishDesign());
+    window().chkSystem[10].setChecked(true);
+    platform::Grid& arrays = window().grdSSArray[1].grid();
+    platform::Grid& kinds = window().grdSSHybrid[1].grid();
+    const std::vector<std::vector<std::pair<const char*, int>>> vessels{
+        {{"QV8040-LPA440", 2}, {"QV8040-SHR440", 2}, {"QV8040-HA", 2}},
+        {{"QV8040-HA440", 3}, {"QV8040-HA", 3}}};
+    kinds.setColumnCount(5);
+    int col = 0;
+    for (int a = 1; a <= 2; ++a) {
+        const auto& vessel = vessels[static_cast<std::size_t>(a - 1)];
+        arrays.setNumber(a, ARRAY_ROW_KINDS, static_cast<double>(vessel.size()));
+        for (const auto& [model, elements] : vessel) {
+            ++col;
+            kinds.setText(col, ARRAY_ROW_MODEL, model);
+            kinds.setNumber(col, ARRAY_ROW_VESSELS, arrays.numberOr(a, ARRAY_ROW_VESSELS, 0));
+            kinds.setNumber(col, ARRAY_ROW_ELEMENTS, elements);
+        }
+    }
+    window().cmdPJT_Click(1);
+    veldra_test::settle();
+    app::frmResult& result = app::appWindow<app::frmResult>();
+    ASSERT_TRUE(result.visible());
+    result.sstResult.userPickTab(0);
+    result.cmdPass1_Click();
+    veldra_test::settle();
+    EXPECT_TRUE(save(result, "result_hybrid_models.png"));
+    const platform::qt::FormWindow& shown = *qt->host().windowOf(result);
+    EXPECT_EQ(veldra_test::describeCutTexts(veldra_test::cutCells(shown)), "");
+    // No model cell is drawn in a face smaller than its table's.
+    for (int t : {0, 1}) {
+        auto* table = veldra_test::widgetOf<QTableView>(*qt, result.grdSSPassRes[t]);
+        ASSERT_NE(table, nullptr);
+        for (int row = 0; row < table->model()->rowCount(); ++row) {
+            const QModelIndex model = table->model()->index(row, PASSRES_COL_MODEL - 1);
+            EXPECT_FALSE(table->model()->data(model, Qt::FontRole).isValid()) << t << "/" << row;
+            EXPECT_EQ(table->model()->data(model).toString().count(QLatin1Char('\n')),
+                      t == 0 || row == 0 ? 2 : 1);
+        }
+    }
 }
 
 // The numbers of large and salty designs in wide units: every cell of every table the tables tab can

@@ -142,7 +142,7 @@ TEST_F(GridViewTest, AFigureWiderThanItsCellIsDrawnSmallerNeverCut) {
         bool smaller;
     };
     const Case cases[] = {{"12,680,524.80", true},
-                          {"QV8040-SHR440", true},
+                          {"PT-2024/0173-B", true},
                           {"Concentrate of the second array", false},
                           {"7.5", false}};
     platform::Grid& grid = form.grdSSPass.grid();
@@ -164,6 +164,53 @@ TEST_F(GridViewTest, AFigureWiderThanItsCellIsDrawnSmallerNeverCut) {
         EXPECT_LE(needs, columnPx - 1) << c.text << " in " << columnPx << " px";
         EXPECT_GT(needs, (columnPx - 1) * 3 / 4) << c.text << ": no smaller than it must be";
     }
+}
+
+// A multi-line cell keeps the table's font however long its text: it shows its own lines, breaks a line
+// too wide for it at a blank, and its row grows to all its lines; the other rows keep their height.
+TEST_F(GridViewTest, AMultiLineCellKeepsTheTablesFontAndItsRowGrowsToItsLines) {
+    platform::Grid& grid = form.grdSSPass.grid();
+    grid.setColumnWidth(1, 14);
+    grid.setCellType(1, 1,
+                     platform::CellType::edit(platform::HAlign::Left, 0, platform::LetterCase::None, true));
+    form.grdSSPass.refreshView();
+    settle();
+    const int oneLine = table->rowHeight(1);
+    const int lineHeight = QFontMetrics(table->font()).height();
+    struct Case {
+        const char* text;
+        int lines;
+    };
+    // Model names of 9 to 13 characters, one per line; a sentence broken at its blanks (lines 0: at
+    // least two).
+    const Case cases[] = {{"QV8040-HA", 1},
+                          {"QV8040-HA440\nQV8040-HA", 2},
+                          {"QV8040-LPA440\nQV8040-HA440\nQV8040-HA", 3},
+                          {"Element 12 of array 3 in pass 2 of the plant", 0}};
+    const int margin = table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1;
+    for (const Case& c : cases) {
+        grid.setText(1, 1, c.text);
+        settle();
+        EXPECT_FALSE(table->model()->data(cell(1, 1), Qt::FontRole).isValid()) << c.text;
+        if (c.lines > 0)
+            EXPECT_EQ(table->rowHeight(0), oneLine + (c.lines - 1) * lineHeight) << c.text;
+        else
+            EXPECT_GE(table->rowHeight(0), oneLine + lineHeight) << c.text;
+        EXPECT_EQ((table->rowHeight(0) - oneLine) % lineHeight, 0) << c.text;
+        EXPECT_EQ(table->rowHeight(1), oneLine) << c.text;
+        // A model name per line, each whole at the table's font.
+        const QString text = QString::fromUtf8(c.text);
+        if (text.contains(QLatin1Char(' '))) continue;
+        for (const QString& line : text.split(QLatin1Char('\n'))) {
+            EXPECT_LE(QFontMetrics(table->font()).horizontalAdvance(line),
+                      table->columnWidth(0) - 1 - 2 * margin)
+                << line.toStdString();
+        }
+    }
+    // Back to one line, the row is as tall as the others again.
+    grid.setText(1, 1, "QV8040-HA");
+    settle();
+    EXPECT_EQ(table->rowHeight(0), oneLine);
 }
 
 // Columns that run past the view's right edge: the view ends after its last whole column, at the start,
@@ -195,6 +242,54 @@ TEST_F(GridViewTest, ColumnsPastTheRightEdgeAreShownWholeOrNotAtAll) {
     settle();
     wholeColumnsOnly("at the end");
     EXPECT_EQ(table->columnAt(table->viewport()->width() - 1), 8); // the last column is in sight
+}
+
+// The same with hidden columns before the first shown one (and one among them): the scroll bar counts
+// the shown columns only, so the view starts at the first shown column, steps over the hidden ones and
+// still ends with its last column whole in sight.
+TEST_F(GridViewTest, HiddenColumnsBeforeTheFirstShownOneScrollByWholeShownColumns) {
+    platform::Grid& grid = form.grdSSPass.grid();
+    grid.setColumnCount(11);
+    grid.setColumnWidth(-1, 9);
+    grid.setColumnWidth(6, 14);
+    for (int c : {1, 2, 7})
+        grid.setColumnHidden(c, true);
+    form.grdSSPass.refreshView();
+    settle();
+    QScrollBar* bar = table->horizontalScrollBar();
+    const auto firstShown = [&] { return table->columnAt(0); };
+    const auto wholeColumnsOnly = [&](const std::string& where) {
+        const int shown = table->viewport()->width();
+        const int first = firstShown();
+        ASSERT_GE(first, 0) << where;
+        EXPECT_FALSE(table->isColumnHidden(first)) << where;
+        EXPECT_EQ(table->columnViewportPosition(first), 0) << where;
+        int right = 0;
+        for (int c = first; c < table->model()->columnCount() && table->columnViewportPosition(c) < shown;
+             ++c)
+            if (!table->isColumnHidden(c)) right = table->columnViewportPosition(c) + table->columnWidth(c);
+        EXPECT_EQ(right, shown) << where;
+    };
+    ASSERT_GT(bar->maximum(), 0);
+    EXPECT_EQ(bar->minimum(), 0);
+    wholeColumnsOnly("at the start");
+    EXPECT_EQ(firstShown(), 2); // view column 2 is grid column 3, the first one shown
+    // Each step moves on by one shown column: grid columns 4, 5, 6, then 8 (7 is hidden).
+    const int expected[] = {3, 4, 5, 7};
+    for (int step = 1; step <= std::min(bar->maximum() - 1, 4); ++step) {
+        bar->setValue(step);
+        settle();
+        wholeColumnsOnly("scrolled by " + std::to_string(step));
+        EXPECT_EQ(firstShown(), expected[step - 1]) << step;
+    }
+    bar->setValue(bar->maximum());
+    settle();
+    wholeColumnsOnly("at the end");
+    EXPECT_EQ(table->columnAt(table->viewport()->width() - 1), 10); // the last column is in sight
+    bar->setValue(0);
+    settle();
+    wholeColumnsOnly("back at the start");
+    EXPECT_EQ(firstShown(), 2);
 }
 
 TEST_F(GridViewTest, LayoutChangesFromCodeShowAfterRefresh) {

@@ -247,13 +247,22 @@ private:
                 if (const QVariant painted = model.data(index, Qt::FontRole); painted.isValid())
                     font = qvariant_cast<QFont>(painted).resolve(font);
                 const QRect cell = table.visualRect(index);
-                const int needed = static_cast<int>(std::ceil(QFontMetricsF(font).horizontalAdvance(text))) +
-                                   2 * margin + arrowRoom(c, r, cell);
+                // A multi-line cell shows its text on its own lines, one under the other: each line must
+                // fit the cell's width (a word broken inside is not read whole), all of them its height.
+                const bool multiLine = grid != nullptr && grid->cellType(c + 1, r + 1).multiLine;
+                const QStringList lines = multiLine ? text.split(QLatin1Char('\n')) : QStringList{text};
+                qreal widest = 0;
+                for (const QString& line : lines)
+                    widest = std::max(widest, QFontMetricsF(font).horizontalAdvance(line));
+                const int needed = static_cast<int>(std::ceil(widest)) + 2 * margin + arrowRoom(c, r, cell);
+                const bool tallEnough =
+                    !multiLine ||
+                    QFontMetrics(font).height() * static_cast<int>(lines.size()) <= cell.height();
                 // A cell scrolled wholly out of the view is read by scrolling to it; one in the view but
                 // not wholly in sight (half out of it, or under a container's or the window's edge) is cut.
                 if (!table.viewport()->rect().intersects(cell)) continue;
                 const QRegion seen = inSight(*table.viewport(), cell);
-                if (seen == QRegion(cell) && needed <= cell.width()) continue;
+                if (seen == QRegion(cell) && needed <= cell.width() && tallEnough) continue;
                 const bool heightOnly = needed <= cell.width() && seen.boundingRect().width() >= cell.width();
                 cut_.push_back(CutText{owner + " cell " + std::to_string(c + 1) + "," + std::to_string(r + 1),
                                        text.toStdString(), needed,

@@ -27,7 +27,8 @@ struct CutText {
 std::vector<CutText> cutTexts(const platform::qt::FormWindow& window);
 
 // Every visible cell text of the window's tables that the cell does not show whole: wider than the cell
-// (measured with the font the cell paints with, which the table may have narrowed to fit), or in a cell
+// (measured with the font the cell paints with, which the table may have narrowed to fit; in a multi-line
+// cell each of its own lines, and all of them against the cell's height), or in a cell
 // partly in sight (heightOnly when only its lower part is hidden, as in the last row of a list that
 // scrolls). A cell scrolled wholly out of its table's view is not listed. Its `where` is "<table> cell
 // <column>,<row>" (the table's own numbering).

@@ -81,6 +81,13 @@ protected:
             two.setHeadText(c, 1, heads[c - 1]);
         two.setColumnWidth(0, 4);
         two.setColumnWidth(-1, 8);
+        // Multi-line cells: each line must fit the width; a line too wide is cut, not drawn smaller.
+        const platform::CellType lines =
+            platform::CellType::edit(platform::HAlign::Left, 0, platform::LetterCase::None, true);
+        two.setCellType(2, 1, lines);
+        two.setCellType(3, 1, lines);
+        two.setText(2, 1, "Feed\nPerm.");
+        two.setText(3, 1, "QV8040-SHR440\nQV8040-HA");
         // Whole in its control, which reaches beyond the window's edge: its second column is in sight
         // only in part.
         grdBeyond.move(7000, 4200, 2700, 1200);
@@ -131,7 +138,8 @@ TEST(ReadableTexts, FindsEveryCutCaptionHeadAndCellAndNothingElse) {
         where.push_back(c.where);
     }
     std::sort(where.begin(), where.end());
-    EXPECT_EQ(where, (std::vector<std::string>{"grdBeyond cell 2,1", "grdNarrow cell 2,1"}))
+    EXPECT_EQ(where,
+              (std::vector<std::string>{"grdBeyond cell 2,1", "grdGrouped cell 3,1", "grdNarrow cell 2,1"}))
         << describeCutTexts(cutCells(*window));
     EXPECT_LE(lowerRows, 1) << describeCutTexts(cutCells(*window));
     form.unload();
