@@ -104,6 +104,7 @@ public:
     platform::forms::ComboBox cboDoChem{this, "cboDoChem"}; // "H2SO4" "HCl" "NaOH"
     platform::forms::TextBox txtChemConce{this, "txtChemConce"};
     platform::forms::TextBox txtChemDoRate{this, "txtChemDoRate"};
+    platform::forms::Label lblChemDosed{this, "lblChemDosed"}; // the unit and the chemical dosed
     platform::forms::TextBox txtManuF{this, "txtManuF"};
     platform::forms::TextBox txtModel{this, "txtModel"};
     platform::forms::TextBox txtDoRate{this, "txtDoRate"};

@@ -1,6 +1,7 @@
 // The end of the additional-information page: the scale recommendations raised by the last projection
 // (with ion analysis), the daily consumption of every chemical the design doses, and the calculation
 // errors and design recommendations of the result window's message table.
+#include "app/chemistry/gCalcIon_pretreat.h"
 #include "app/engine/engine_globals.h"
 #include "app/engine/engine_tables.h"
 #include "app/frame/app_windows.h"
@@ -66,7 +67,7 @@ int chemicalLines(report::Document& doc, const Labels& labels, int passes) {
             p > passes ? 0.0 : report::boxNumber(p == 1 ? d.txtChemDoRate : d.txtSys2ndChemDoRate);
         const double feedGpm = report::cellNumber(streams, MAIN_COL_PASS_FEED(p), ROW_FLOW);
         const std::string name =
-            p == 1 ? d.cboDoChem.text()
+            p == 1 ? gDisplay::figures::dosedChemical(gCalcIon::mPretreatChemical(), d.cboDoChem)
                    : (d.cboSysChem.exists(0)
                           ? gDisplay::figures::dosedChemical(gintSys2ndDosedChem, d.cboSysChem[0])
                           : "");
