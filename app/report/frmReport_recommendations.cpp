@@ -15,8 +15,6 @@
 #include "platform/base/number_format.h"
 #include "platform/grid/grid.h"
 
-#include <algorithm>
-
 namespace app {
 
 using namespace app::tables;
@@ -78,18 +76,16 @@ int chemicalLines(report::Document& doc, const Labels& labels, int passes) {
         ++printed;
     }
 
-    // Post treatment of the last pass's permeate, as the pass table shows it.
+    // Post treatment of the product it was dosed into, as the projection made that stream.
     if (report::systemTicked(6)) {
         const double dose = report::boxNumber(d.txtSysPostChemDoRate);
-        const int last = std::clamp(passes, 1, MAX_PASSES);
-        const double permeateGpm = engine::toInternal(
-            gUnit::kFlow, report::cellNumber(d.grdSSPass.grid(), PASS_COL_DISPLAY(last), PASS_ROW_PERMEATE));
+        const double productGpm = report::cellNumber(streams, MAIN_COL_SYS_PROD, ROW_FLOW);
         const std::string caption = d.chkSystem.exists(6) ? d.chkSystem[6].caption() : "";
         const std::string name = d.cboSysChem.exists(1)
                                      ? gDisplay::figures::dosedChemical(gintSysPostDosedChem, d.cboSysChem[1])
                                      : "";
         doc.paragraph(caption + " : " + chemical(name) + "(" + d.txtSysPostConc.text() + " %),  " +
-                      report::num(dose, 2) + " mg/L,  " + report::num(kgPerDay(permeateGpm, dose), 4) +
+                      report::num(dose, 2) + " mg/L,  " + report::num(kgPerDay(productGpm, dose), 2) +
                       " Kg/day");
         ++printed;
     }
