@@ -74,16 +74,8 @@ TEST_F(PhAdjustedViews, PassTwoRaisedToPhTenIsOneWater) {
     engine_test::DesignPlan plan = engine_test::twoPassDesign();
     plan.passes[1].recycleGpm = 0;
     enterWithIons(plan, kSeaWater);
-    app::frmSubMain& d = design();
-    auto& chemical = d.cboSysChem[0];
-    if (chemical.listCount() == 0)
-        for (const char* name : {"H2SO4", "HCl", "NaOH"})
-            chemical.addItem(name);
-    d.chkSystem[5].setChecked(true);
-    chemical.setListIndex(2);
-    d.txtSys2ndAdjusted.setText("10");
-    d.txtSys2ndConc.setText("25");
-    d.cmdPJT_Click(1);
+    adjustSecondPass(2, "10", "25");
+    design().cmdPJT_Click(1);
     ASSERT_EQ(gReport::mProjectionPasses(), 2);
     const platform::Grid& messages = result().grdSSEWMsg.grid();
     ASSERT_NE(messages.text(MSG_COL_FLAG, MSG_ROW_ERROR(1)), "1");

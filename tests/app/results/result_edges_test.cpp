@@ -124,17 +124,9 @@ TEST_F(ResultEdges, WithoutAnIonAnalysisNoFigureThatNeedsIonsIsShown) {
 TEST_F(ResultEdges, TheSecondPassNamesTheChemicalItDoses) {
     engine_test::DesignPlan plan = twoPassDesign();
     report_test::enterWithIons(plan, report_test::kSeaWater);
-    app::frmSubMain& d = design();
-    auto& chemical = d.cboSysChem[0];
-    if (chemical.listCount() == 0)
-        for (const char* name : {"H2SO4", "HCl", "NaOH"})
-            chemical.addItem(name);
-    d.chkSystem[5].setChecked(true);
     // HCl asked to bring the pass-1 permeate up to pH 8.5: it is caustic that does that.
-    chemical.setListIndex(1);
-    d.txtSys2ndAdjusted.setText("8.5");
-    d.txtSys2ndConc.setText("35");
-    d.cmdPJT_Click(1);
+    report_test::adjustSecondPass(1, "8.5", "35");
+    design().cmdPJT_Click(1);
     ASSERT_FALSE(raised(MSG_ROW_ERROR(1)) || raised(MSG_ROW_ERROR(2)));
     EXPECT_EQ(gintSys2ndDosedChem, 2);
     result().cmdPass2_Click();
