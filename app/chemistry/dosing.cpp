@@ -25,36 +25,31 @@ bool chemDose(double ionicStrength, double pHBefore, double pHAfter, double temp
     const Calc hco3After = a1 * ct * kMwHco3;
     const Calc co3After = a2 * ct * kMwCo3;
     const Calc co2After = a0 * ct * kMwCo2;
-    if (!hco3After.ok() || !co3After.ok() || !co2After.ok()) return false;
-    return chemDoseBetween({hco3MgL, co3MgL, 0.0}, pHBefore,
-                           {hco3After.value, co3After.value, co2After.value}, pHAfter, boronMgL, fraction,
-                           out);
-}
 
-bool chemDoseBetween(const CarbonateSpecies& before, double pHBefore, const CarbonateSpecies& after,
-                     double pHAfter, double boronMgL, double fraction, ChemDose& out) {
     // The water's own H+ and OH- in mmol/L, like the carbonate terms: both as H+ equivalents.
     const Calc water = Calc(1000.0) * ((pow10(Calc(pHBefore - 14.0)) - pow10(Calc(pHAfter - 14.0))) -
                                        (pow10(Calc(-pHBefore)) - pow10(Calc(-pHAfter))));
     // Borate in mmol/L at each pH by the boric-acid split: the borate the dose forms took an OH- from it
-    // (or gave an H+ to it), as the carbonate does.
+    // (or gave an H+ to it), as the carbonate does. Without boron the term is 0 and the dose the
+    // carbonate's and the water's alone, to the last digit.
     Calc borate(0.0);
     if (boronMgL != 0.0) {
         const Calc b(boronMgL);
         borate = ((b - boricAcid(pHBefore, boronMgL)) - (b - boricAcid(pHAfter, boronMgL))) / kMwBoron;
     }
-    const Calc dCo3 = Calc(before.co3) - after.co3;
-    const Calc dHco3 = Calc(before.hco3) - after.hco3;
+    const Calc dCo3 = Calc(co3MgL) - co3After;
+    const Calc dHco3 = Calc(hco3MgL) - hco3After;
     // One H2SO4 gives two H+, so every H+ term of the sulfuric dose is halved, the water term too.
     const Calc h2so4 = (dCo3 * 2.0 / 2.0 / kMwCo3 + dHco3 / 2.0 / kMwHco3 + water / 2.0 + borate / 2.0) *
                        kMwH2so4 / fraction;
     const Calc hcl = (dCo3 * 2.0 / kMwCo3 + dHco3 / kMwHco3 + water + borate) * kMwHcl / fraction;
     const Calc naoh = -hcl * kMwNaoh / kMwHcl;
-    if (!h2so4.ok() || !hcl.ok() || !naoh.ok()) return false;
+    if (!h2so4.ok() || !hcl.ok() || !naoh.ok() || !hco3After.ok() || !co3After.ok() || !co2After.ok())
+        return false;
     out.h2so4 = h2so4.value;
     out.hcl = hcl.value;
     out.naoh = naoh.value;
-    out.after = after;
+    out.after = {hco3After.value, co3After.value, co2After.value};
     return true;
 }
 

@@ -30,10 +30,6 @@ struct ChemDose {
 // False (and `out` untouched) when a step cannot be computed.
 bool chemDose(double ionicStrength, double pHBefore, double pHAfter, double tempK, double hco3MgL,
               double co3MgL, double fraction, ChemDose& out, double boronMgL = 0.0);
-// The same doses between two states of the water given by their species (mg/L; `after` at pHAfter),
-// for a caller that splits the carbonate itself; `out.after` takes `after`.
-bool chemDoseBetween(const CarbonateSpecies& before, double pHBefore, const CarbonateSpecies& after,
-                     double pHAfter, double boronMgL, double fraction, ChemDose& out);
 
 // The chemicals of the design window's list, in its order.
 enum class DoseChemical { H2so4 = 0, Hcl = 1, Naoh = 2 };

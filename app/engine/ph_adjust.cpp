@@ -33,30 +33,28 @@ double strengthOf(const platform::Grid& s, int col, double tempC, double& k1, do
     return strength;
 }
 
-// The rows a dose or a split may change, to put back when a step fails.
+// The rows a split changes, to put back when a step fails.
 class Kept {
 public:
-    Kept(const platform::Grid& s, int col, std::array<int, 5> rows) : rows_(rows) {
-        for (std::size_t i = 0; i < rows_.size(); ++i)
-            if (rows_[i] > 0) {
-                numbers_[i] = s.number(col, rows_[i]);
-                texts_[i] = s.text(col, rows_[i]);
-            }
+    Kept(const platform::Grid& s, int col) {
+        for (std::size_t i = 0; i < kRows.size(); ++i) {
+            numbers_[i] = s.number(col, kRows[i]);
+            texts_[i] = s.text(col, kRows[i]);
+        }
     }
     void restore(platform::Grid& s, int col) const {
-        for (std::size_t i = 0; i < rows_.size(); ++i) {
-            if (rows_[i] <= 0) continue;
+        for (std::size_t i = 0; i < kRows.size(); ++i) {
             if (numbers_[i])
-                s.setNumber(col, rows_[i], *numbers_[i]);
+                s.setNumber(col, kRows[i], *numbers_[i]);
             else
-                s.setText(col, rows_[i], texts_[i]);
+                s.setText(col, kRows[i], texts_[i]);
         }
     }
 
 private:
-    std::array<int, 5> rows_;
-    std::array<std::optional<double>, 5> numbers_;
-    std::array<std::string, 5> texts_;
+    static constexpr std::array<int, 4> kRows{ION_HCO3, ION_CO3, ION_CO2, ION_BOH3};
+    std::array<std::optional<double>, 4> numbers_;
+    std::array<std::string, 4> texts_;
 };
 
 bool splitAt(platform::Grid& s, int col, double carbonMmol, double pH, double tempC) {
@@ -81,7 +79,7 @@ bool splitAt(platform::Grid& s, int col, double carbonMmol, double pH, double te
 } // namespace
 
 bool settleColumnAtPh(platform::Grid& s, int col, double carbonMmol, double pH) {
-    const Kept kept(s, col, {ION_HCO3, ION_CO3, ION_CO2, ION_BOH3, 0});
+    const Kept kept(s, col);
     if (splitAt(s, col, carbonMmol, pH, s.numberOr(col, ROW_TEMP, 0.0))) return true;
     kept.restore(s, col);
     return false;
@@ -103,40 +101,29 @@ double adjustStreamPh(platform::Grid& s, int col, int chemical, double targetPh,
     chem::CarbonateSpecies held;
     if (!chem::carbonateAtPh(strength, ph.value, ph.value, t, hco3, held)) return 0.0;
     chemical = chem::chemicalMovingPh(chemical, ph.value, targetPh);
-    const bool known = chemical >= 0 && chemical <= 2;
-    const auto kind = static_cast<chem::DoseChemical>(known ? chemical : 0);
-    const int ionRow = known ? chem::doseIonRow(kind) : 0;
-    const Kept kept(s, col, {ION_HCO3, ION_CO3, ION_CO2, ION_BOH3, ionRow});
-    const double ionBefore = known ? s.numberOr(col, ionRow, 0.0) : 0.0;
-    const double boron = s.numberOr(col, ION_B, 0.0);
+    chem::ChemDose doses;
     const double fraction = concPct / 100.0;
-
-    // The dosed water holds more ions than the water before, so its carbonic-acid constants differ: the
-    // carbonate is split at the target with the dosed water's own, and the dose worked out again from
-    // that split, until the dose settles. The column then reads the target as every view forms its pH.
+    if (!chem::chemDose(strength, ph.value, targetPh, t + 273.15, hco3, held.co3, fraction, doses,
+                        s.numberOr(col, ION_B, 0.0)))
+        return 0.0;
     double dose = 0.0;
-    for (int round = 0; round < kSettleRounds; ++round) {
-        if (!splitAt(s, col, chem::carbonOf(held), targetPh, t)) {
-            kept.restore(s, col);
-            return 0.0;
-        }
-        if (!known) return 0.0;
-        const chem::CarbonateSpecies after{s.numberOr(col, ION_HCO3, 0.0), s.numberOr(col, ION_CO3, 0.0),
-                                           s.numberOr(col, ION_CO2, 0.0)};
-        chem::ChemDose doses;
-        if (!chem::chemDoseBetween(held, ph.value, after, targetPh, boron, fraction, doses)) {
-            kept.restore(s, col);
-            return 0.0;
-        }
+    if (chemical >= 0 && chemical <= 2) {
         // A dose below zero would take out ions the water may not hold: the chemical moves the pH the
         // asked way, and what is left below zero is nothing to dose.
-        const double next = std::max(chem::doseOf(doses, chemical), 0.0);
-        s.setNumber(col, ionRow, ionBefore + chem::doseIonIncrement(kind, next, fraction));
-        const bool done = settled(next, dose);
-        dose = next;
-        if (done) break;
+        dose = std::max(chem::doseOf(doses, chemical), 0.0);
+        const auto kind = static_cast<chem::DoseChemical>(chemical);
+        const int row = chem::doseIonRow(kind);
+        s.setNumber(col, row, s.numberOr(col, row, 0.0) + chem::doseIonIncrement(kind, dose, fraction));
     }
-    if (dosed) *dosed = chemical;
+    // The dosed water holds more ions than the water before, so its carbonic-acid constants differ: its
+    // carbonate is split at the target with its own, so that it reads the target as every view forms its
+    // pH. (The dose keeps the constants of the water it is worked out from.)
+    if (!settleColumnAtPh(s, col, chem::carbonOf(held), targetPh)) {
+        s.setNumber(col, ION_HCO3, doses.after.hco3);
+        s.setNumber(col, ION_CO3, doses.after.co3);
+        s.setNumber(col, ION_CO2, doses.after.co2);
+    }
+    if (chemical >= 0 && chemical <= 2 && dosed) *dosed = chemical;
     return dose;
 }
 
