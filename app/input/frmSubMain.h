@@ -216,6 +216,9 @@ public:
     void chkScale_Click(int index);
     void cboCalOpt_Click();
     void cboDoChem_Click();
+    // Names the chemical the pretreatment doses beside its dose box: the one that moves the feed's pH to
+    // the target, which may be the other kind from the one chosen.
+    void showDosedChemical();
     void grdSSScale_EditChange(int col, int row);
     void txtCaLeakage_GotFocus();
     void txtCaLeakage_Validate(bool& cancel);

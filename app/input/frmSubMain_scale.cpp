@@ -132,9 +132,7 @@ void calculate(frmSubMain& w) {
     gCalcIon::mCalcScaleConcDosed(tC, tK, recovery, hco3At, co3At, ionMgL, ionRow, soft.na, soft.ca, soft.mg,
                                   soft.on);
     w.txtChemDoRate.setText(platform::formatNumber(dose, "##0.00"));
-    w.lblChemDosed.setCaption(chemical >= 0 && chemical < w.cboDoChem.listCount()
-                                  ? "mg/L " + w.cboDoChem.list(chemical)
-                                  : std::string("mg/L"));
+    w.showDosedChemical();
 }
 
 void reset(frmSubMain& w) {
@@ -153,11 +151,11 @@ void reset(frmSubMain& w) {
     w.txtMgLeakage.setText("0");
     w.chkScale[1].setChecked(false);
     w.txtChemDoRate.setText("0.00");
-    w.lblChemDosed.setCaption("mg/L");
     w.cboCalOpt.setListIndex(0);
     w.cboDoChem.setListIndex(0);
     gCalcIon::mCalcScaleAdjFeed(tC, tK, recovery, pH, 0.0, 0.0, 0.0, false, 0.0, 0);
     gCalcIon::mCalcScaleConc(tC, tK, recovery, 0.0, 0.0, 0.0, false);
+    w.showDosedChemical();
 }
 
 } // namespace
@@ -189,6 +187,13 @@ void frmSubMain::cboDoChem_Click() {
     if (chemical == "H2SO4") txtChemConce.setText("98.00");
     if (chemical == "HCl") txtChemConce.setText("37.00");
     if (chemical == "NaOH") txtChemConce.setText("100.00");
+}
+
+void frmSubMain::showDosedChemical() {
+    const int chemical = gCalcIon::mPretreatChemical();
+    lblChemDosed.setCaption(chemical >= 0 && chemical < cboDoChem.listCount()
+                                ? "mg/L " + cboDoChem.list(chemical)
+                                : std::string("mg/L"));
 }
 
 void frmSubMain::cboCalOpt_Click() {
