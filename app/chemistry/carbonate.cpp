@@ -58,6 +58,22 @@ bool carbonateAtPh(double ionicStrength, double oldPh, double newPh, double temp
     return true;
 }
 
+bool carbonateOfCarbon(double carbonMmol, double pH, double k1, double k2, CarbonateSpecies& out) {
+    const Calc h = pow10(Calc(-pH));
+    const Calc one(1.0);
+    const Calc ct(carbonMmol);
+    const Calc hco3 = Calc(kMwHco3) * ct / (one + h / k1 + Calc(k2) / h);
+    const Calc co3 = Calc(kMwCo3) * ct / (one + h / k2 + h * h / (Calc(k1) * k2));
+    const Calc co2 = Calc(kMwCo2) * ct / (one + Calc(k1) / h + Calc(k1) * k2 / (h * h));
+    if (!hco3.ok() || !co3.ok() || !co2.ok()) return false;
+    out = {hco3.value, co3.value, co2.value};
+    return true;
+}
+
+double carbonOf(const CarbonateSpecies& species) {
+    return species.hco3 / kMwHco3 + species.co3 / kMwCo3 + species.co2 / kMwCo2;
+}
+
 namespace {
 
 // The water's own ions: [OH] - [H] in mmol/L, [OH] as the alkalinity takes it (10^(pH - 14)).

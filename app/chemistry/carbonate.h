@@ -46,6 +46,10 @@ bool co3Co2FromHco3(double pH, double k1, double k2, double hco3MgL, CarbonateSp
 // The species at a new pH, the total carbonate taken from the HCO3 at the old pH alone.
 bool carbonateAtPh(double ionicStrength, double oldPh, double newPh, double tempC, double hco3OldMgL,
                    CarbonateSpecies& out);
+// The species of a total inorganic carbon (mmol/L) at a pH. False (and `out` untouched) when a step fails.
+bool carbonateOfCarbon(double carbonMmol, double pH, double k1, double k2, CarbonateSpecies& out);
+// The total inorganic carbon (mmol/L) the species hold.
+double carbonOf(const CarbonateSpecies& species);
 
 // The pH of a stream from its species: from HCO3 and CO3 when CO3 / 2 exceeds HCO3, else from CO2 and
 // HCO3. Every place that forms a stream pH goes through here, so the two branches stay one rule.

@@ -13,7 +13,7 @@ Calc softenedSodium(double naMeq, double caMeq, double mgMeq, double naFactor, d
 }
 
 bool chemDose(double ionicStrength, double pHBefore, double pHAfter, double tempK, double hco3MgL,
-              double co3MgL, double fraction, ChemDose& out) {
+              double co3MgL, double fraction, ChemDose& out, double boronMgL) {
     const CarbonicConstants k = carbonicConstants(tempK, ionicStrength);
     const Calc one(1.0);
     const Calc h0 = pow10(Calc(-pHBefore));
@@ -29,12 +29,20 @@ bool chemDose(double ionicStrength, double pHBefore, double pHAfter, double temp
     // The water's own H+ and OH- in mmol/L, like the carbonate terms: both as H+ equivalents.
     const Calc water = Calc(1000.0) * ((pow10(Calc(pHBefore - 14.0)) - pow10(Calc(pHAfter - 14.0))) -
                                        (pow10(Calc(-pHBefore)) - pow10(Calc(-pHAfter))));
+    // Borate in mmol/L at each pH by the boric-acid split: the borate the dose forms took an OH- from it
+    // (or gave an H+ to it), as the carbonate does. Without boron the term is 0 and the dose the
+    // carbonate's and the water's alone, to the last digit.
+    Calc borate(0.0);
+    if (boronMgL != 0.0) {
+        const Calc b(boronMgL);
+        borate = ((b - boricAcid(pHBefore, boronMgL)) - (b - boricAcid(pHAfter, boronMgL))) / kMwBoron;
+    }
     const Calc dCo3 = Calc(co3MgL) - co3After;
     const Calc dHco3 = Calc(hco3MgL) - hco3After;
     // One H2SO4 gives two H+, so every H+ term of the sulfuric dose is halved, the water term too.
-    const Calc h2so4 =
-        (dCo3 * 2.0 / 2.0 / kMwCo3 + dHco3 / 2.0 / kMwHco3 + water / 2.0) * kMwH2so4 / fraction;
-    const Calc hcl = (dCo3 * 2.0 / kMwCo3 + dHco3 / kMwHco3 + water) * kMwHcl / fraction;
+    const Calc h2so4 = (dCo3 * 2.0 / 2.0 / kMwCo3 + dHco3 / 2.0 / kMwHco3 + water / 2.0 + borate / 2.0) *
+                       kMwH2so4 / fraction;
+    const Calc hcl = (dCo3 * 2.0 / kMwCo3 + dHco3 / kMwHco3 + water + borate) * kMwHcl / fraction;
     const Calc naoh = -hcl * kMwNaoh / kMwHcl;
     if (!h2so4.ok() || !hcl.ok() || !naoh.ok() || !hco3After.ok() || !co3After.ok() || !co2After.ok())
         return false;
@@ -43,6 +51,27 @@ bool chemDose(double ionicStrength, double pHBefore, double pHAfter, double temp
     out.naoh = naoh.value;
     out.after = {hco3After.value, co3After.value, co2After.value};
     return true;
+}
+
+int chemicalMovingPh(int chosen, double pHBefore, double pHTarget) {
+    if (chosen == static_cast<int>(DoseChemical::Naoh) && pHBefore > pHTarget)
+        return static_cast<int>(DoseChemical::H2so4);
+    if ((chosen == static_cast<int>(DoseChemical::H2so4) || chosen == static_cast<int>(DoseChemical::Hcl)) &&
+        pHBefore < pHTarget)
+        return static_cast<int>(DoseChemical::Naoh);
+    return chosen;
+}
+
+double doseOf(const ChemDose& dose, int chemical) {
+    switch (chemical) {
+    case 0:
+        return dose.h2so4;
+    case 1:
+        return dose.hcl;
+    case 2:
+        return dose.naoh;
+    }
+    return 0.0;
 }
 
 int doseIonRow(DoseChemical chemical) {

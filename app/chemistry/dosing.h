@@ -15,6 +15,8 @@ Calc softenedSodium(double naMeq, double caMeq, double mgMeq, double naFactor, d
 inline constexpr double kMwH2so4 = 98.0;
 inline constexpr double kMwHcl = 36.5;
 inline constexpr double kMwNaoh = 40.0;
+// Boron (g/mol): the B and B(OH)3 rows hold mg/L of boron.
+inline constexpr double kMwBoron = 10.81;
 
 struct ChemDose {
     double h2so4 = 0.0; // mg/L of the product as supplied
@@ -23,12 +25,20 @@ struct ChemDose {
     CarbonateSpecies after; // mg/L at the new pH
 };
 // The dose of each chemical at concentration `fraction` (0.98 for 98 %) that moves the water from
-// pHBefore to pHAfter. False (and `out` untouched) when a step cannot be computed.
+// pHBefore to pHAfter. The water's boron (mg/L) takes its share too: the borate that the boric-acid split
+// forms or gives back between the two pHs is base the dose must bring or take (none without boron).
+// False (and `out` untouched) when a step cannot be computed.
 bool chemDose(double ionicStrength, double pHBefore, double pHAfter, double tempK, double hco3MgL,
-              double co3MgL, double fraction, ChemDose& out);
+              double co3MgL, double fraction, ChemDose& out, double boronMgL = 0.0);
 
 // The chemicals of the design window's list, in its order.
 enum class DoseChemical { H2so4 = 0, Hcl = 1, Naoh = 2 };
+// The chemical that moves a water the asked way, from the list position chosen (-1 none): caustic for a
+// water below the target whatever acid was chosen, sulfuric acid for one above it when caustic was
+// chosen. An equal pH keeps the choice; so does a position outside the list.
+int chemicalMovingPh(int chosen, double pHBefore, double pHTarget);
+// The dose of one chemical out of the three (0 for a position outside the list).
+double doseOf(const ChemDose& dose, int chemical);
 // The ion row that a chemical's dose raises: 11 SO4, 9 Cl, 1 Na.
 int doseIonRow(DoseChemical chemical);
 // mg/L of that ion in a dose of the product (mg/L at concentration `fraction`): the pure chemical in

@@ -42,9 +42,10 @@ bool mCalcSoftener(double caLeakageMgL, double mgLeakageMgL, double& naMgL, doub
 
 bool mCalcChemDose(double ionicStrength, double pHBefore, double pHAfter, double tempK, double hco3MgL,
                    double co3MgL, double fraction, double& h2so4MgL, double& hclMgL, double& naohMgL,
-                   double& hco3AfterMgL, double& co3AfterMgL, double& co2AfterMgL) {
+                   double& hco3AfterMgL, double& co3AfterMgL, double& co2AfterMgL, double boronMgL) {
     chem::ChemDose d;
-    if (!chem::chemDose(ionicStrength, pHBefore, pHAfter, tempK, hco3MgL, co3MgL, fraction, d)) return false;
+    if (!chem::chemDose(ionicStrength, pHBefore, pHAfter, tempK, hco3MgL, co3MgL, fraction, d, boronMgL))
+        return false;
     h2so4MgL = d.h2so4;
     hclMgL = d.hcl;
     naohMgL = d.naoh;
@@ -52,6 +53,16 @@ bool mCalcChemDose(double ionicStrength, double pHBefore, double pHAfter, double
     co3AfterMgL = d.after.co3;
     co2AfterMgL = d.after.co2;
     return true;
+}
+
+int mPretreatChemical() {
+    app::frmSubMain& w = chem::designWindow();
+    const int chosen = w.cboDoChem.listIndex();
+    if (!w.txtFeedpH.exists(0)) return chosen;
+    const auto pH = chem::boxNumber(w.txtFeedpH[0].text());
+    const auto target = chem::keptNumber(chem::scaleTable(), SCALE_COL_ADJUSTED, SCALE_ROW_PH);
+    if (!pH || !target) return chosen;
+    return chem::chemicalMovingPh(chosen, *pH, *target);
 }
 
 bool mCalcOsmoticPressure(const platform::Grid* table, int column, double tdsMgL, double ionicStrength,

@@ -320,24 +320,19 @@ void mResultWaterChem(int passes, int arrays1, int arrays2) {
         s.setNumber(MAIN_COL_PASS1_LAST_PROD, ROW_FLOW, qp + qb1);
     }
 
-    // Pass-2 feed from the pass-1 product and pass 2's array recycle; pass-2 permeate and product ions.
+    // Pass-2 feed with pass 2's array recycle; pass-2 permeate and product ions. The feed is the water
+    // pass 2 was computed from, as the system driver prepared it from the pass-1 product (dosed when the
+    // second pass's pH is adjusted): every view of it shows the composition the elements were given.
     const bool recycle2 = recycleTable().numberOr(PASS_COL_DISPLAY(2), RECYCLE_ROW_FLOW, 0.0) != 0.0;
     const double q14 = S(MAIN_COL_PASS1_LAST_PROD, ROW_FLOW), q18 = S(MAIN_COL_RECYC(2), ROW_FLOW);
+    const int prepared = passes > 1 ? MAIN_COL_BEFORE_FEED(2) : MAIN_COL_PASS1_LAST_PROD;
     for (int r = 1; r <= ION_COUNT; ++r) {
-        double v = S(MAIN_COL_PASS1_LAST_PROD, r);
+        double v = S(prepared, r);
         if (recycle2 && q14 + q18 != 0.0) v = (q14 * v + q18 * S(MAIN_COL_RECYC(2), r)) / (q14 + q18);
         s.setNumber(MAIN_COL_PASS_FEED(2), r, v);
         if (r != ION_CO3 && r != ION_CO2) gdblPermIonSum += S(MAIN_COL_PASS_PROD(1), r + ROW_ION_COPY);
         s.setNumber(MAIN_COL_PASS_PROD(2), r, S(MAIN_COL_PASS_PROD(2), r + ROW_ION_COPY));
         s.setNumber(MAIN_COL_PASS2_LAST_PROD, r, S(MAIN_COL_PASS_PROD(2), r));
-    }
-    // The pass-2 feed takes the adjustment made before pass 2, not the raw feed's pretreatment.
-    if (ionAnalysis() && systemOption(5) && passes > 1) {
-        adjustStreamPh(s, MAIN_COL_PASS_FEED(2), form.cboSysChem[0].listIndex(),
-                       boxText(form.txtSys2ndAdjusted).value_or(0.0),
-                       boxText(form.txtSys2ndConc).value_or(0.0));
-        if (auto tds = gCalcIon::mSumIonTds(MAIN_COL_PASS_FEED(2), true, &s); tds.ok())
-            s.setNumber(MAIN_COL_PASS_FEED(2), ROW_TDS, tds.value);
     }
     s.setNumber(MAIN_COL_PASS_FEED(2), ROW_FLOW, recycle2 ? q14 + q18 : q14);
 

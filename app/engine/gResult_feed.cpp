@@ -1,11 +1,13 @@
 // The feed stream of a projection: the system feed from the feed and scaling tabs, the pretreatment of a
 // feed column, and the first feed-pressure estimate of a pass.
+#include "app/chemistry/carbonate.h"
 #include "app/chemistry/dosing.h"
 #include "app/chemistry/gCalcIon_pretreat.h"
 #include "app/chemistry/ion_column.h"
 #include "app/engine/columns.h"
 #include "app/engine/engine_tables.h"
 #include "app/engine/gResult.h"
+#include "app/engine/ph_adjust.h"
 #include "app/frame/gLanguage.h"
 #include "app/frame/gUnit.h"
 #include "app/input/frmSubMain.h"
@@ -85,16 +87,24 @@ void mFeedIonReSet(int mode, int column) {
             }
         }
         if (mode == 2) {
-            // The dose of the product reaches its ion as the pure chemical converted by molar mass.
-            const int chemical = form.cboDoChem.listIndex();
+            // The dose of the product reaches its ion as the pure chemical converted by molar mass: the
+            // chemical that moves the feed towards the target, never a dose below zero, which would
+            // take the ion out of the water.
+            const int chemical = gCalcIon::mPretreatChemical();
             if (chemical >= 0 && chemical <= 2) {
-                const double dose = need(boxText(form.txtChemDoRate));
+                const double dose = std::max(need(boxText(form.txtChemDoRate)), 0.0);
                 const double fraction = need(boxText(form.txtChemConce)) / 100.0;
                 const auto kind = static_cast<chem::DoseChemical>(chemical);
                 const int row = chem::doseIonRow(kind);
                 s.setNumber(column, row,
                             s.numberOr(column, row, 0) + chem::doseIonIncrement(kind, dose, fraction));
             }
+            // The adjusted feed's carbonate, split with the constants of the water as dosed and softened,
+            // and its boric acid at the target: the pass's feed reads the target pH in every view.
+            const chem::CarbonateSpecies adjusted{s.numberOr(column, ION_HCO3, 0.0),
+                                                  s.numberOr(column, ION_CO3, 0.0),
+                                                  s.numberOr(column, ION_CO2, 0.0)};
+            settleColumnAtPh(s, column, chem::carbonOf(adjusted), s.numberOr(column, ROW_PH, 0.0));
         }
         Column c{};
         readColumn(s, column, c, ION_COUNT);

@@ -103,8 +103,14 @@ void mSystemCalc(int passes, int arrays1, int arrays2) {
                 mainResTable().setNumber(RES_COL_PASS(p), RES_ROW_FEED_FOR_CONV, S(MAIN_COL_WORK, ROW_FLOW));
             }
             if (auto ph = gCalcIon::mCalcStreamPH(MAIN_COL_WORK, s, S(MAIN_COL_WORK, ROW_TEMP)); ph.ok()) {
-                if (auto boric = gCalcIon::mCalcBoricAcid(ph.value, S(MAIN_COL_WORK, ION_B)); boric.ok())
+                if (auto boric = gCalcIon::mCalcBoricAcid(ph.value, S(MAIN_COL_WORK, ION_B)); boric.ok()) {
                     s.setNumber(MAIN_COL_WORK, ION_BOH3, boric.value);
+                    // The pass's feed is this water: its TDS is the sum of the ions it now holds, as the
+                    // pass's array and every other stream column sum theirs. A TDS-only feed keeps the TDS
+                    // typed, which its placeholder ions only stand for.
+                    if (auto tds = gCalcIon::mSumIonTds(MAIN_COL_WORK, true, &s); tds.ok() && ionAnalysis())
+                        s.setNumber(MAIN_COL_WORK, ROW_TDS, tds.value);
+                }
             }
             copyColumn(s, MAIN_COL_WORK, MAIN_COL_BEFORE_FEED(p));
             copyColumn(s, MAIN_COL_WORK, MAIN_COL_PASS_FEED(p));

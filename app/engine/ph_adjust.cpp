@@ -1,57 +1,130 @@
 // The pH adjustment of a stream column by acid or caustic, as the system options apply it before pass 2
-// and to the product.
+// and to the product, and the split that puts a column's carbonate and boric acid at a pH.
 #include "app/engine/ph_adjust.h"
 
 #include "app/chemistry/carbonate.h"
 #include "app/chemistry/dosing.h"
 #include "app/chemistry/gCalcIon_carbonate.h"
-#include "app/chemistry/gCalcIon_pretreat.h"
 #include "app/tables/design_tables.h"
 #include "platform/grid/grid.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <optional>
+#include <string>
 
 namespace gResult {
 using namespace app::tables;
 
-// Dose of a chemical that brings the stream to a target pH; the product's concentration in percent.
-// Returns the dose of the chosen chemical (0 without a chemical); the carbonate rows take the new
-// species and the chemical's ion its share of the dose.
+namespace {
+
+// Enough for the strength to settle to the last digits: each round changes it by the strength the last
+// round's change of species carried, a small share of a small share.
+constexpr int kSettleRounds = 50;
+
+bool settled(double a, double b) {
+    return std::abs(a - b) <= 1e-14 * std::max(1.0, std::abs(a));
+}
+
+double strengthOf(const platform::Grid& s, int col, double tempC, double& k1, double& k2) {
+    double hco3 = 0, mw = 0, strength = 0;
+    gCalcIon::mCalcIonicStrength(col, tempC, k1, k2, hco3, mw, strength, true, 0, true, &s);
+    return strength;
+}
+
+// The rows a split changes, to put back when a step fails.
+class Kept {
+public:
+    Kept(const platform::Grid& s, int col) {
+        for (std::size_t i = 0; i < kRows.size(); ++i) {
+            numbers_[i] = s.number(col, kRows[i]);
+            texts_[i] = s.text(col, kRows[i]);
+        }
+    }
+    void restore(platform::Grid& s, int col) const {
+        for (std::size_t i = 0; i < kRows.size(); ++i) {
+            if (numbers_[i])
+                s.setNumber(col, kRows[i], *numbers_[i]);
+            else
+                s.setText(col, kRows[i], texts_[i]);
+        }
+    }
+
+private:
+    static constexpr std::array<int, 4> kRows{ION_HCO3, ION_CO3, ION_CO2, ION_BOH3};
+    std::array<std::optional<double>, 4> numbers_;
+    std::array<std::string, 4> texts_;
+};
+
+bool splitAt(platform::Grid& s, int col, double carbonMmol, double pH, double tempC) {
+    double k1 = 0, k2 = 0;
+    double strength = strengthOf(s, col, tempC, k1, k2);
+    for (int round = 0; round < kSettleRounds; ++round) {
+        chem::CarbonateSpecies species;
+        if (!chem::carbonateOfCarbon(carbonMmol, pH, k1, k2, species)) return false;
+        s.setNumber(col, ION_HCO3, species.hco3);
+        s.setNumber(col, ION_CO3, species.co3);
+        s.setNumber(col, ION_CO2, species.co2);
+        const double next = strengthOf(s, col, tempC, k1, k2);
+        if (settled(next, strength)) break;
+        strength = next;
+    }
+    const platform::Calc boric = chem::boricAcid(pH, s.numberOr(col, ION_B, 0.0));
+    if (!boric.ok()) return false;
+    s.setNumber(col, ION_BOH3, boric.value);
+    return true;
+}
+
+} // namespace
+
+bool settleColumnAtPh(platform::Grid& s, int col, double carbonMmol, double pH) {
+    const Kept kept(s, col);
+    if (splitAt(s, col, carbonMmol, pH, s.numberOr(col, ROW_TEMP, 0.0))) return true;
+    kept.restore(s, col);
+    return false;
+}
+
 double adjustStreamPh(platform::Grid& s, int col, int chemical, double targetPh, double concPct, int* dosed) {
     if (dosed) *dosed = -1;
     const double t = s.numberOr(col, ROW_TEMP, 0.0);
-    double k1 = 0, k2 = 0, hco3 = 0, mw = 0, strength = 0;
-    gCalcIon::mCalcIonicStrength(col, t, k1, k2, hco3, mw, strength, true, 0, true, &s);
-    const double co2 = s.numberOr(col, ION_CO2, 0.0), co3 = s.numberOr(col, ION_CO3, 0.0);
-    hco3 = s.numberOr(col, ION_HCO3, 0.0);
-    const auto ph = chem::streamPh(hco3, co3, co2, k1, k2);
+    double k1 = 0, k2 = 0;
+    const double strength = strengthOf(s, col, t, k1, k2);
+    const double hco3 = s.numberOr(col, ION_HCO3, 0.0);
+    const auto ph =
+        chem::streamPh(hco3, s.numberOr(col, ION_CO3, 0.0), s.numberOr(col, ION_CO2, 0.0), k1, k2);
     if (!ph.ok()) return 0.0;
     // Below the carbonate switch a stream's pH comes from its HCO3 and CO2, while its CO3 row may be far
     // from what that water holds at that pH (a concentrate's CO3 is the feed's, concentrated). The dose
-    // takes its carbonate total from the HCO3 at this pH, so the CO3 it starts from must be that total's
-    // share too: the row itself could turn an acid dose that lowers the pH negative.
+    // starts from the species of the carbonate total that the HCO3 holds at this pH: the row itself
+    // could turn an acid dose that lowers the pH negative.
     chem::CarbonateSpecies held;
     if (!chem::carbonateAtPh(strength, ph.value, ph.value, t, hco3, held)) return 0.0;
-    if (chemical == 2 && ph.value > targetPh)
-        chemical = 0;
-    else if ((chemical == 0 || chemical == 1) && ph.value < targetPh)
-        chemical = 2;
-    double doses[3] = {0, 0, 0}, hco3After = 0, co3After = 0, co2After = 0;
+    chemical = chem::chemicalMovingPh(chemical, ph.value, targetPh);
+    chem::ChemDose doses;
     const double fraction = concPct / 100.0;
-    if (!gCalcIon::mCalcChemDose(strength, ph.value, targetPh, t + 273.15, hco3, held.co3, fraction, doses[0],
-                                 doses[1], doses[2], hco3After, co3After, co2After))
+    if (!chem::chemDose(strength, ph.value, targetPh, t + 273.15, hco3, held.co3, fraction, doses,
+                        s.numberOr(col, ION_B, 0.0)))
         return 0.0;
-    s.setNumber(col, ION_HCO3, hco3After);
-    s.setNumber(col, ION_CO3, co3After);
-    s.setNumber(col, ION_CO2, co2After);
-    if (chemical < 0 || chemical > 2) return 0.0;
-    if (dosed) *dosed = chemical;
-    const auto kind = static_cast<chem::DoseChemical>(chemical);
-    const int row = chem::doseIonRow(kind);
-    // A dose below zero would take out ions the water may not hold: the ion takes only what a real
-    // dose adds.
-    if (doses[chemical] > 0.0)
-        s.setNumber(col, row,
-                    s.numberOr(col, row, 0.0) + chem::doseIonIncrement(kind, doses[chemical], fraction));
-    return doses[chemical];
+    double dose = 0.0;
+    if (chemical >= 0 && chemical <= 2) {
+        // A dose below zero would take out ions the water may not hold: the chemical moves the pH the
+        // asked way, and what is left below zero is nothing to dose.
+        dose = std::max(chem::doseOf(doses, chemical), 0.0);
+        const auto kind = static_cast<chem::DoseChemical>(chemical);
+        const int row = chem::doseIonRow(kind);
+        s.setNumber(col, row, s.numberOr(col, row, 0.0) + chem::doseIonIncrement(kind, dose, fraction));
+    }
+    // The dosed water holds more ions than the water before, so its carbonic-acid constants differ: its
+    // carbonate is split at the target with its own, so that it reads the target as every view forms its
+    // pH. (The dose keeps the constants of the water it is worked out from.)
+    if (!settleColumnAtPh(s, col, chem::carbonOf(held), targetPh)) {
+        s.setNumber(col, ION_HCO3, doses.after.hco3);
+        s.setNumber(col, ION_CO3, doses.after.co3);
+        s.setNumber(col, ION_CO2, doses.after.co2);
+    }
+    if (chemical >= 0 && chemical <= 2 && dosed) *dosed = chemical;
+    return dose;
 }
 
 } // namespace gResult

@@ -108,6 +108,7 @@ public:
     platform::forms::ComboBox cboDoChem{this, "cboDoChem"}; // "H2SO4" "HCl" "NaOH"
     platform::forms::TextBox txtChemConce{this, "txtChemConce"};
     platform::forms::TextBox txtChemDoRate{this, "txtChemDoRate"};
+    platform::forms::Label lblChemDosed{this, "lblChemDosed"}; // the unit and the chemical dosed
     platform::forms::TextBox txtManuF{this, "txtManuF"};
     platform::forms::TextBox txtModel{this, "txtModel"};
     platform::forms::TextBox txtDoRate{this, "txtDoRate"};
@@ -227,6 +228,9 @@ public:
     void chkScale_Click(int index);
     void cboCalOpt_Click();
     void cboDoChem_Click();
+    // Names the chemical the pretreatment doses beside its dose box: the one that moves the feed's pH to
+    // the target, which may be the other kind from the one chosen.
+    void showDosedChemical();
     void grdSSScale_EditChange(int col, int row);
     void txtCaLeakage_GotFocus();
     void txtCaLeakage_Validate(bool& cancel);

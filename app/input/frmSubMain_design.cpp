@@ -230,6 +230,8 @@ void frmSubMain::designScaleTab() {
     row(5, 1, 0, cboDoChem, 1300);
     row(6, 1, 1, txtChemConce, 1000);
     row(7, 1, 2, txtChemDoRate, 1000);
+    // The dose names what it is: the chemical dosed may be the other kind from the one chosen.
+    place(lblChemDosed, &framScale[1], -1, 4100, 280 + 340 * 2, 2000, 240).setCaption("mg/L");
     row(8, 2, 0, txtManuF, 2500);
     row(9, 2, 1, txtModel, 2500);
     row(10, 2, 2, txtDoRate, 1000);

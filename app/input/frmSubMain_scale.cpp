@@ -16,6 +16,7 @@
 #include "platform/base/number_format.h"
 #include "platform/base/number_parse.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace app {
@@ -99,8 +100,11 @@ void calculate(frmSubMain& w) {
         const double target = requireCell(w.grdSSScale, SCALE_COL_ADJUSTED, SCALE_ROW_PH);
         fraction = feedvalues::requireNumber(w.txtChemConce) / 100.0;
         if (fraction == 0.0) throw ScaleError(kDivisionByZero, "Division by zero");
+        // The feed's boron turns to borate as the pH rises, which takes base (and gives it back as the pH
+        // falls); a feed without boron doses as the carbonate alone asks.
+        const double boron = chem::keptNumber(w.grdSSIons[0].grid(), IONS_COL_MGL, ION_B).value_or(0.0);
         if (!gCalcIon::mCalcChemDose(ionic, pH, target, tK, hco3, co3, fraction, h2so4, hcl, naoh, hco3At,
-                                     co3At, co2At))
+                                     co3At, co2At, boron))
             throw ScaleError(kInvalidArgument, "Invalid procedure call or argument");
         pH = target;
     }
@@ -112,13 +116,15 @@ void calculate(frmSubMain& w) {
         return;
     }
     // The chemical's dose (mg/L of the product) and the ion it puts into the water: sulfate, chloride or
-    // sodium.
+    // sodium. The chemical is the one that moves the feed's pH towards the target: caustic to raise it,
+    // acid to lower it, whichever was chosen. What is left below zero is nothing to dose: a dose never
+    // takes an ion out of the water.
     double dose = 0.0, ionMgL = 0.0;
     int ionRow = 0;
-    const int chemical = w.cboDoChem.listIndex();
+    const int chemical = gCalcIon::mPretreatChemical();
     if (chemical >= 0 && chemical <= 2) {
         const auto kind = static_cast<chem::DoseChemical>(chemical);
-        dose = kind == chem::DoseChemical::H2so4 ? h2so4 : kind == chem::DoseChemical::Hcl ? hcl : naoh;
+        dose = std::max(chem::doseOf(chem::ChemDose{h2so4, hcl, naoh, {}}, chemical), 0.0);
         ionRow = chem::doseIonRow(kind);
         ionMgL = chem::doseIonIncrement(kind, dose, fraction);
     }
@@ -126,6 +132,7 @@ void calculate(frmSubMain& w) {
     gCalcIon::mCalcScaleConcDosed(tC, tK, recovery, hco3At, co3At, ionMgL, ionRow, soft.na, soft.ca, soft.mg,
                                   soft.on);
     w.txtChemDoRate.setText(platform::formatNumber(dose, "##0.00"));
+    w.showDosedChemical();
 }
 
 void reset(frmSubMain& w) {
@@ -148,6 +155,7 @@ void reset(frmSubMain& w) {
     w.cboDoChem.setListIndex(0);
     gCalcIon::mCalcScaleAdjFeed(tC, tK, recovery, pH, 0.0, 0.0, 0.0, false, 0.0, 0);
     gCalcIon::mCalcScaleConc(tC, tK, recovery, 0.0, 0.0, 0.0, false);
+    w.showDosedChemical();
 }
 
 } // namespace
@@ -179,6 +187,13 @@ void frmSubMain::cboDoChem_Click() {
     if (chemical == "H2SO4") txtChemConce.setText("98.00");
     if (chemical == "HCl") txtChemConce.setText("37.00");
     if (chemical == "NaOH") txtChemConce.setText("100.00");
+}
+
+void frmSubMain::showDosedChemical() {
+    const int chemical = gCalcIon::mPretreatChemical();
+    lblChemDosed.setCaption(chemical >= 0 && chemical < cboDoChem.listCount()
+                                ? "mg/L " + cboDoChem.list(chemical)
+                                : std::string("mg/L"));
 }
 
 void frmSubMain::cboCalOpt_Click() {

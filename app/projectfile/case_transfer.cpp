@@ -346,6 +346,7 @@ void mCaseToForm(int caseNo) {
     }
     put.recycleTable();
     putPlainValues(caseNo);
+    attempt([&] { w.showDosedChemical(); });
 }
 
 void putPlainValues(int caseNo) {

@@ -2,6 +2,7 @@
 // summary (flows, recovery, TDS, rejection, pressures, temperature, ageing, flux, osmotic pressures,
 // dose, blending, softening, split, water type and recycle) and the array table. One routine writes both
 // documents; only the label source and the body size differ.
+#include "app/chemistry/gCalcIon_pretreat.h"
 #include "app/engine/engine_globals.h"
 #include "app/frame/app_windows.h"
 #include "app/frame/gUnit.h"
@@ -58,7 +59,7 @@ Dose passDose(int pass) {
             second ? (d.cboSysChem.exists(0)
                           ? gDisplay::figures::dosedChemical(gintSys2ndDosedChem, d.cboSysChem[0])
                           : std::string())
-                   : d.cboDoChem.text();
+                   : gDisplay::figures::dosedChemical(gCalcIon::mPretreatChemical(), d.cboDoChem);
         dose.detail =
             "(" + (second ? d.txtSys2ndConc.text() : d.txtChemConce.text()) + " %, " + chemical + ")";
     }

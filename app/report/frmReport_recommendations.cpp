@@ -1,6 +1,7 @@
 // The end of the additional-information page: the scale recommendations raised by the last projection
 // (with ion analysis), the daily consumption of every chemical the design doses, and the calculation
 // errors and design recommendations of the result window's message table.
+#include "app/chemistry/gCalcIon_pretreat.h"
 #include "app/engine/engine_globals.h"
 #include "app/engine/engine_tables.h"
 #include "app/frame/app_windows.h"
@@ -86,7 +87,7 @@ int chemicalLines(report::Document& doc, const Labels& labels, int passes) {
             p > passes ? 0.0 : report::boxNumber(p == 1 ? d.txtChemDoRate : d.txtSys2ndChemDoRate);
         const double feedGpm = report::cellNumber(streams, MAIN_COL_PASS_FEED(p), ROW_FLOW);
         const std::string name =
-            p == 1 ? d.cboDoChem.text()
+            p == 1 ? gDisplay::figures::dosedChemical(gCalcIon::mPretreatChemical(), d.cboDoChem)
                    : (d.cboSysChem.exists(0)
                           ? gDisplay::figures::dosedChemical(gintSys2ndDosedChem, d.cboSysChem[0])
                           : "");
@@ -97,18 +98,16 @@ int chemicalLines(report::Document& doc, const Labels& labels, int passes) {
         ++printed;
     }
 
-    // Post treatment of the last pass's permeate, as the pass table shows it.
+    // Post treatment of the product it was dosed into, as the projection made that stream.
     if (report::systemTicked(6)) {
         const double dose = report::boxNumber(d.txtSysPostChemDoRate);
-        const int last = std::clamp(passes, 1, MAX_PASSES);
-        const double permeateGpm = engine::toInternal(
-            gUnit::kFlow, report::cellNumber(d.grdSSPass.grid(), PASS_COL_DISPLAY(last), PASS_ROW_PERMEATE));
+        const double productGpm = report::cellNumber(streams, MAIN_COL_SYS_PROD, ROW_FLOW);
         const std::string caption = d.chkSystem.exists(6) ? d.chkSystem[6].caption() : "";
         const std::string name = d.cboSysChem.exists(1)
                                      ? gDisplay::figures::dosedChemical(gintSysPostDosedChem, d.cboSysChem[1])
                                      : "";
         doc.paragraph(caption + " : " + chemical(name) + "(" + d.txtSysPostConc.text() + " %),  " +
-                      report::num(dose, 2) + " mg/L,  " + report::num(kgPerDay(permeateGpm, dose), 4) +
+                      report::num(dose, 2) + " mg/L,  " + report::num(kgPerDay(productGpm, dose), 2) +
                       " Kg/day");
         ++printed;
     }

@@ -1,5 +1,6 @@
 // The pass-data frame: the named streams of one pass with flow, TDS and pressure, its recovery and
 // rejection, ageing, average flux, dose, softener, array recycle and feed temperature.
+#include "app/chemistry/gCalcIon_pretreat.h"
 #include "app/engine/engine_globals.h"
 #include "app/engine/engine_tables.h"
 #include "app/frame/gUnit.h"
@@ -44,7 +45,9 @@ void showDose(app::frmResult& w, app::frmSubMain& d, int pass) {
         return;
     }
     if (pass == 1) {
-        w.lblDoseIon.setCaption(d.cboDoChem.text() + "(" + d.txtChemConce.text() + ") Dose");
+        // The chemical that moved the pH the asked way, which may be the other kind from the one chosen.
+        w.lblDoseIon.setCaption(figures::dosedChemical(gCalcIon::mPretreatChemical(), d.cboDoChem) + "(" +
+                                d.txtChemConce.text() + ") Dose");
         w.lblPassRes[27].setCaption(d.txtChemDoRate.text());
     } else {
         // The second pass's dose is the one the projection computed and left in its hidden box.

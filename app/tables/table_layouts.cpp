@@ -16,6 +16,17 @@ namespace {
 constexpr double kFeedMax = 999999999.9999;
 constexpr double kStreamMax = 99999999.9999;
 
+// A stream's pH is formed from its CO2 (or CO3) over its HCO3, and a water at a high pH holds CO2 far
+// below the streams' 4 decimals (0.00035 mg/L in a permeate at pH 10, kept as 0.0003, reads pH 10.06):
+// CO3 and CO2 keep 10 decimals, so that every view forms the pH of the water, not of its rounding.
+constexpr int kCarbonateDecimals = 10;
+
+// The rows' kind is set after the columns' (the later setting wins), whenever a column's is set.
+void keepCarbonateDigits(Grid& t) {
+    for (int row : {ION_CO3, ION_CO2})
+        t.setCellType(-1, row, CellType::number(-kFeedMax, kFeedMax, kCarbonateDecimals));
+}
+
 void setRowHeads(Grid& t, int firstRow, std::initializer_list<const char*> heads) {
     int row = firstRow;
     for (const char* head : heads)
@@ -58,6 +69,7 @@ void layoutStreamTable(Grid& t) {
     t.setCellType(-1, -1, CellType::number(-kStreamMax, kStreamMax, MAIN_DECIMALS));
     for (int col : {MAIN_COL_BASE_FEED, MAIN_COL_RAW_FEED, MAIN_COL_SYS_FEED})
         t.setCellType(col, -1, CellType::number(0, kFeedMax, MAIN_DECIMALS));
+    keepCarbonateDigits(t);
     t.setCellType(MAIN_COL_UNIT, -1, CellType::edit());
     setColumnHeads(t, 1, {"Base FeedInfo",   "Flow Info",
                           "Flow Ion Info",   "SysM RawFeed",
@@ -112,6 +124,7 @@ void setRecordStreamKinds(Grid& t, int fromColumn, int toColumn) {
         t.setCellType(col, -1,
                       CellType::number(feed ? 0 : -kStreamMax, feed ? kFeedMax : kStreamMax, MAIN_DECIMALS));
     }
+    keepCarbonateDigits(t);
 }
 
 void layoutRecordStreamTable(Grid& t, const char* level, int columns, int rows) {

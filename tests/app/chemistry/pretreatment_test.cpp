@@ -65,6 +65,49 @@ TEST(ChemDose, SpeciesAfterAndTheUnchangedPh) {
     EXPECT_EQ(untouched.hcl, 7.0);
 }
 
+TEST(ChemDose, BoronsBorateTakesItsShareBetweenTheTwoPhs) {
+    // The borate of B mg/L at a pH is B x Ka / (Ka + [H]) with Ka = 10^-9.15 (the boric-acid split), in
+    // mmol/L over 10.81: what it forms between the two pHs takes that much base, what it gives back that
+    // much acid. Own arithmetic, strength 1 (1e-6 mg/L): raising 1 mg/L of boron from 7 to 10 forms
+    // 0.080407 mmol/L of borate: 3.2163 mg/L more NaOH, 2.9349 less HCl, 3.9399 less H2SO4; lowering
+    // 4.5 mg/L from 8.2 to 6 gives back 0.041701: 1.5221 mg/L more HCl, 2.0434 more H2SO4; from 7 to 8
+    // hardly any borate forms: 0.2186 mg/L more NaOH.
+    struct Case {
+        double boron, pHBefore, pHAfter, h2so4, hcl, naoh;
+    } cases[] = {{1.0, 7.0, 10.0, -3.939943, -2.934855, 3.216280},
+                 {4.5, 8.2, 6.0, 2.043351, 1.522088, -1.668042},
+                 {1.0, 7.0, 8.0, -0.267820, -0.199499, 0.218629}};
+    for (const Case& c : cases) {
+        chem::ChemDose without, with;
+        ASSERT_TRUE(chem::chemDose(0.0, c.pHBefore, c.pHAfter, 298.15, 122.0, 0.0, 1.0, without));
+        ASSERT_TRUE(chem::chemDose(0.0, c.pHBefore, c.pHAfter, 298.15, 122.0, 0.0, 1.0, with, c.boron));
+        EXPECT_NEAR(with.h2so4 - without.h2so4, c.h2so4, 1e-6) << c.boron << " " << c.pHAfter;
+        EXPECT_NEAR(with.hcl - without.hcl, c.hcl, 1e-6) << c.boron << " " << c.pHAfter;
+        EXPECT_NEAR(with.naoh - without.naoh, c.naoh, 1e-6) << c.boron << " " << c.pHAfter;
+        // The carbonate is split as without boron.
+        EXPECT_EQ(with.after.co2, without.after.co2);
+    }
+    // Without boron the dose is the carbonate's and the water's alone, to the last digit.
+    chem::ChemDose plain, zero;
+    ASSERT_TRUE(chem::chemDose(0.001, 6.5, 9.5, 298.15, 122.0, 0.4, 0.98, plain));
+    ASSERT_TRUE(chem::chemDose(0.001, 6.5, 9.5, 298.15, 122.0, 0.4, 0.98, zero, 0.0));
+    EXPECT_EQ(plain.naoh, zero.naoh);
+    EXPECT_EQ(plain.h2so4, zero.h2so4);
+}
+
+TEST(ChemDose, TheChemicalThatMovesThePhTheAskedWay) {
+    // 0 H2SO4, 1 HCl, 2 NaOH; -1 none chosen.
+    struct Case {
+        int chosen;
+        double before, target;
+        int dosed;
+    } cases[] = {{0, 7.39, 8.5, 2}, {1, 7.39, 8.5, 2}, {2, 7.39, 8.5, 2}, {2, 8.5, 7.0, 0},  {1, 8.5, 7.0, 1},
+                 {0, 8.5, 7.0, 0},  {2, 7.0, 7.0, 2},  {0, 7.0, 7.0, 0},  {-1, 7.0, 8.0, -1}};
+    for (const Case& c : cases)
+        EXPECT_EQ(chem::chemicalMovingPh(c.chosen, c.before, c.target), c.dosed)
+            << c.chosen << " " << c.before << " " << c.target;
+}
+
 TEST(ChemDose, IonAddedToTheWaterIsThePureChemicalByMolarMass) {
     // 100 mg/L of 98 % sulfuric acid puts 98 * 96.06/98.08 = 95.982 mg/L of SO4 in the water; 100 mg/L of
     // 37 % hydrochloric acid 37 * 35.45/36.46 = 35.975 mg/L of Cl; 100 mg/L of caustic soda

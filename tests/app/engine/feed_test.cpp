@@ -1,5 +1,6 @@
 // Feed stream set-up and the system options that change streams between the passes: the TDS-only feed,
 // the pretreatment and second-pass doses, permeate back pressure, and blending.
+#include "app/chemistry/gCalcIon_carbonate.h"
 #include "tests/app/engine/projection_fixture.h"
 
 using namespace engine_test;
@@ -48,7 +49,20 @@ TEST_F(ProjectionTest, PretreatmentDoseReachesItsIonByMolarMass) {
     // 12.5 mg/L of 32 % HCl carry 12.5 x 0.32 x 35.45 / 36.46 mg/L of chloride.
     EXPECT_NEAR(S(MAIN_COL_PASS_FEED(1), ION_CL) - before, 12.5 * 0.32 * 35.45 / 36.46, 1e-4);
     EXPECT_EQ(S(MAIN_COL_PASS_FEED(1), ROW_PH), 6.5);
-    EXPECT_EQ(S(MAIN_COL_PASS_FEED(1), ION_HCO3), 150);
+    // The adjusted feed's carbon (150 mg/L HCO3 alone) split at pH 6.5 with the feed's own constants: the
+    // column reads the target (HCO3 kept to 4 decimals: 1e-4).
+    const double carbon = S(MAIN_COL_PASS_FEED(1), ION_HCO3) / 61 + S(MAIN_COL_PASS_FEED(1), ION_CO3) / 60 +
+                          S(MAIN_COL_PASS_FEED(1), ION_CO2) / 44;
+    EXPECT_NEAR(carbon, 150.0 / 61, 1e-5);
+    EXPECT_NEAR(
+        gCalcIon::mCalcStreamPH(MAIN_COL_PASS_FEED(1), main(), S(MAIN_COL_PASS_FEED(1), ROW_TEMP)).value, 6.5,
+        1e-4);
+
+    // A dose below zero, as an older project may hold it, takes no chloride out of the feed.
+    w.txtChemDoRate.setText("-14.33");
+    gResult::mFeedIonReSet(1, MAIN_COL_PASS_FEED(1));
+    gResult::mFeedIonReSet(2, MAIN_COL_PASS_FEED(1));
+    EXPECT_EQ(S(MAIN_COL_PASS_FEED(1), ION_CL), before);
 }
 
 TEST_F(ProjectionTest, SecondPassAdjustmentIsAPercentageAndReachesThePassTwoFeed) {
@@ -202,7 +216,16 @@ TEST_F(ProjectionTest, PretreatmentFeedsPassOneOnlyAndPassTwoTakesItsOwnAdjustme
     // 40 x 0.32 x 35.45 / 36.46 mg/L of chloride (the stream table keeps 4 decimals).
     EXPECT_NEAR(S(MAIN_COL_PASS_FEED(1), ION_CL) - S(MAIN_COL_BEFORE_FEED(1), ION_CL),
                 40 * 0.32 * 35.45 / 36.46, 1e-3);
-    EXPECT_EQ(S(MAIN_COL_PASS_FEED(1), ION_HCO3), 150);
+    // It holds the adjusted feed's carbon, as the scaling table keeps it (CO3 at its one decimal), and
+    // reads its pH, 6.5 (the carbonate to 4 decimals: 1e-4).
+    const double carbon = S(MAIN_COL_PASS_FEED(1), ION_HCO3) / 61 + S(MAIN_COL_PASS_FEED(1), ION_CO3) / 60 +
+                          S(MAIN_COL_PASS_FEED(1), ION_CO2) / 44;
+    EXPECT_NEAR(carbon,
+                scale.numberOr(SCALE_COL_ADJUSTED, 6, 0) / 61 +
+                    scale.numberOr(SCALE_COL_ADJUSTED, 7, 0) / 60 +
+                    scale.numberOr(SCALE_COL_ADJUSTED, 8, 0) / 44,
+                1e-5);
+    EXPECT_NEAR(S(MAIN_COL_PASS_FEED(1), ROW_PH), 6.5, 1e-4);
 
     // The pass-2 feed is the pass-1 product with pass 2's recycle, adjusted with caustic: its chloride is
     // that mix (no acid of the raw feed's pretreatment), its sodium is raised and its pH is near 8.5.

@@ -7,6 +7,7 @@
 #include "app/chemistry/gCalcIon_pretreat.h"
 #include "app/chemistry/gCalcIon_scale.h"
 #include "app/chemistry/ion_column.h"
+#include "app/projectfile/gFileHandle.h"
 #include "platform/base/number_format.h"
 #include "platform/base/number_parse.h"
 
@@ -160,6 +161,45 @@ TEST_F(ScalingTab, CausticSodaIsDosedAsSodium) {
     EXPECT_EQ(scale().number(SCALE_COL_ADJUSTED, SCALE_ROW_PH), 8.5);
     // Raising the pH with caustic raises the concentrate's LSI.
     EXPECT_GT(column(SCALE_COL_CONC)[SCALE_ROW_LSI], before[SCALE_ROW_LSI]);
+}
+
+TEST_F(ScalingTab, TheDoseIsTheChemicalThatMovesThePhAndSaysWhichItIs) {
+    // Sulfuric acid chosen for a feed at pH 7: a target of 8.5 doses caustic, as sodium, and 6.5 the acid,
+    // as sulfate; each dose above zero and named beside its box. A case put back names its own.
+    toScalingTab();
+    w().chkScale[1].userClick();
+    w().cboDoChem.userPick(0); // H2SO4, 98 %
+    const struct {
+        const char* target;
+        const char* named;
+        int ion;
+    } steps[] = {{"8.5", "mg/L NaOH", ION_NA}, {"6.5", "mg/L H2SO4", ION_SO4}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.target);
+        typeCell(w().grdSSScale, SCALE_COL_ADJUSTED, SCALE_ROW_PH, step.target);
+        w().cmdScale[1].userClick();
+        EXPECT_GT(number(w().txtChemDoRate), 0.0);
+        EXPECT_EQ(w().lblChemDosed.caption(), step.named);
+        EXPECT_EQ(w().cboDoChem.text(), "H2SO4");
+        // The concentrate at the recovery holds the dose as the ion it brings; the other keeps the feed's
+        // (a negative acid dose once took sulfate out).
+        const auto& total = w().grdSSIons[0].grid();
+        const double factor = 1.0 / (1.0 - number(w().txtSysRecv) / 100.0);
+        for (int ion : {ION_NA, ION_SO4}) {
+            const double fed = chem::keptNumber(total, IONS_COL_MGL, ion).value_or(0) * factor;
+            const double concentrate = chem::keptNumber(total, 6, ion).value_or(0);
+            if (ion == step.ion)
+                EXPECT_GT(concentrate, fed + 1.0) << ion;
+            else
+                EXPECT_NEAR(concentrate, fed, 1e-9 * fed) << ion;
+        }
+    }
+    gFileHandle::mFormToCase(1);
+    typeCell(w().grdSSScale, SCALE_COL_ADJUSTED, SCALE_ROW_PH, "8.5");
+    w().cmdScale[1].userClick();
+    ASSERT_EQ(w().lblChemDosed.caption(), "mg/L NaOH");
+    gFileHandle::mCaseToForm(1);
+    EXPECT_EQ(w().lblChemDosed.caption(), "mg/L H2SO4");
 }
 
 TEST_F(ScalingTab, FailuresOfTheCalculationAreToldByNumberButATextInABoxIsSilent) {

@@ -49,6 +49,20 @@ inline void enterWithIons(const engine_test::DesignPlan& plan, const IonAnalysis
     gCalcIon::mBlendFeedSources(1);
 }
 
+// The second pass's pH adjustment as the system tab takes it: the chemical's list position (0 H2SO4,
+// 1 HCl, 2 NaOH), the target pH and the concentration in percent, as typed.
+inline void adjustSecondPass(int chemical, const std::string& pH, const std::string& concPct) {
+    app::frmSubMain& w = app::appWindow<app::frmSubMain>();
+    auto& list = w.cboSysChem[0];
+    if (list.listCount() == 0)
+        for (const char* name : {"H2SO4", "HCl", "NaOH"})
+            list.addItem(name);
+    w.chkSystem[5].setChecked(true);
+    list.setListIndex(chemical);
+    w.txtSys2ndAdjusted.setText(pH);
+    w.txtSys2ndConc.setText(concPct);
+}
+
 // The tables of a report section: every table after the section's first title paragraph, up to the title
 // of the section after it (a centred "< ... >" paragraph of another text).
 inline std::vector<const platform::printdoc::TableBlock*>

@@ -1,6 +1,7 @@
 // The additional-information page: the scale calculation table (shape, heads, spans and colours, values
 // with three decimals), the raised message rows, the chemical consumption lines and the order of the
 // blocks in both documents.
+#include "app/frame/gUnit.h"
 #include "tests/app/report/report_sections_fixture.h"
 
 namespace report_test {
@@ -142,25 +143,28 @@ TEST_F(ReportAdditionalTest, ChemicalConsumptionLines) {
              d.txtSys2ndChemDoRate.setText("4");
          },
          "Pass 2 : NaOH  (100 %),  0.00 mg/L,  0.00 Kg/day"},
-        {"post treatment of a 22.5 gpm permeate at 2 mg/L, four decimals",
+        {"post treatment of a 22.5 gpm product at 2 mg/L: 0.2453 kg/day, two decimals as the others",
          [&] {
              tick(d.chkSystem[6], true);
              d.cboSysChem[1].setListIndex(1);
              d.txtSysPostConc.setText("37");
              d.txtSysPostChemDoRate.setText("2");
              passTable().setNumber(1, PASS_ROW_PERMEATE, 22.5);
+             streams().setNumber(MAIN_COL_SYS_PROD, ROW_FLOW, 22.5);
          },
-         d.chkSystem[6].caption() + " : HCl  (37 %),  2.00 mg/L,  0.2453 Kg/day"},
-        {"the same permeate shown as 32,400 GPD",
+         d.chkSystem[6].caption() + " : HCl  (37 %),  2.00 mg/L,  0.25 Kg/day"},
+        {"the product as projected, 29.99 m3/h where the pass table asked 30.00: 66.924 mg/L x 29.99 m3/h x "
+         "24 h / 1000 = 48.1694 kg/day (30.00 would give 48.19)",
          [&] {
              tick(d.chkSystem[6], true);
-             d.cboSysChem[1].setListIndex(1);
-             d.txtSysPostConc.setText("37");
-             d.txtSysPostChemDoRate.setText("2");
-             d.cboUnit[0].setListIndex(2);
-             passTable().setNumber(1, PASS_ROW_PERMEATE, 32400);
+             d.cboSysChem[1].setListIndex(2);
+             d.txtSysPostConc.setText("25");
+             d.txtSysPostChemDoRate.setText("66.924");
+             d.cboUnit[0].setListIndex(0);
+             passTable().setNumber(1, PASS_ROW_PERMEATE, 30);
+             streams().setNumber(MAIN_COL_SYS_PROD, ROW_FLOW, 29.99 / gUnit::kM3hrPerGpm);
          },
-         d.chkSystem[6].caption() + " : HCl  (37 %),  2.00 mg/L,  0.2453 Kg/day"},
+         d.chkSystem[6].caption() + " : NaOH  (25 %),  66.92 mg/L,  48.17 Kg/day"},
         {"antiscalant typed as 3.00 on a 30 gpm raw feed",
          [&] {
              tick(d.chkScale[2], true);

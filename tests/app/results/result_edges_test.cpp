@@ -124,17 +124,9 @@ TEST_F(ResultEdges, WithoutAnIonAnalysisNoFigureThatNeedsIonsIsShown) {
 TEST_F(ResultEdges, TheSecondPassNamesTheChemicalItDoses) {
     engine_test::DesignPlan plan = twoPassDesign();
     report_test::enterWithIons(plan, report_test::kSeaWater);
-    app::frmSubMain& d = design();
-    auto& chemical = d.cboSysChem[0];
-    if (chemical.listCount() == 0)
-        for (const char* name : {"H2SO4", "HCl", "NaOH"})
-            chemical.addItem(name);
-    d.chkSystem[5].setChecked(true);
     // HCl asked to bring the pass-1 permeate up to pH 8.5: it is caustic that does that.
-    chemical.setListIndex(1);
-    d.txtSys2ndAdjusted.setText("8.5");
-    d.txtSys2ndConc.setText("35");
-    d.cmdPJT_Click(1);
+    report_test::adjustSecondPass(1, "8.5", "35");
+    design().cmdPJT_Click(1);
     ASSERT_FALSE(raised(MSG_ROW_ERROR(1)) || raised(MSG_ROW_ERROR(2)));
     EXPECT_EQ(gintSys2ndDosedChem, 2);
     result().cmdPass2_Click();
@@ -149,6 +141,70 @@ TEST_F(ResultEdges, TheSecondPassNamesTheChemicalItDoses) {
               std::string::npos)
         << text;
     EXPECT_EQ(text.find("HCl"), std::string::npos) << text;
+}
+
+TEST_F(ResultEdges, ThePretreatmentDosesWhatMovesThePhTheAskedWay) {
+    // The well water at pH 7 raised to 8.5 or lowered to 6 with the chemical chosen at 98 %: acid asked to
+    // raise the pH doses caustic and caustic asked to lower it doses sulfuric acid, never a dose below zero
+    // and never an ion taken out of the feed; the scaling tab, the pass data and the report name it.
+    struct Case {
+        const char* what;
+        int chosen;
+        double target;
+        const char* dosed;
+        int ion;
+    } cases[] = {{"H2SO4 asked to raise the pH", 0, 8.5, "NaOH", ION_NA},
+                 {"NaOH asked to lower it", 2, 6.0, "H2SO4", ION_SO4},
+                 {"HCl lowering it", 1, 6.0, "HCl", ION_CL},
+                 {"NaOH raising it", 2, 8.5, "NaOH", ION_NA}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        report_test::enterWithIons(brackishDesign(), report_test::kWellWater);
+        app::frmSubMain& d = design();
+        d.chkScale[1].setChecked(true);
+        d.cboDoChem.setListIndex(c.chosen);
+        d.txtChemConce.setText("98");
+        d.grdSSScale.grid().setNumber(SCALE_COL_ADJUSTED, SCALE_ROW_PH, c.target);
+        d.cmdPJT_Click(1);
+        ASSERT_FALSE(raised(MSG_ROW_ERROR(1)));
+        ASSERT_EQ(d.txtFeedpH[0].text(), "7");
+
+        const std::string dose = d.txtChemDoRate.text();
+        EXPECT_GT(platform::toNumber(dose).value_or(0), 0.0) << dose;
+        EXPECT_EQ(d.lblChemDosed.caption(), std::string("mg/L ") + c.dosed);
+        // The pass-1 feed: the dosed chemical's ion raised, none of the others lowered, and the pH asked.
+        for (int ion : {ION_NA, ION_CL, ION_SO4}) {
+            const double raw = streams().numberOr(MAIN_COL_RAW_FEED, ion, 0);
+            const double fed = streams().numberOr(MAIN_COL_PASS_FEED(1), ion, 0);
+            if (ion == c.ion)
+                EXPECT_GT(fed, raw + 1e-3) << ion;
+            else
+                EXPECT_EQ(fed, raw) << ion;
+        }
+        EXPECT_NEAR(streams().numberOr(MAIN_COL_PASS_FEED(1), ROW_PH, 0), c.target, 1e-6);
+
+        result().cmdPass1_Click();
+        EXPECT_EQ(result().lblDoseIon.caption(), std::string(c.dosed) + "(98) Dose");
+        EXPECT_EQ(result().lblPassRes[27].caption(), dose);
+        platform::printdoc::Document doc;
+        doc.startDoc();
+        app::appWindow<app::frmReport>().PrintScaleRecommendations(doc, true, 1);
+        const std::string lines = paragraphs(doc);
+        EXPECT_NE(lines.find(std::string("Pass 1 : ") + c.dosed + "  (98 %),  " + dose + " mg/L,  "),
+                  std::string::npos)
+            << lines;
+        app::frmReport& report = app::appWindow<app::frmReport>();
+        report.vp2.startDoc();
+        report.BuildProjectionResults2(1);
+        bool named = false;
+        for (const auto& block : report.vp2.blocks())
+            if (const auto* t = std::get_if<platform::printdoc::TableBlock>(&block))
+                for (int r = 1; r <= t->rows; ++r)
+                    for (int col = 1; col <= t->cols; ++col)
+                        named = named ||
+                                t->cell(r, col).text == std::string("Chem. dose (98 %, ") + c.dosed + ")";
+        EXPECT_TRUE(named);
+    }
 }
 
 TEST_F(ResultEdges, ThePlantSummaryBalances) {

@@ -50,6 +50,30 @@ TEST(WorkTableLayout, KeepsStreamsToFourDecimalsAndResultsWhole) {
     EXPECT_EQ(stream.text(0, ROW_BORATE), "B");
 }
 
+TEST(WorkTableLayout, StreamsKeepTheCarbonateAPhIsFormedFrom) {
+    // A permeate raised to pH 10 holds 0.00034655 mg/L of CO2: at 4 decimals (0.0003) its pH would read
+    // 10.06. CO3 and CO2 keep 10 decimals in every stream table, columns added later included; the other
+    // rows keep 4.
+    platform::Grid stream, array;
+    layoutStreamTable(stream);
+    layoutRecordStreamTable(array, "Array", ARRAY_STREAM_COLS, STREAM_ROWS);
+    array.setColumnCount(ARRAY_STREAM_COLS + 3);
+    setRecordStreamKinds(array, ARRAY_STREAM_COLS + 1, ARRAY_STREAM_COLS + 3);
+    for (platform::Grid* t : {&stream, &array})
+        for (int col : {1, MAIN_COL_PASS_FEED(2), t->columnCount()}) {
+            if (t == &stream && col == MAIN_COL_UNIT) continue;
+            t->setNumber(col, ION_CO2, 0.00034655);
+            t->setNumber(col, ION_CO3, 1.23456789012);
+            t->setNumber(col, ION_HCO3, 2.25084626);
+            EXPECT_EQ(t->number(col, ION_CO2), 0.00034655) << col;
+            EXPECT_EQ(t->number(col, ION_CO3), 1.2345678901) << col;
+            EXPECT_EQ(t->number(col, ION_HCO3), 2.2508) << col;
+        }
+    // The unit column keeps its texts in those rows too.
+    stream.setText(MAIN_COL_UNIT, ION_CO2, "as Ion");
+    EXPECT_EQ(stream.text(MAIN_COL_UNIT, ION_CO2), "as Ion");
+}
+
 TEST(WorkTableLayout, OnlyTheElementStreamsHaveTheOsmoticRow) {
     platform::Grid array, vessel, element;
     layoutRecordStreamTable(array, "Array", ARRAY_STREAM_COLS, STREAM_ROWS);
