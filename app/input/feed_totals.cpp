@@ -26,7 +26,7 @@ void refreshFeedChemistry(int feed) {
 
 void totalFlowFromFeeds(frmSubMain& w) {
     const double shown = feedvalues::boxNumber(w.txtGPM[1]) + feedvalues::boxNumber(w.txtGPM[2]);
-    w.txtGPM[0].setText(platform::formatNumber(shown, feedformat::boxPattern(feedformat::kFlow)));
+    w.txtGPM[0].setText(feedformat::flowText(shown));
     const double gpm1 = feedvalues::tagNumber(w.txtGPM[1]);
     const double gpm2 = feedvalues::tagNumber(w.txtGPM[2]);
     const double total = gpm1 + gpm2;

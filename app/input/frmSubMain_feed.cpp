@@ -285,7 +285,7 @@ void frmSubMain::udcFeed_DownClick() {
     showFeedTabs(n - 1);
     // The hidden feed no longer counts: no flow, no share, and the total is feed 1 alone.
     gInit::detail::setInternal(txtGPM[2], 0, "GPM = ");
-    txtGPM[2].setText(platform::formatNumber(0, feedformat::boxPattern(feedformat::kFlow)));
+    txtGPM[2].setText(feedformat::flowText(0));
     txtPercent[2].setText(platform::formatNumber(0, "###.00"));
     txtPercent[1].setText(platform::formatNumber(100, "###.00"));
     feedtotals::totalFlowFromFeeds(*this);

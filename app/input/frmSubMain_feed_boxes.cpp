@@ -88,7 +88,7 @@ void frmSubMain::txtGPM_Validate(int index, bool& cancel) {
         return;
     }
     gInit::detail::setInternal(box, gpm, "GPM = ");
-    box.setText(platform::formatNumber(*shown, feedformat::boxPattern(feedformat::kFlow)));
+    box.setText(feedformat::flowText(*shown));
     feedtotals::totalFlowFromFeeds(*this);
     // New shares make a new mixture: its temperature first, then its water.
     if (feedvalues::boxNumber(txtFeedQty) == 2) feedtotals::temperatureFollowUp(*this, index);

@@ -214,7 +214,7 @@ private:
         w_.txtGPM[0].setTag(platform::numberText(feedGpm));
         w_.txtGPM[0].setTipText("GPM = " + t_.text(PASS_COL_INTERNAL(1), PASS_ROW_FEED));
         gInit::mFlowToUnit(feedGpm, shown);
-        w_.txtGPM[0].setText(platform::formatNumber(shown, feedformat::boxPattern(feedformat::kFlow)));
+        w_.txtGPM[0].setText(feedformat::flowText(shown));
 
         const double share1 = needNumber(w_.txtGPM[1].tag());
         const double share2 = needNumber(w_.txtGPM[2].tag());
@@ -228,7 +228,7 @@ private:
                 showFlow(box, flow);
                 double boxShown = 0;
                 gInit::mFlowToUnit(flow, boxShown);
-                box.setText(platform::formatNumber(boxShown, feedformat::boxPattern(feedformat::kFlow)));
+                box.setText(feedformat::flowText(boxShown));
             }
         }
         if (!gCalcIon::mBlendFeedSources(0)) throw InputFault("total feed not recomputed");

@@ -186,7 +186,7 @@ public:
             attempt([&] {
                 TextBox& target = feedBox(w_, j, box);
                 target.setText(at(CASE_ROW_FEED_BOX(j, box)));
-                app::feedformat::showInOwnFormat(target, box);
+                app::feedformat::showInOwnFormat(target, static_cast<app::feedformat::FeedBox>(box));
             });
     }
     void feedInfo() {
