@@ -33,12 +33,14 @@ protected:
     }
 };
 
-// The pass table's feed reaches the total feed box in the box's own form: 30 / 0.75 = 40 m3/hr is
-// 176.12 gpm, shown with the pass table's rounded factor as 39.98 (once "39.97924").
+// The pass table's feed reaches the total feed box in the box's own form and with the factor every other
+// flow is shown with: 30 / 0.75 = 40 m3/hr is 176.12 gpm, 176.12 x 0.22712 = 40.0004, shown 40.00 as in
+// the pass table (once "39.97924", then 39.98 from a factor of 0.227).
 TEST_F(FeedFlowAgreement, TheTotalFeedBoxShowsItsOwnForm) {
     design30At75();
-    EXPECT_EQ(w().txtGPM[0].text(), "39.98");
-    EXPECT_EQ(w().txtGPM[1].text(), "39.98");
+    EXPECT_EQ(w().grdSSPass.grid().displayText(PASS_COL_DISPLAY(1), PASS_ROW_FEED), "40.00");
+    EXPECT_EQ(w().txtGPM[0].text(), "40.00");
+    EXPECT_EQ(w().txtGPM[1].text(), "40.00");
     EXPECT_NEAR(tag(w().txtGPM[0]), passFeedGpm(), 1e-9);
 }
 
@@ -54,7 +56,7 @@ TEST_F(FeedFlowAgreement, FewerFeedsStillCarryThePassFeed) {
     w().udcFeed.userDown();
     EXPECT_NEAR(tag(w().txtGPM[0]), passFeedGpm(), 1e-9);
     EXPECT_NEAR(tag(w().txtGPM[1]), passFeedGpm(), 1e-9);
-    EXPECT_EQ(w().txtGPM[1].text(), "39.98");
+    EXPECT_EQ(w().txtGPM[1].text(), "40.00");
     EXPECT_EQ(w().txtPercent[1].text(), "100.00");
 
     w().cmdPJT_Click(1);
