@@ -36,6 +36,15 @@ void totalFlowFromFeeds(frmSubMain& w) {
     w.txtPercent[2].setText(platform::formatNumber(gpm2 / total * 100.0, "###.00"));
 }
 
+void feedFlowsFromShares(frmSubMain& w) {
+    const double share1 = feedvalues::boxNumber(w.txtPercent[1]);
+    const double share2 = feedvalues::boxNumber(w.txtPercent[2]);
+    if (!(share1 + share2 > 0.0)) return;
+    const double total = feedvalues::tagNumber(w.txtGPM[0]);
+    gInit::detail::setInternal(w.txtGPM[1], total * share1 / (share1 + share2), "GPM = ");
+    gInit::detail::setInternal(w.txtGPM[2], total * share2 / (share1 + share2), "GPM = ");
+}
+
 double toCelsius(const frmSubMain& w, double shown) {
     return w.cboUnit[3].listIndex() == 0 ? shown : (shown - 32.0) / 1.8;
 }

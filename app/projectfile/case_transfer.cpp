@@ -1,11 +1,9 @@
 // Moving one case between the design window and its column of the case store.
 #include "app/chemistry/design_access.h"
-#include "app/chemistry/gCalcIon_feed.h"
 #include "app/chemistry/ion_column.h"
 #include "app/frame/frame_globals.h"
 #include "app/frame/gUnit.h"
 #include "app/input/feed_box_format.h"
-#include "app/input/feed_totals.h"
 #include "app/projectfile/array_layout.h"
 #include "app/projectfile/case_rows.h"
 #include "app/projectfile/case_values.h"
@@ -373,14 +371,6 @@ void putPlainValues(int caseNo) {
     putFeedTwins();
     attempt([&] { setTwin(w.txtScTemp, gUnit::kTemperature, "C = "); });
     attempt([&] { setTwin(w.txtSysTemp, gUnit::kTemperature, "C = "); });
-}
-
-void putTypedFeedFlows() {
-    app::frmSubMain& w = designWindow();
-    for (int j = 1; j <= 2; ++j)
-        setTwin(w.txtGPM[j], gUnit::kFlow, "GPM = ");
-    app::feedtotals::totalFlowFromFeeds(w);
-    gCalcIon::mBlendFeedSources(0);
 }
 
 void putFeedTwins(bool withFlows) {

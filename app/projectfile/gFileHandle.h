@@ -31,9 +31,6 @@ void putPlainValues(int caseNo);
 // Flows only where nothing better follows: the mass balance gives them from the pass table's gpm, which a
 // rounded box cannot.
 void putFeedTwins(bool withFlows = true);
-// The flows the two feeds' boxes show taken as typed: their internal values, the total as their sum and
-// the blend anew.
-void putTypedFeedFlows();
 // The text without the characters / \ * ? < > | and :, which a file name cannot hold.
 std::string mValidFileName(std::string_view text);
 
