@@ -203,7 +203,7 @@ void readCase(const CaseReader& in, app::frmSubMain& w) {
     for (int j = 0; j <= 2; ++j) {
         platform::Grid& ions = w.grdSSIons[j].grid();
         const std::string prefix = "FSS" + std::to_string(j);
-        for (int rr = 1; rr <= ION_COUNT; ++rr) {
+        for (int rr : CASE_ION_ORDER) {
             for (int cc = IONS_COL_CONC; cc >= IONS_COL_MGL; --cc) {
                 const std::string value = in.number(Feed, key(prefix, rr, cc));
                 putCell(ions, cc, rr, value.empty() ? "0" : value);

@@ -20,6 +20,10 @@ using Ions = std::vector<std::pair<int, std::string>>;
 // Brackish well water and seawater, mg/L as ion.
 const Ions kBrackish = {{ION_NA, "650"}, {4, "80"},         {5, "30"}, {9, "900"},
                         {11, "200"},     {ION_HCO3, "250"}, {18, "20"}};
+// A well water with boron (1,900 mg/L), mg/L as ion; its boric acid is split off at the feed's pH.
+const Ions kWellWater = {{ION_NA, "420"}, {2, "9"},          {4, "120"},     {5, "38"},  {6, "0.05"},
+                         {7, "0.06"},     {8, "3"},          {9, "620"},     {10, "12"}, {11, "390"},
+                         {12, "0.9"},     {ION_HCO3, "250"}, {ION_B, "0.8"}, {18, "25"}};
 const Ions kSeawater = {{ION_NA, "10800"}, {2, "390"},        {4, "410"},  {5, "1290"}, {9, "19400"},
                         {11, "2700"},      {ION_HCO3, "142"}, {16, "4.5"}, {18, "1"}};
 
@@ -262,6 +266,17 @@ const Plant kPlants[] = {
          t.typed();
          t.addCase();
          t.enter(w.txtTemp[2], "30");
+         t.typed();
+     }},
+    // The boric acid the feed's pH splits off counts in the feed's TDS and conductivity to every digit
+    // (once a project opened and saved again wrote 3659.33 uS/cm for the 3659.32 it was saved with).
+    {"WellWaterWithBoronAt18Degrees",
+     [](ExactRoundTrip& t) {
+         app::frmSubMain& w = t.w();
+         t.analysis(1, kWellWater);
+         t.enter(w.txtFeedpH[1], "7.6");
+         t.enter(w.txtTemp[1], "18");
+         t.pass1("30", "75");
          t.typed();
      }},
     // Pass 2's recovery typed: the pass-1 permeate becomes 51 / 0.9 = 56.6667 m3/hr, which the pass table
