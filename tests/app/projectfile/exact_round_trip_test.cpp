@@ -3,6 +3,7 @@
 // tables to the last digit, and every case's Feed tab (all three unit columns of every ion row, the
 // carbonate rows, the alkalinity and the feed boxes in their own forms) shows what it showed when typed.
 #include "project_fixture.h"
+#include "tests/app/input/type_cell.h"
 
 #include "app/projectfile/design_controls.h"
 #include "app/results/frmResult.h"
@@ -14,6 +15,7 @@
 namespace project_test {
 namespace {
 
+using input_test::typeCell;
 using platform::forms::MsgAnswer;
 using Ions = std::vector<std::pair<int, std::string>>;
 
@@ -41,14 +43,6 @@ public:
         mainWindow().mnuNew_Click();
     }
 
-    void typeCell(platform::forms::GridControl& table, int col, int row, const std::string& text) {
-        platform::Grid& g = table.grid();
-        ASSERT_TRUE(g.userMoveTo(col, row)) << table.displayName() << " " << col << "," << row;
-        ASSERT_TRUE(g.userBeginEdit()) << table.displayName() << " " << col << "," << row;
-        for (std::size_t n = 1; n <= text.size(); ++n)
-            g.userEditText(text.substr(0, n));
-        g.userCommitEdit();
-    }
     void enter(platform::forms::TextBox& box, const std::string& text) {
         box.setFocus();
         box.userType(text);
@@ -214,7 +208,7 @@ const Plant kPlants[] = {
          t.pass1("400", "45");
          w.sstIF.userPickTab(2);
          w.udcPass.userUp();
-         t.typeCell(w.grdSSPass, PASS_COL_DISPLAY(2), PASS_ROW_RECOVERY, "85");
+         typeCell(w.grdSSPass, PASS_COL_DISPLAY(2), PASS_ROW_RECOVERY, "85");
          w.chkSystem[5].userClick();
          t.enter(w.txtSys2ndAdjusted, "8.5");
          t.typed();
@@ -228,11 +222,11 @@ const Plant kPlants[] = {
          w.sstIF.userPickTab(2);
          w.udcPass.userUp();
          w.chkSystem[8].userClick();
-         t.typeCell(w.grdSSPass, PASS_COL_DISPLAY(1), PASS_ROW_SPLIT, "10");
+         typeCell(w.grdSSPass, PASS_COL_DISPLAY(1), PASS_ROW_SPLIT, "10");
          t.typed();
          t.addCase();
          w.chkSystem[2].userClick();
-         t.typeCell(w.grdSSPass, PASS_COL_DISPLAY(1), PASS_ROW_BLENDING, "5");
+         typeCell(w.grdSSPass, PASS_COL_DISPLAY(1), PASS_ROW_BLENDING, "5");
          w.chkSystem[9].userClick();
          t.enter(w.txtTemp[1], "18");
          t.typed();
@@ -289,8 +283,8 @@ const Plant kPlants[] = {
          t.pass1("60", "75");
          w.sstIF.userPickTab(2);
          w.udcPass.userUp();
-         t.typeCell(w.grdSSPass, PASS_COL_DISPLAY(2), PASS_ROW_PERMEATE, "51");
-         t.typeCell(w.grdSSPass, PASS_COL_DISPLAY(2), PASS_ROW_RECOVERY, "90");
+         typeCell(w.grdSSPass, PASS_COL_DISPLAY(2), PASS_ROW_PERMEATE, "51");
+         typeCell(w.grdSSPass, PASS_COL_DISPLAY(2), PASS_ROW_RECOVERY, "90");
          t.typed();
          t.addCase();
          t.enter(w.txtTemp[1], "20");
