@@ -279,7 +279,7 @@ protected:
 
 private:
     void runResult();
-    // The feed boxes take the pass-1 feed of the pass table again (its mass balance, run for (1, 2)).
+    // The feed boxes take the pass-1 feed of the pass table again, which stays as it is.
     void feedsFollowPassTable();
     void bindWindowEvents();
     void bindFeedEvents();

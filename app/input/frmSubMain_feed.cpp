@@ -272,9 +272,10 @@ void frmSubMain::udcFeed_UpClick() {
 }
 
 // The feeds' flows add up to what the pass table asks of them again after their count changed: the
-// pass-1 feed is the total, shared as the feeds' flows share it.
+// pass-1 feed is the total, shared as the feeds' flows share it. The pass table itself stays as it is:
+// balancing it again from its two-decimal cells would change the plant.
 void frmSubMain::feedsFollowPassTable() {
-    grdSSPass_EditChange(PASS_COL_DISPLAY(1), PASS_ROW_RECOVERY);
+    settlePassTable();
 }
 
 void frmSubMain::udcFeed_DownClick() {

@@ -90,6 +90,7 @@ void frmSubMain::txtGPM_Validate(int index, bool& cancel) {
     gInit::detail::setInternal(box, gpm, "GPM = ");
     box.setText(feedformat::flowText(*shown));
     feedtotals::totalFlowFromFeeds(*this);
+    feedtotals::passTableFromFeeds(*this);
     // New shares make a new mixture: its temperature first, then its water.
     if (feedvalues::boxNumber(txtFeedQty) == 2) feedtotals::temperatureFollowUp(*this, index);
     gCalcIon::mBlendFeedSources(index);

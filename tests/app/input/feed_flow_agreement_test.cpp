@@ -56,7 +56,9 @@ TEST_F(FeedFlowAgreement, FewerFeedsStillCarryThePassFeed) {
     w().udcFeed.userDown();
     EXPECT_NEAR(tag(w().txtGPM[0]), passFeedGpm(), 1e-9);
     EXPECT_NEAR(tag(w().txtGPM[1]), passFeedGpm(), 1e-9);
-    EXPECT_EQ(w().txtGPM[1].text(), "40.00");
+    // The flows typed were the plant's feed: 25.19 + 14.79 m3/hr.
+    EXPECT_EQ(pass().displayText(PASS_COL_DISPLAY(1), PASS_ROW_FEED), "39.98");
+    EXPECT_EQ(w().txtGPM[1].text(), "39.98");
     EXPECT_EQ(w().txtPercent[1].text(), "100.00");
 
     w().cmdPJT_Click(1);
@@ -69,19 +71,35 @@ TEST_F(FeedFlowAgreement, FewerFeedsStillCarryThePassFeed) {
     EXPECT_NEAR(tag(w().txtGPM[1]) + tag(w().txtGPM[2]), passFeedGpm(), 1e-9);
 }
 
-// A feed flow typed that the pass table does not ask for never reaches the engine: Result first gives
-// the feeds the pass-1 feed again, in the shares the typed flows make.
-TEST_F(FeedFlowAgreement, ResultRunsTheFeedThePassTableAsksFor) {
-    design30At75();
+// What the user types is the plant. Two feeds typed as 25 and 15 m3/hr make a total of 40.00, which
+// becomes the pass-1 feed, and the pass table follows at its recovery (permeate 30.00 at 75 %); Result
+// projects those 40 m3/hr (once the pass table's 6.81, keeping only the typed shares). A pass-table edit
+// afterwards still shares its feed over the feeds as their flows share it.
+TEST_F(FeedFlowAgreement, TypedFeedFlowsAreThePlant) {
+    ASSERT_TRUE(enter(w().txtTDS[1], "1000"));
+    ASSERT_EQ(pass().displayText(PASS_COL_DISPLAY(1), PASS_ROW_FEED), "6.81"); // the new project's
     w().udcFeed.userUp();
     ASSERT_TRUE(enter(w().txtTDS[2], "1000"));
-    ASSERT_TRUE(enter(w().txtGPM[1], "30"));
-    ASSERT_TRUE(enter(w().txtGPM[2], "20")); // 50 m3/hr where the pass table needs 40
-    ASSERT_GT(std::abs(tag(w().txtGPM[0]) - passFeedGpm()), 1.0);
-    w().cmdPJT_Click(1);
+    ASSERT_TRUE(enter(w().txtGPM[1], "25"));
+    ASSERT_TRUE(enter(w().txtGPM[2], "15"));
+    EXPECT_EQ(w().txtGPM[0].text(), "40.00");
+    EXPECT_EQ(w().txtGPM[1].text(), "25.00");
+    EXPECT_EQ(w().txtGPM[2].text(), "15.00");
+    EXPECT_EQ(pass().displayText(PASS_COL_DISPLAY(1), PASS_ROW_FEED), "40.00");
+    EXPECT_EQ(pass().displayText(PASS_COL_DISPLAY(1), PASS_ROW_PERMEATE), "30.00");
     EXPECT_NEAR(tag(w().txtGPM[0]), passFeedGpm(), 1e-9);
-    EXPECT_NEAR(tag(w().txtGPM[1]), 0.6 * passFeedGpm(), 1e-9);
+
+    w().cmdPJT_Click(1);
+    EXPECT_TRUE(services.messageBoxes.shown().empty()) << lastMessage();
+    // 40 m3/hr is 176.12 gpm (0.22712 m3/hr per gpm); the engine's flow tolerance is 0.2 %.
+    const platform::Grid& s = w().grdSSpMain.grid();
+    EXPECT_NEAR(s.numberOr(MAIN_COL_RAW_FEED, ROW_FLOW, 0), 176.12, 1e-9);
     EXPECT_NEAR(projectedRecovery(), 0.75, 0.002);
+
+    typeCell(w().grdSSPass, PASS_COL_DISPLAY(1), PASS_ROW_PERMEATE, "45");
+    EXPECT_EQ(w().txtGPM[0].text(), "60.00");
+    EXPECT_EQ(w().txtGPM[1].text(), "37.50");
+    EXPECT_EQ(w().txtGPM[2].text(), "22.50");
 }
 
 } // namespace
