@@ -5,6 +5,7 @@
 #pragma once
 
 #include "app/frame/app_windows.h"
+#include "app/input/pass_entry.h"
 #include "platform/forms/forms.h"
 
 namespace app {
@@ -160,6 +161,8 @@ public:
     // The pass table's coupling switch: whether a pass-1 permeate change carries over to pass 2. Off at
     // load; the main tab change turns it on.
     bool blnPassCoupling = false;
+    // The pass table as the user's entry in it found it, for an entry the table refuses.
+    input::PassEntryStart passEntryStart;
 
     // ---- Window ------------------------------------------------------------------------------------
     void sstIF_Click(int previousTab);
@@ -252,6 +255,10 @@ public:
     void grdSSPass_GotFocus();
     void grdSSPass_LostFocus();
     void grdSSPass_TextTipFetch(int col, int row, platform::TipRequest& tip);
+    // An entry taken, and one refused: a recovery must be above 0 % and below 100 %, which the table
+    // checks when the entry is finished (Enter, or leaving the cell), not at every keystroke.
+    void grdSSPass_Change(int col, int row);
+    void grdSSPass_EntryRefused(const platform::EntryResult& result);
     void grdSSArrRec_EditChange(int col, int row);
     void grdSSArrRec_GotFocus();
     void grdSSArrRec_LostFocus();

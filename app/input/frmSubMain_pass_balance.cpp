@@ -255,6 +255,7 @@ private:
 
 void frmSubMain::grdSSPass_EditChange(int col, int row) {
     if (col != PASS_COL_DISPLAY(1) && col != PASS_COL_DISPLAY(2)) return;
+    passEntryStart.keep(*this, col, row);
     try {
         PassBalance(*this, col).run(row);
     } catch (const std::exception&) {
