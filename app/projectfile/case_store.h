@@ -17,7 +17,7 @@ int shownCase();
 int caseCount();
 
 // The switch sequence that puts a stored case into the window: Auto Design off, sketch drawing off,
-// mCaseToForm, the mass balance, the pass table's active cell, the temperature check, drawing on.
+// mCaseToForm, the pass table settled on its stored flows (settleShownCase), drawing on.
 void putCaseIntoWindow(int caseNo);
 // What follows putting case caseNo into the window, after a switch as after loading: the pass table's
 // follow-ups on the internal flows it was stored with (its mass balance from the shown cells when the

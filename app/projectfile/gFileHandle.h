@@ -28,7 +28,7 @@ void mCaseToForm(int caseNo);
 void putPlainValues(int caseNo);
 // The internal values beside the feeds' flow and temperature boxes (gpm, deg C) made from what the boxes
 // show, so that the blend of two feeds and the feeds' chemistry start from the case shown, not the last.
-// Flows only where nothing better follows: the mass balance gives them from the pass table's gpm, which a
+// Flows only where nothing better follows: the settled case gives them from the pass table's gpm, which a
 // rounded box cannot.
 void putFeedTwins(bool withFlows = true);
 // The text without the characters / \ * ? < > | and :, which a file name cannot hold.
