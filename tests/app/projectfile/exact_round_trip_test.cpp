@@ -355,6 +355,28 @@ TEST_F(ExactRoundTrip, TheScalingTargetPhStoredIsTheOneAnOpenedProjectWrites) {
     EXPECT_EQ(readFile(file), saved);
 }
 
+// Saving through the closing question writes the plant in the window as it stands: pass 2's recovery
+// typed at 90 % made pass 1's permeate 56.6667 m3/hr (249.50 gpm inside, shown 56.67, which would give
+// 249.52), and nothing balances it again from the rounded cells before the save.
+TEST_F(ExactRoundTrip, TheClosingQuestionSavesThePlantAsItStands) {
+    newProject();
+    analysis(1, kBrackish);
+    pass1("60", "75");
+    w().sstIF.userPickTab(2);
+    w().udcPass.userUp();
+    typeCell(w().grdSSPass, PASS_COL_DISPLAY(2), PASS_ROW_PERMEATE, "51");
+    typeCell(w().grdSSPass, PASS_COL_DISPLAY(2), PASS_ROW_RECOVERY, "90");
+    const std::string file = project("closing.zok3");
+    services.fileDialogs.queueSave(file);
+    w().cmdPJT_Click(0);
+    const std::string saved = readFile(file);
+    ASSERT_NE(saved.find("MSS00104=249.5\r\n"), std::string::npos);
+    mainWindow().show();
+    services.messageBoxes.queueAnswer(MsgAnswer::Yes);
+    EXPECT_TRUE(mainWindow().userClose());
+    EXPECT_EQ(readFile(file), saved);
+}
+
 // The value of a key in a file's text set to `value`, or the key line dropped for a value of nothing.
 std::string withKey(std::string text, const std::string& keyName, const std::optional<std::string>& value) {
     const std::size_t at = text.find("\r\n" + keyName + "=");
