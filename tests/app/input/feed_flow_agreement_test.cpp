@@ -1,6 +1,7 @@
 // The feed boxes and the pass table tell of one feed flow: after the number of feeds changes, in the
 // form every flow box shows, and when Result runs the projection.
 #include "design_fixture.h"
+#include "pass_table_state.h"
 
 #include "app/engine/engine_globals.h"
 
@@ -100,6 +101,24 @@ TEST_F(FeedFlowAgreement, TypedFeedFlowsAreThePlant) {
     EXPECT_EQ(w().txtGPM[0].text(), "60.00");
     EXPECT_EQ(w().txtGPM[1].text(), "37.50");
     EXPECT_EQ(w().txtGPM[2].text(), "22.50");
+}
+
+// A flow box the user only passes through changes nothing: here pass 2's recovery typed at 90 % has made
+// pass 1's permeate 51 / 0.9 = 56.6667 m3/hr, shown 56.67; the feed box's 75.56 taken again would make
+// the pass-2 permeate 51.00 of 56.67.
+TEST_F(FeedFlowAgreement, AFlowBoxPassedThroughChangesNothing) {
+    ASSERT_TRUE(enter(w().txtTDS[1], "1000"));
+    typeCell(w().grdSSPass, PASS_COL_DISPLAY(1), PASS_ROW_RECOVERY, "75");
+    typeCell(w().grdSSPass, PASS_COL_DISPLAY(1), PASS_ROW_PERMEATE, "60");
+    w().sstIF.userPickTab(2);
+    w().udcPass.userUp();
+    typeCell(w().grdSSPass, PASS_COL_DISPLAY(2), PASS_ROW_PERMEATE, "51");
+    typeCell(w().grdSSPass, PASS_COL_DISPLAY(2), PASS_ROW_RECOVERY, "90");
+    const std::string before = passTableState(w());
+    w().sstIF.userPickTab(0);
+    w().txtGPM[1].setFocus();
+    ASSERT_TRUE(w().userMoveFocus(&w().txtPJTName));
+    EXPECT_EQ(passTableState(w()), before);
 }
 
 } // namespace

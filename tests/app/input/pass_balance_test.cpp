@@ -1,5 +1,6 @@
 // The pass table's mass balance as the user types: the worked two-pass example with split and blending,
 // the feed boxes that follow the pass-1 feed, runs that stop quietly, and a property run of random edits.
+#include "pass_table_state.h"
 #include "system_fixture.h"
 
 #include "app/frame/gLanguage.h"
@@ -143,16 +144,7 @@ TEST_F(PassBalance, ARecoveryOf0Or100IsRefusedWhenTheEntryIsFinished) {
     addPass2(90);
     typePass(2, PASS_ROW_PERMEATE, 51);
     ASSERT_EQ(pass().text(PASS_COL_INTERNAL(1), PASS_ROW_PERMEATE), "249.5");
-    const auto state = [&] {
-        std::string out;
-        for (int col = 1; col <= pass().columnCount(); ++col)
-            for (int row = 1; row <= pass().rowCount(); ++row)
-                out += pass().text(col, row) + "|";
-        for (int f = 0; f <= 2; ++f)
-            out += "\n" + w().txtGPM[f].text() + " " + w().txtGPM[f].tag() + " " + w().txtGPM[f].tipText();
-        return out + "\n" + w().txtSysRecv.text();
-    };
-    const std::string before = state();
+    const std::string before = input_test::passTableState(w());
     const struct {
         int col;
         const char* typed;
@@ -173,7 +165,7 @@ TEST_F(PassBalance, ARecoveryOf0Or100IsRefusedWhenTheEntryIsFinished) {
             pass().userMoveTo(c.col, PASS_ROW_FLUX_DECLINE);
         EXPECT_EQ(messages(), std::vector<std::string>{"Error: " + gLanguage::mGetMessageArgs(
                                                                        "R", 304, std::to_string(c.col), "")});
-        EXPECT_EQ(state(), before);
+        EXPECT_EQ(input_test::passTableState(w()), before);
     }
     markMessages();
     type(pass(), 1, PASS_ROW_RECOVERY, "0.5");
