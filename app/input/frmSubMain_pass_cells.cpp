@@ -149,8 +149,13 @@ void checkSystemRecovery(frmSubMain& window, bool& cancel) {
         cancel = true;
         return;
     }
-    window.grdSSPass.grid().setNumber(PASS_COL_DISPLAY(1), PASS_ROW_RECOVERY, value);
-    window.grdSSPass_EditChange(PASS_COL_DISPLAY(1), PASS_ROW_RECOVERY);
+    // The recovery pass 1 already has (a box only passed through, or left a second time) balances
+    // nothing again: the pass table keeps the flows it has, which its two-decimal cells would round.
+    platform::Grid& pass = window.grdSSPass.grid();
+    if (pass.number(PASS_COL_DISPLAY(1), PASS_ROW_RECOVERY) != value) {
+        pass.setNumber(PASS_COL_DISPLAY(1), PASS_ROW_RECOVERY, value);
+        window.grdSSPass_EditChange(PASS_COL_DISPLAY(1), PASS_ROW_RECOVERY);
+    }
     // The balance writes the recovery back in its plain form; the box keeps its own format.
     window.txtSysRecv.setText(platform::formatNumber(value, "###.00"));
 }

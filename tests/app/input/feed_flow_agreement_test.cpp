@@ -103,11 +103,14 @@ TEST_F(FeedFlowAgreement, TypedFeedFlowsAreThePlant) {
     EXPECT_EQ(w().txtGPM[2].text(), "22.50");
 }
 
-// A flow box the user only passes through changes nothing: here pass 2's recovery typed at 90 % has made
-// pass 1's permeate 51 / 0.9 = 56.6667 m3/hr, shown 56.67; the feed box's 75.56 taken again would make
-// the pass-2 permeate 51.00 of 56.67.
-TEST_F(FeedFlowAgreement, AFlowBoxPassedThroughChangesNothing) {
-    ASSERT_TRUE(enter(w().txtTDS[1], "1000"));
+// A flow box or the Scaling tab's recovery box that the user only passes through changes nothing: here
+// pass 2's recovery typed at 90 % has made pass 1's permeate 51 / 0.9 = 56.6667 m3/hr, shown 56.67; the
+// feed box's 75.56 taken again would make the pass-2 permeate 51.00 of 56.67, and a balance from the
+// recovery box would take pass 1's 249.50 gpm inside from the 56.67 shown (249.52).
+TEST_F(FeedFlowAgreement, BoxesPassedThroughChangeNothing) {
+    // A brackish analysis: the Scaling tab opens only for an analysis with calcium and sulfate.
+    typeAnalysis(
+        {{ION_NA, "650"}, {ION_CA, "80"}, {5, "30"}, {ION_CL, "900"}, {ION_SO4, "200"}, {ION_HCO3, "250"}});
     typeCell(w().grdSSPass, PASS_COL_DISPLAY(1), PASS_ROW_RECOVERY, "75");
     typeCell(w().grdSSPass, PASS_COL_DISPLAY(1), PASS_ROW_PERMEATE, "60");
     w().sstIF.userPickTab(2);
@@ -116,7 +119,11 @@ TEST_F(FeedFlowAgreement, AFlowBoxPassedThroughChangesNothing) {
     typeCell(w().grdSSPass, PASS_COL_DISPLAY(2), PASS_ROW_RECOVERY, "90");
     const std::string before = passTableState(w());
     w().sstIF.userPickTab(0);
-    w().txtGPM[1].setFocus();
+    ASSERT_TRUE(w().txtGPM[1].setFocus());
+    ASSERT_TRUE(w().userMoveFocus(&w().txtPJTName));
+    EXPECT_EQ(passTableState(w()), before);
+    w().sstIF.userPickTab(1);
+    ASSERT_TRUE(w().txtSysRecv.setFocus());
     ASSERT_TRUE(w().userMoveFocus(&w().txtPJTName));
     EXPECT_EQ(passTableState(w()), before);
 }
