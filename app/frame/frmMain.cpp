@@ -116,8 +116,9 @@ frmMain::SaveAnswer frmMain::askToSave() {
 
     frmSubMain& design = appWindow<frmSubMain>();
     // The system temperature follows the temperature box of the tab in front before it is validated. That
-    // box may hold a value typed but not yet checked, which the pass balance below would overwrite with
-    // the feed's temperature: it is read first.
+    // box may hold a value typed but not yet checked, which the pass table's follow-ups below would
+    // overwrite with the feed's temperature: it is read first. The pass table is saved with the flows it
+    // holds, not balanced again from its rounded cells.
     std::optional<std::string> frontTemperature;
     if (design.sstIF.tab() == 0) {
         const int feed = design.sstFeed.tab();
@@ -125,7 +126,7 @@ frmMain::SaveAnswer frmMain::askToSave() {
     } else if (design.sstIF.tab() == 1) {
         frontTemperature = design.txtScTemp.text();
     }
-    design.grdSSPass_EditChange(1, 2);
+    design.settlePassTable();
     if (frontTemperature) design.txtSysTemp.setText(*frontTemperature);
     design.txtSysTemp_LostFocus();
     clearSaveOutcome();

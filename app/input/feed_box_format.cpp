@@ -9,7 +9,7 @@
 
 namespace app::feedformat {
 
-const char* boxPattern(int box) {
+const char* boxPattern(FeedBox box) {
     static constexpr const char* kPatterns[] = {
         "###,##0.00",      // flow
         "###.00",          // share
@@ -24,7 +24,11 @@ const char* boxPattern(int box) {
     return box >= 0 && box < static_cast<int>(std::size(kPatterns)) ? kPatterns[box] : nullptr;
 }
 
-void showInOwnFormat(platform::forms::TextBox& target, int box) {
+std::string flowText(double shownFlow) {
+    return platform::formatNumber(shownFlow, boxPattern(kFlow));
+}
+
+void showInOwnFormat(platform::forms::TextBox& target, FeedBox box) {
     const std::optional<double> value = platform::toNumber(target.text());
     if (!value) return;
     const char* pattern = boxPattern(box);

@@ -10,6 +10,8 @@
 #include "app/tables/init_support.h"
 #include "platform/base/number_format.h"
 
+#include <string>
+
 namespace app::feedtotals {
 
 void feedChemistry(frmSubMain& w, int feed) {
@@ -26,7 +28,7 @@ void refreshFeedChemistry(int feed) {
 
 void totalFlowFromFeeds(frmSubMain& w) {
     const double shown = feedvalues::boxNumber(w.txtGPM[1]) + feedvalues::boxNumber(w.txtGPM[2]);
-    w.txtGPM[0].setText(platform::formatNumber(shown, feedformat::boxPattern(feedformat::kFlow)));
+    w.txtGPM[0].setText(feedformat::flowText(shown));
     const double gpm1 = feedvalues::tagNumber(w.txtGPM[1]);
     const double gpm2 = feedvalues::tagNumber(w.txtGPM[2]);
     const double total = gpm1 + gpm2;
@@ -34,6 +36,28 @@ void totalFlowFromFeeds(frmSubMain& w) {
     if (total == 0.0) return; // the shares keep their texts
     w.txtPercent[1].setText(platform::formatNumber(gpm1 / total * 100.0, "###.00"));
     w.txtPercent[2].setText(platform::formatNumber(gpm2 / total * 100.0, "###.00"));
+}
+
+void passTableFromFeeds(frmSubMain& w) {
+    std::string typed[3];
+    for (int f = 0; f <= 2; ++f)
+        typed[f] = w.txtGPM[f].text();
+    const double total = feedvalues::boxNumber(w.txtGPM[1]) + feedvalues::boxNumber(w.txtGPM[2]);
+    w.grdSSPass.grid().setNumber(tables::PASS_COL_DISPLAY(1), tables::PASS_ROW_FEED, total);
+    w.grdSSPass_EditChange(tables::PASS_COL_DISPLAY(1), tables::PASS_ROW_FEED);
+    // The balance shows the feeds from their gpm again, which in some units (GPD) is coarser than the
+    // figures typed.
+    for (int f = 0; f <= 2; ++f)
+        w.txtGPM[f].setText(typed[f]);
+}
+
+void feedFlowsFromShares(frmSubMain& w) {
+    const double share1 = feedvalues::boxNumber(w.txtPercent[1]);
+    const double share2 = feedvalues::boxNumber(w.txtPercent[2]);
+    if (!(share1 + share2 > 0.0)) return;
+    const double total = feedvalues::tagNumber(w.txtGPM[0]);
+    gInit::detail::setInternal(w.txtGPM[1], total * share1 / (share1 + share2), "GPM = ");
+    gInit::detail::setInternal(w.txtGPM[2], total * share2 / (share1 + share2), "GPM = ");
 }
 
 double toCelsius(const frmSubMain& w, double shown) {

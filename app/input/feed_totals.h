@@ -19,6 +19,14 @@ void feedChemistry(frmSubMain& w, int feed);
 // The total flow (text, gpm tag and tip) as the sum of the feeds, and the feeds' shares of it when it is
 // not 0.
 void totalFlowFromFeeds(frmSubMain& w);
+// What is typed is the plant: the feeds' total, as the total box shows it, becomes pass 1's feed and the
+// pass table follows at its recovery, as after a pass-1 feed typed there. The flow boxes keep the texts
+// typed; their second values are the pass table's.
+void passTableFromFeeds(frmSubMain& w);
+// The feeds' flows (second values and tips) as the total's flow shared out as the share boxes share it,
+// the shares the blend of the feeds is made with; their texts stay. Shares that add up to nothing leave
+// them as they are.
+void feedFlowsFromShares(frmSubMain& w);
 // After a feed's temperature was entered: the total takes it (feed 0 gives it to both feeds) or the
 // share-weighted mean of the feeds, the scaling and system temperature boxes take the total's, then the
 // chemistry of every feed runs at it.

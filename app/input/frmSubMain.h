@@ -5,6 +5,7 @@
 #pragma once
 
 #include "app/frame/app_windows.h"
+#include "app/input/pass_entry.h"
 #include "platform/forms/forms.h"
 
 #include <functional>
@@ -165,6 +166,8 @@ public:
     // The pass table's coupling switch: whether a pass-1 permeate change carries over to pass 2. Off at
     // load; the main tab change turns it on.
     bool blnPassCoupling = false;
+    // The pass table as the user's entry in it found it, for an entry the table refuses.
+    input::PassEntryStart passEntryStart;
 
     // ---- Start-up -----------------------------------------------------------------------------------
     // The design the loading runs on the plant the program starts with; empty: Auto Design Array and
@@ -259,11 +262,19 @@ public:
     void txtSysTemp_Validate(bool& cancel);
     void txtSysTemp_LostFocus();
     void grdSSPass_EditChange(int col, int row);
+    // What the mass balance sets off after a change, without balancing anything: the recovery box and
+    // the scaling calculation, the feed boxes from the internal pass-1 feed, the total feed water and the
+    // sketch. A case put back with its internal flows keeps them: they are what it was designed with.
+    void settlePassTable();
     void grdSSPass_ComboSelChange(int col, int row);
     void grdSSPass_LeaveCell(int col, int row, int newCol, int newRow, bool& cancel);
     void grdSSPass_GotFocus();
     void grdSSPass_LostFocus();
     void grdSSPass_TextTipFetch(int col, int row, platform::TipRequest& tip);
+    // An entry taken, and one refused: a recovery must be above 0 % and below 100 %, which the table
+    // checks when the entry is finished (Enter, or leaving the cell), not at every keystroke.
+    void grdSSPass_Change(int col, int row);
+    void grdSSPass_EntryRefused(const platform::EntryResult& result);
     void grdSSArrRec_EditChange(int col, int row);
     void grdSSArrRec_GotFocus();
     void grdSSArrRec_LostFocus();
@@ -296,7 +307,7 @@ private:
     std::optional<std::string> startUpDesignFault_;
 
     void runResult();
-    // The feed boxes take the pass-1 feed of the pass table again (its mass balance, run for (1, 2)).
+    // The feed boxes take the pass-1 feed of the pass table again, which stays as it is.
     void feedsFollowPassTable();
     void feedsFromTheirBoxes();
     void kindElementsTyped(int pass, int col, int elements);

@@ -135,6 +135,9 @@ void frmSubMain::bindSystemEvents() {
     pass.textTipFetch = [this](int col, int row, platform::TipRequest& tip) {
         grdSSPass_TextTipFetch(col, row, tip);
     };
+    pass.change = [this](int col, int row) { grdSSPass_Change(col, row); };
+    // The table's own words for a refused recovery; every other refusal as every table says it.
+    pass.entryRefused = [this](const platform::EntryResult& result) { grdSSPass_EntryRefused(result); };
 
     auto& recycle = grdSSArrRec.events();
     recycle.editChange = [this](int col, int row) { grdSSArrRec_EditChange(col, row); };

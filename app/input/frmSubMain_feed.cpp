@@ -274,9 +274,10 @@ void frmSubMain::udcFeed_UpClick() {
 }
 
 // The feeds' flows add up to what the pass table asks of them again after their count changed: the
-// pass-1 feed is the total, shared as the feeds' flows share it.
+// pass-1 feed is the total, shared as the feeds' flows share it. The pass table itself stays as it is:
+// balancing it again from its two-decimal cells would change the plant.
 void frmSubMain::feedsFollowPassTable() {
-    grdSSPass_EditChange(PASS_COL_DISPLAY(1), PASS_ROW_RECOVERY);
+    settlePassTable();
 }
 
 void frmSubMain::udcFeed_DownClick() {
@@ -287,7 +288,7 @@ void frmSubMain::udcFeed_DownClick() {
     showFeedTabs(n - 1);
     // The hidden feed no longer counts: no flow, no share, and the total is feed 1 alone.
     gInit::detail::setInternal(txtGPM[2], 0, "GPM = ");
-    txtGPM[2].setText(platform::formatNumber(0, feedformat::boxPattern(feedformat::kFlow)));
+    txtGPM[2].setText(feedformat::flowText(0));
     txtPercent[2].setText(platform::formatNumber(0, "###.00"));
     txtPercent[1].setText(platform::formatNumber(100, "###.00"));
     feedtotals::totalFlowFromFeeds(*this);

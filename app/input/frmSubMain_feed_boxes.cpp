@@ -74,6 +74,9 @@ void frmSubMain::txtFeedpH_LostFocus(int index) {
 void frmSubMain::txtGPM_Validate(int index, bool& cancel) {
     TextBox& box = txtGPM[index];
     const std::string accepted = box.programText();
+    // A flow typed is the plant's new feed; a box only passed through, or left a second time, changes
+    // nothing (its text is rounded: taken again, it would move the plant by that rounding).
+    if (box.text() == accepted) return;
     // The range is in gpm, whatever unit the box shows: the entry is checked after conversion.
     const std::optional<double> shown = platform::toNumber(box.text());
     double gpm = shown.value_or(0.0);
@@ -88,8 +91,9 @@ void frmSubMain::txtGPM_Validate(int index, bool& cancel) {
         return;
     }
     gInit::detail::setInternal(box, gpm, "GPM = ");
-    box.setText(platform::formatNumber(*shown, feedformat::boxPattern(feedformat::kFlow)));
+    box.setText(feedformat::flowText(*shown));
     feedtotals::totalFlowFromFeeds(*this);
+    feedtotals::passTableFromFeeds(*this);
     // New shares make a new mixture: its temperature first, then its water.
     if (feedvalues::boxNumber(txtFeedQty) == 2) feedtotals::temperatureFollowUp(*this, index);
     gCalcIon::mBlendFeedSources(index);

@@ -44,6 +44,21 @@ bool feedAgreesWithPassTable(frmSubMain& w) {
     return std::abs(*passFeedGpm - *boxFeedGpm) <= 1e-9 * std::max(1.0, std::abs(*passFeedGpm));
 }
 
+// While a projection runs, every message box it shows (a refusal, a recommendation) comes without the
+// notice "Working. Please wait..." behind it: the notice goes first, and the run ends without it.
+class NoNoticeBehindMessages : public MessageBoxes {
+public:
+    NoNoticeBehindMessages() : shown_(messageBoxes()), scope_(ServiceSet{this}) {}
+    MsgAnswer show(const MessageBoxRequest& request) override {
+        appWindow<frmCalcMsg>().unload();
+        return shown_.show(request);
+    }
+
+private:
+    MessageBoxes& shown_;
+    ScopedServices scope_;
+};
+
 // Clears the blocked-input state however the projection ends.
 class RunningFlag {
 public:
@@ -91,6 +106,7 @@ void frmSubMain::cmdPJT_Click(int index) {
 
 void frmSubMain::runResult() {
     RunningFlag running(blnResultRunning);
+    const NoNoticeBehindMessages noNotice;
     waitCursor().setWaiting(true);
     appWindow<frmCalcMsg>().show();
     frmResult& result = appWindow<frmResult>();

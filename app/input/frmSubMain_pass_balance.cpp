@@ -30,6 +30,12 @@ class PassBalance {
 public:
     PassBalance(frmSubMain& window, int pass) : w_(window), t_(window.grdSSPass.grid()), p_(pass) {}
 
+    // The follow-ups of a balance on a table that needs none.
+    void settle() {
+        showRecovery();
+        closingSteps();
+    }
+
     void run(int row) {
         switch (row) {
         case PASS_ROW_PERMEATE:
@@ -108,12 +114,17 @@ private:
             put(2, PASS_ROW_FEED, permeate);
             nested(2, PASS_ROW_FEED);
         }
-        // Setting the box runs its change handler, which starts the scaling calculation too.
-        w_.txtSysRecv.setText(platform::formatNumber(cell(1, PASS_ROW_RECOVERY), "###.00"));
-        w_.cmdScale_Click(1);
+        showRecovery();
         if (row != PASS_ROW_PERMEATE) return;
         if (p_ == 2) gArray::mCalcPassFlux(2);
         gArray::mCalcPassFlux(1);
+    }
+
+    // The Scaling tab's recovery box follows pass 1's; setting it runs its change handler, which starts
+    // the scaling calculation too.
+    void showRecovery() {
+        w_.txtSysRecv.setText(platform::formatNumber(cell(1, PASS_ROW_RECOVERY), "###.00"));
+        w_.cmdScale_Click(1);
     }
 
     void feedChanged() {
@@ -214,7 +225,7 @@ private:
         w_.txtGPM[0].setTag(platform::numberText(feedGpm));
         w_.txtGPM[0].setTipText("GPM = " + t_.text(PASS_COL_INTERNAL(1), PASS_ROW_FEED));
         gInit::mFlowToUnit(feedGpm, shown);
-        w_.txtGPM[0].setText(platform::formatNumber(shown, feedformat::boxPattern(feedformat::kFlow)));
+        w_.txtGPM[0].setText(feedformat::flowText(shown));
 
         const double share1 = needNumber(w_.txtGPM[1].tag());
         const double share2 = needNumber(w_.txtGPM[2].tag());
@@ -228,7 +239,7 @@ private:
                 showFlow(box, flow);
                 double boxShown = 0;
                 gInit::mFlowToUnit(flow, boxShown);
-                box.setText(platform::formatNumber(boxShown, feedformat::boxPattern(feedformat::kFlow)));
+                box.setText(feedformat::flowText(boxShown));
             }
         }
         if (!gCalcIon::mBlendFeedSources(0)) throw InputFault("total feed not recomputed");
@@ -244,11 +255,21 @@ private:
 
 void frmSubMain::grdSSPass_EditChange(int col, int row) {
     if (col != PASS_COL_DISPLAY(1) && col != PASS_COL_DISPLAY(2)) return;
+    passEntryStart.keep(*this, col, row);
     try {
         PassBalance(*this, col).run(row);
     } catch (const std::exception&) {
         // Half-typed entries (an empty cell, a recovery of 0) end the run quietly; the next keystroke
         // balances again.
+    }
+    blnPassCoupling = true;
+}
+
+void frmSubMain::settlePassTable() {
+    try {
+        PassBalance(*this, PASS_COL_DISPLAY(1)).settle();
+    } catch (const std::exception&) {
+        // As a balance run: a cell without a number ends it quietly.
     }
     blnPassCoupling = true;
 }

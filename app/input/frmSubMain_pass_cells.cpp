@@ -2,6 +2,7 @@
 // tips of the internal values, focus) and the system temperature box, which sets every temperature box
 // of the window.
 #include "app/engine/engine_tables.h"
+#include "app/frame/gLanguage.h"
 #include "app/frame/gUnit.h"
 #include "app/input/frmSubMain.h"
 #include "app/input/gArray.h"
@@ -27,6 +28,8 @@ bool isPassColumn(int col) {
 } // namespace
 
 void frmSubMain::grdSSPass_LeaveCell(int col, int, int newCol, int newRow, bool&) {
+    // The entry in the cell left is over, taken or refused.
+    passEntryStart.forget();
     auto& t = grdSSPass.grid();
     // The count cell offers its list only while it is the active cell.
     if (newRow == PASS_ROW_ARRAY_COUNT && isPassColumn(newCol))
@@ -78,7 +81,23 @@ void frmSubMain::grdSSPass_GotFocus() {
 }
 
 void frmSubMain::grdSSPass_LostFocus() {
+    passEntryStart.forget();
     grdSSPass.grid().setDisplaySetting(true);
+}
+
+void frmSubMain::grdSSPass_Change(int, int) {
+    passEntryStart.forget();
+}
+
+void frmSubMain::grdSSPass_EntryRefused(const platform::EntryResult& result) {
+    // The balance ran at every keystroke: the cells it rewrote go back with the refused cell's value.
+    passEntryStart.putBack(*this);
+    const bool outOfRange = result.status == platform::EntryStatus::BelowMinimum ||
+                            result.status == platform::EntryStatus::AboveMaximum;
+    if (outOfRange && result.row == PASS_ROW_RECOVERY && isPassColumn(result.column))
+        gLanguage::mShowMessage("R", 304, std::to_string(result.column), "", "Error");
+    else
+        gUnit::mShowRefusedEntry(result);
 }
 
 void frmSubMain::txtSysTemp_GotFocus() {
@@ -130,8 +149,13 @@ void checkSystemRecovery(frmSubMain& window, bool& cancel) {
         cancel = true;
         return;
     }
-    window.grdSSPass.grid().setNumber(PASS_COL_DISPLAY(1), PASS_ROW_RECOVERY, value);
-    window.grdSSPass_EditChange(PASS_COL_DISPLAY(1), PASS_ROW_RECOVERY);
+    // The recovery pass 1 already has (a box only passed through, or left a second time) balances
+    // nothing again: the pass table keeps the flows it has, which its two-decimal cells would round.
+    platform::Grid& pass = window.grdSSPass.grid();
+    if (pass.number(PASS_COL_DISPLAY(1), PASS_ROW_RECOVERY) != value) {
+        pass.setNumber(PASS_COL_DISPLAY(1), PASS_ROW_RECOVERY, value);
+        window.grdSSPass_EditChange(PASS_COL_DISPLAY(1), PASS_ROW_RECOVERY);
+    }
     // The balance writes the recovery back in its plain form; the box keeps its own format.
     window.txtSysRecv.setText(platform::formatNumber(value, "###.00"));
 }

@@ -1,13 +1,12 @@
-// The average flux of a pass: the permeate through its membranes over their area, to a tenth of a gfd.
+// The average flux of a pass: the permeate through its membranes over their area, converted once and
+// shown with the cell's decimals, so that it reads as the pass's flows and area give it by hand.
 #include "app/engine/engine_tables.h"
+#include "app/frame/gUnit.h"
 #include "app/input/frmSubMain.h"
 #include "app/input/gArray.h"
 #include "app/input/system_cells.h"
 #include "app/tables/design_tables.h"
-#include "app/tables/gInit.h"
-#include "platform/base/rounding.h"
 
-#include <cmath>
 #include <optional>
 
 namespace gArray {
@@ -35,21 +34,9 @@ std::optional<double> passFluxGfd(app::frmSubMain& w, int pass) {
         if (split != 0 && w.chkSystem[app::input::kSplit].isChecked()) flow += pass == 1 ? split : -split;
         const double blending = needNumber(t, PASS_COL_DISPLAY(pass), PASS_ROW_BLENDING);
         if (blending != 0 && w.chkSystem[app::input::kBlending].isChecked()) flow -= blending;
-        double flux = app::input::quotient(flow, areaFt2);
-        switch (w.cboUnit[0].listIndex()) {
-        case 0:
-            gInit::mM3hrToGpd(flux, flux);
-            break;
-        case 1:
-            flux *= 1440;
-            break;
-        default:
-            break;
-        }
-        // Up to the next tenth from a twentieth on: Whole(f x 10 + 0.5) / 10, so 12.34 gives 12.4.
-        const double tenths = platform::roundHalfEven(flux * 10 + 0.5);
-        if (!std::isfinite(tenths)) return std::nullopt;
-        return tenths / 10;
+        // gpm to gallons per day; the flow is taken as the table shows it, in whatever unit it shows.
+        return app::input::finite(
+            app::input::quotient(app::input::toInternal(gUnit::kFlow, flow) * 1440, areaFt2));
     } catch (const app::input::InputFault&) {
         return std::nullopt;
     }
@@ -62,21 +49,13 @@ void mCalcPassFlux(int pass) {
     const auto flux = passFluxGfd(w, pass);
     if (!flux) return;
     platform::Grid& t = w.grdSSPass.grid();
-    switch (w.cboUnit[2].listIndex()) {
-    case 0: {
-        double lmh = 0;
-        gInit::mGfdToLmh(*flux, lmh);
-        t.setNumber(PASS_COL_INTERNAL(pass), PASS_ROW_AVG_FLUX, *flux);
-        t.setNumber(PASS_COL_DISPLAY(pass), PASS_ROW_AVG_FLUX, lmh);
-        break;
-    }
-    case 1:
-        t.setNumber(PASS_COL_INTERNAL(pass), PASS_ROW_AVG_FLUX, *flux);
-        t.setNumber(PASS_COL_DISPLAY(pass), PASS_ROW_AVG_FLUX, *flux);
-        break;
-    default:
-        break;
-    }
+    // A flux unit that is none of the list's leaves the row as it was.
+    const int unit = w.cboUnit[gUnit::kFlux].listIndex();
+    if (unit != 0 && unit != 1) return;
+    double shown = *flux;
+    gUnit::mConvertUnit(gUnit::kFlux, *flux, shown, true);
+    t.setNumber(PASS_COL_INTERNAL(pass), PASS_ROW_AVG_FLUX, *flux);
+    t.setNumber(PASS_COL_DISPLAY(pass), PASS_ROW_AVG_FLUX, shown);
 }
 
 } // namespace gArray

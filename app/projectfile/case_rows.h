@@ -32,6 +32,10 @@ constexpr int CASE_ROW_FEED_BOX(int j, int box) { // box 0..8
 constexpr int CASE_ROW_ION(int j, int ion) {
     return CASE_ROW_FEED_BLOCK(j) + 10 + ion;
 }
+// The ion rows in the order a case puts them back: boric acid before the total boron, whose handler
+// splits it off again at the feed's pH to every digit, where the stored figure has two decimals (a split
+// that cannot be made leaves the stored figure).
+inline constexpr int CASE_ION_ORDER[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 17, 16, 18};
 
 // Further feed data: column 2..4 of grdSSFeedInfo (feed 1, feed 2, total), rows 1..6.
 constexpr int CASE_ROW_FEED_INFO(int col, int row) {

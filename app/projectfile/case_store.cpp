@@ -4,6 +4,7 @@
 #include "app/chemistry/gCalcIon_feed.h"
 #include "app/frame/frame_globals.h"
 #include "app/input/feed_box_format.h"
+#include "app/input/feed_totals.h"
 #include "app/projectfile/case_rows.h"
 #include "app/projectfile/case_values.h"
 #include "app/projectfile/design_controls.h"
@@ -53,22 +54,34 @@ int caseCount() {
     return std::max(designWindow().cboCase.listCount(), 1);
 }
 
+bool keepsPassFlows(int caseNo) {
+    const platform::Grid& store = designWindow().grdSSCase.grid();
+    for (int row : {PASS_ROW_PERMEATE, PASS_ROW_RECOVERY, PASS_ROW_FEED})
+        if (!platform::toNumber(store.text(caseNo, CASE_ROW_PASS(PASS_COL_INTERNAL(1), row)))) return false;
+    return true;
+}
+
 void settleShownCase(int caseNo) {
     app::frmSubMain& w = designWindow();
     const platform::Grid& store = w.grdSSCase.grid();
-    w.grdSSPass_EditChange(PASS_COL_DISPLAY(1), PASS_ROW_RECOVERY);
-    // Two feeds are blended as their flows say, and the balance above shares the pass-1 feed out
-    // between them: flows typed into the feeds come back as typed, the total their sum, as after typing.
-    const bool twoFeeds = wholeNumberIn(w.txtFeedQty.text(), 1, 2).value_or(1) == 2;
-    bool flowsTyped = false;
-    for (int j = 1; j <= 2 && twoFeeds; ++j)
+    // The plant is the pass table's internal flows as they were stored: balancing it again from its
+    // two-decimal cells would change the figures of a case nobody edited. Without them (an older or a
+    // damaged file) it is balanced from what its cells show.
+    if (keepsPassFlows(caseNo))
+        w.settlePassTable();
+    else
+        w.grdSSPass_EditChange(PASS_COL_DISPLAY(1), PASS_ROW_RECOVERY);
+    // The feeds share the pass-1 feed as their shares say, the shares their blend is made with; their
+    // boxes show what they showed when the case was stored (whatever factor wrote them), and are never
+    // taken for flows typed.
+    attempt([&] { app::feedtotals::feedFlowsFromShares(w); });
+    for (int j = 0; j <= 2; ++j)
         attempt([&] {
             const std::string stored = store.text(caseNo, CASE_ROW_FEED_BOX(j, app::feedformat::kFlow));
-            if (!platform::toNumber(stored) || stored == w.txtGPM[j].text()) return;
+            if (!platform::toNumber(stored)) return;
             w.txtGPM[j].setText(stored);
-            flowsTyped = true;
+            app::feedformat::showInOwnFormat(w.txtGPM[j], app::feedformat::kFlow);
         });
-    if (flowsTyped) attempt([&] { putTypedFeedFlows(); });
     w.grdSSPass.grid().setActiveCell(1, 1);
     w.txtSysTemp_LostFocus();
     // The system temperature is the total's; each feed keeps its own (with two feeds the total is

@@ -17,13 +17,17 @@ int shownCase();
 int caseCount();
 
 // The switch sequence that puts a stored case into the window: Auto Design off, sketch drawing off,
-// mCaseToForm, the mass balance, the pass table's active cell, the temperature check, drawing on.
+// mCaseToForm, the pass table settled on its stored flows (settleShownCase), drawing on.
 void putCaseIntoWindow(int caseNo);
 // What follows putting case caseNo into the window, after a switch as after loading: the pass table's
-// mass balance, its active cell, the system temperature check (which gives the total feed, the scaling
-// and the feeds the system temperature), the feeds' own temperatures back, and the feed tabs for the
-// case's number of feeds.
+// follow-ups on the internal flows it was stored with (its mass balance from the shown cells when the
+// stored case holds none), the feeds' flows as their shares of the pass-1 feed with the texts they were
+// stored with, the pass table's active cell, the system temperature check (which gives the total feed,
+// the scaling and the feeds the system temperature), the feeds' own temperatures back, and the feed tabs
+// for the case's number of feeds.
 void settleShownCase(int caseNo);
+// Whether stored case caseNo holds pass 1's internal permeate, recovery and feed as numbers.
+bool keepsPassFlows(int caseNo);
 
 // The design window's sketch is not redrawn while this lives (each handler that a case being put back
 // sets off would redraw it); drawing comes back on however the work ends.

@@ -1,11 +1,9 @@
 // Moving one case between the design window and its column of the case store.
 #include "app/chemistry/design_access.h"
-#include "app/chemistry/gCalcIon_feed.h"
 #include "app/chemistry/ion_column.h"
 #include "app/frame/frame_globals.h"
 #include "app/frame/gUnit.h"
 #include "app/input/feed_box_format.h"
-#include "app/input/feed_totals.h"
 #include "app/projectfile/array_layout.h"
 #include "app/projectfile/case_rows.h"
 #include "app/projectfile/case_values.h"
@@ -162,13 +160,15 @@ public:
                 headerBox(w_, box).setText(CASE_ROW_HEADER(box) == CASE_ROW_NOTE ? decodeNote(text) : text);
             });
     }
-    // With the handler, each row's other unit columns and the feed's carbonate follow at the feed's pH
-    // and temperature, which are in place by then. Without it, the carbonate rows keep what the handler
-    // computed: a stored figure put over it would leave the row's columns disagreeing.
+    // With the handler, each row's other unit columns and the feed's carbonate and boric acid follow at
+    // the feed's pH and temperature, which are in place by then. Without it, the rows the handler
+    // computed keep what it computed: a stored figure put over it would leave the row's columns
+    // disagreeing, and the stored boric acid has only two decimals of the figure the feed's TDS and
+    // conductivity count.
     void ionCells(bool runHandler) {
         for (int j = 0; j <= 2; ++j)
-            for (int i = 1; i <= ION_COUNT; ++i) {
-                if (!runHandler && (i == ION_CO3 || i == ION_CO2)) continue;
+            for (int i : CASE_ION_ORDER) {
+                if (!runHandler && (i == ION_CO3 || i == ION_CO2 || i == ION_BOH3)) continue;
                 attempt([&] {
                     putCell(w_.grdSSIons[j].grid(), IONS_COL_MGL, i, at(CASE_ROW_ION(j, i)));
                     if (runHandler) w_.grdSSIons_EditChange(j, IONS_COL_MGL, i);
@@ -186,7 +186,7 @@ public:
             attempt([&] {
                 TextBox& target = feedBox(w_, j, box);
                 target.setText(at(CASE_ROW_FEED_BOX(j, box)));
-                app::feedformat::showInOwnFormat(target, box);
+                app::feedformat::showInOwnFormat(target, static_cast<app::feedformat::FeedBox>(box));
             });
     }
     void feedInfo() {
@@ -374,14 +374,6 @@ void putPlainValues(int caseNo) {
     putFeedTwins();
     attempt([&] { setTwin(w.txtScTemp, gUnit::kTemperature, "C = "); });
     attempt([&] { setTwin(w.txtSysTemp, gUnit::kTemperature, "C = "); });
-}
-
-void putTypedFeedFlows() {
-    app::frmSubMain& w = designWindow();
-    for (int j = 1; j <= 2; ++j)
-        setTwin(w.txtGPM[j], gUnit::kFlow, "GPM = ");
-    app::feedtotals::totalFlowFromFeeds(w);
-    gCalcIon::mBlendFeedSources(0);
 }
 
 void putFeedTwins(bool withFlows) {

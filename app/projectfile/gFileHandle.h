@@ -28,12 +28,9 @@ void mCaseToForm(int caseNo);
 void putPlainValues(int caseNo);
 // The internal values beside the feeds' flow and temperature boxes (gpm, deg C) made from what the boxes
 // show, so that the blend of two feeds and the feeds' chemistry start from the case shown, not the last.
-// Flows only where nothing better follows: the mass balance gives them from the pass table's gpm, which a
+// Flows only where nothing better follows: the settled case gives them from the pass table's gpm, which a
 // rounded box cannot.
 void putFeedTwins(bool withFlows = true);
-// The flows the two feeds' boxes show taken as typed: their internal values, the total as their sum and
-// the blend anew.
-void putTypedFeedFlows();
 // The text without the characters / \ * ? < > | and :, which a file name cannot hold.
 std::string mValidFileName(std::string_view text);
 

@@ -56,6 +56,9 @@ public:
         return stored ? std::string(stored->substr(0, stored->find('\0'))) : std::string();
     }
 
+    // Whether the file holds the key, an empty value included.
+    bool holds(SectionId s, std::string_view keyName) const { return raw(s, keyName).has_value(); }
+
     bool hasKeyStarting(SectionId s, std::string_view prefix) const {
         return sections_[s] != nullptr && file_.hasKeyStarting(*sections_[s], prefix);
     }
@@ -76,6 +79,14 @@ private:
     const ProjectText::Section* sections_[SectionCount] = {};
     std::map<std::string, std::optional<std::string>> replaced_;
 };
+
+// Pass 1's internal permeate, recovery and feed: a case without them as numbers is balanced from the pass
+// table's shown cells, so one that cannot be read is dropped rather than replaced by another plant's.
+bool isPassOneFlowTwin(int row) {
+    return row == CASE_ROW_PASS(PASS_COL_INTERNAL(1), PASS_ROW_PERMEATE) ||
+           row == CASE_ROW_PASS(PASS_COL_INTERNAL(1), PASS_ROW_RECOVERY) ||
+           row == CASE_ROW_PASS(PASS_COL_INTERNAL(1), PASS_ROW_FEED);
+}
 
 SectionId sectionOf(std::string_view suffix) {
     if (suffix == kProjectSuffix) return Project;
@@ -133,6 +144,10 @@ void CaseReader::replaceRefused(const CaseReader& defaults, const app::frmSubMai
                        const SectionId section = sectionOf(k.suffix);
                        const std::string value = number(section, k.name);
                        if (platform::trimBlanks(value).empty() || acceptable(k, value, w)) return;
+                       if (isPassOneFlowTwin(k.row)) {
+                           replaced_[k.name.str()] = std::string();
+                           return;
+                       }
                        const std::optional<std::string_view> fallback = defaults.raw(section, k.name);
                        replaced_[k.name.str()] =
                            fallback ? std::optional<std::string>(std::string(*fallback)) : std::nullopt;
@@ -188,7 +203,7 @@ void readCase(const CaseReader& in, app::frmSubMain& w) {
     for (int j = 0; j <= 2; ++j) {
         platform::Grid& ions = w.grdSSIons[j].grid();
         const std::string prefix = "FSS" + std::to_string(j);
-        for (int rr = 1; rr <= ION_COUNT; ++rr) {
+        for (int rr : CASE_ION_ORDER) {
             for (int cc = IONS_COL_CONC; cc >= IONS_COL_MGL; --cc) {
                 const std::string value = in.number(Feed, key(prefix, rr, cc));
                 putCell(ions, cc, rr, value.empty() ? "0" : value);
@@ -353,8 +368,11 @@ void loadCase(const ProjectText& file, int caseNo, const ProjectText* defaults,
             const std::string value = k.kind == CaseKey::Kind::FreeText ? in.text(section, k.name)
                                       : isTextRow(k.row)                ? in.boxText(section, k.name)
                                                                         : in.number(section, k.name);
-            // Texts are put back as read, a missing one empty; a cell keeps its value when the file has none.
-            if (!value.empty() || isTextRow(k.row)) store.setText(caseNo, k.row, value);
+            // Texts are put back as read, a missing one empty; a cell as the file holds it, empty too, and
+            // keeps its value when the file has no key for it (a file of an older layout). Pass 1's
+            // internal flows are never left from another case: without them the pass table is balanced.
+            if (!value.empty() || isTextRow(k.row) || in.holds(section, k.name) || isPassOneFlowTwin(k.row))
+                store.setText(caseNo, k.row, value);
         });
     putPlainValues(caseNo);
     mFormToCase(caseNo);

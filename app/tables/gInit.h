@@ -20,8 +20,8 @@ void mSetPassCount(int passCount);
 // internal twins; choice is the list position now chosen (read for temperature only).
 void mApplyUnitChange(int kind, int choice);
 
-// A flow in gpm in the flow unit chosen in cboUnit(0), with the rounded factors of the pass table's
-// mass balance; out is left as it was when no flow unit is chosen.
+// A flow in gpm in the flow unit chosen in cboUnit(0), with the shared converter's factors (0.22712 m3/hr
+// per gpm, 1.697674 lmh per gfd); out is left as it was when no flow unit is chosen.
 void mFlowToUnit(double valueGpm, double& out);
 void mGpmToM3hr(double valueGpm, double& out);
 void mGpmToGpd(double valueGpm, double& out);

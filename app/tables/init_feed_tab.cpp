@@ -58,7 +58,7 @@ void showFeedInOwnFormats(app::frmSubMain& w, int f) {
                                                &w.txtTemp[f],   &w.txtEcond[f],   &w.txtFeedpH[f],
                                                &w.txtTotCat[f], &w.txtTotAn[f],   &w.txtExtraIon[f]};
     for (int box = kFlow; box <= kBalance; ++box)
-        showInOwnFormat(*boxes[box], box);
+        showInOwnFormat(*boxes[box], static_cast<FeedBox>(box));
 }
 
 void setFeedDefaults(app::frmSubMain& w, int f) {

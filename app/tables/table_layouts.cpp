@@ -311,6 +311,8 @@ void layoutPassTable(Grid& t) {
     t.setCellType(-1, PASS_ROW_BLENDING, CellType::number(0, flowMax, 2));
     t.setCellType(-1, PASS_ROW_SPLIT, CellType::number(0, flowMax, 2));
     for (int pass = 1; pass <= MAX_PASSES; ++pass) {
+        // A pass recovers some of its feed and not all of it: 0 % and 100 % are refused when typed.
+        t.setCellType(PASS_COL_DISPLAY(pass), PASS_ROW_RECOVERY, CellType::number(0.01, 99.99, 2));
         t.setCellType(PASS_COL_DISPLAY(pass), PASS_ROW_AVG_FLUX, CellType::number(0, 999, 2));
         t.setCellType(PASS_COL_DISPLAY(pass), PASS_ROW_ARRAY_COUNT,
                       CellType::combo("1\t2\t3\t4\t5\t6\t", false, platform::HAlign::Center));

@@ -1,5 +1,5 @@
 // Re-expressing the design window's shown values in newly chosen units from their internal twins, and
-// the rounded-factor flow helpers of the pass table's mass balance and the pass flux.
+// the flow helpers of the pass table's mass balance and the pass flux.
 #include "app/frame/gUnit.h"
 #include "app/input/feed_box_format.h"
 #include "app/input/frmEleProp.h"
@@ -66,7 +66,7 @@ void applyFlow(app::frmSubMain& w) {
 
     for (int f = 0; f <= 2; ++f)
         if (const auto shown = toDisplay(gUnit::kFlow, tagValue(w.txtGPM[f])))
-            w.txtGPM[f].setText(formatNumber(*shown, app::feedformat::boxPattern(app::feedformat::kFlow)));
+            w.txtGPM[f].setText(app::feedformat::flowText(*shown));
     w.lblFlow.setCaption(unit);
 }
 
@@ -134,17 +134,19 @@ void mApplyUnitChange(int kind, int choice) {
     }
 }
 
+// The shared converter's factors: a flow or flux these helpers show is the figure a unit change shows
+// for the same internal value, to the last digit.
 void mGpmToM3hr(double valueGpm, double& out) {
-    out = valueGpm * 0.227;
+    out = valueGpm * gUnit::kM3hrPerGpm;
 }
 void mGpmToGpd(double valueGpm, double& out) {
     out = valueGpm * 1440;
 }
 void mGfdToLmh(double valueGfd, double& out) {
-    out = valueGfd * 1.7;
+    out = valueGfd * gUnit::kLmhPerGfd;
 }
 void mM3hrToGpd(double valueM3hr, double& out) {
-    out = valueM3hr / 0.227 * 1440;
+    out = valueM3hr / gUnit::kM3hrPerGpm * 1440;
 }
 
 void mFlowToUnit(double valueGpm, double& out) {

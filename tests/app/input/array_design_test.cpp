@@ -191,32 +191,37 @@ TEST_F(ArrayDesign, SmallPermeatesKeepTheirVessels) {
     EXPECT_NE(cell(arrays(1), 1, ARRAY_ROW_VESSELS), 9);
 }
 
-// Pass flux: permeate over vessels x elements x area, rounded up to a tenth from a twentieth
-// (Whole(f x 10 + 0.5) / 10 with halves to even: 12.34 and 12.3 give 12.4, 12.2 stays); lmh shows that
-// times 1.7 (21.08); a split counts on pass 1's membranes; a flux far above 3276.7 gfd is still written.
-TEST_F(ArrayDesign, PassFluxRoundsUpToATenthInTheShownUnit) {
-    w().cboUnit[0].setListIndex(2); // GPD: the flux is the flow per ft2 as it stands
+// Pass flux: the permeate over vessels x elements x area, converted once with the shared factors (0.22712
+// m3/hr per gpm, 1.697674 lmh per gfd) and kept to the cells' two decimals, never rounded up on the way:
+// 1,234 gpd on 100 ft2 is 12.34 gfd and 20.95 lmh; 25 m3/hr on 5 x 6 x 400 ft2 is 13.2089 gfd and 22.42
+// lmh (once 22.61, from 13.3 x 1.7). A split counts on pass 1's membranes; a flux far above 3276.7 gfd is
+// still written.
+TEST_F(ArrayDesign, PassFluxIsThePermeateOverTheAreaConvertedOnce) {
     auto& t = arrays(1);
     t.setColumnCount(1);
-    t.setNumber(1, ARRAY_ROW_VESSELS, 1);
-    t.setNumber(1, ARRAY_ROW_ELEMENTS, 1);
-    t.setNumber(1, ARRAY_ROW_AREA, 100);
     const struct {
-        double permeateGpd;
+        int flowUnit;
+        double permeate;
         double split;
         bool splitOn;
+        int vessels;
+        int elements;
         int fluxUnit;
         double shown;
         double gfd;
-    } cases[] = {{1234, 0, false, 1, 12.4, 12.4},   {1234, 0, false, 0, 21.08, 12.4},
-                 {1000, 234, true, 1, 12.4, 12.4},  {1000, 234, false, 1, 10, 10},
-                 {400000, 0, false, 1, 4000, 4000}, {1230, 0, false, 1, 12.4, 12.4},
-                 {1220, 0, false, 1, 12.2, 12.2}};
+    } cases[] = {{2, 1234, 0, false, 1, 1, 1, 12.34, 12.34},  {2, 1234, 0, false, 1, 1, 0, 20.95, 12.34},
+                 {2, 1000, 234, true, 1, 1, 1, 12.34, 12.34}, {2, 1000, 234, false, 1, 1, 1, 10, 10},
+                 {2, 400000, 0, false, 1, 1, 1, 4000, 4000},  {2, 1225, 0, false, 1, 1, 1, 12.25, 12.25},
+                 {0, 25, 0, false, 5, 6, 0, 22.42, 13.21},    {1, 110.07, 0, false, 5, 6, 1, 13.21, 13.21}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.permeateGpd);
+        SCOPED_TRACE(c.permeate);
+        w().cboUnit[0].setListIndex(c.flowUnit);
+        t.setNumber(1, ARRAY_ROW_VESSELS, c.vessels);
+        t.setNumber(1, ARRAY_ROW_ELEMENTS, c.elements);
+        t.setNumber(1, ARRAY_ROW_AREA, c.vessels == 1 ? 100 : 400);
         w().cboUnit[2].setListIndex(c.fluxUnit);
         w().chkSystem[8].setChecked(c.splitOn);
-        pass().setNumber(1, PASS_ROW_PERMEATE, c.permeateGpd);
+        pass().setNumber(1, PASS_ROW_PERMEATE, c.permeate);
         pass().setNumber(1, PASS_ROW_SPLIT, c.split);
         pass().setNumber(1, PASS_ROW_AVG_FLUX, -1);
         gArray::mCalcPassFlux(1);
@@ -226,7 +231,7 @@ TEST_F(ArrayDesign, PassFluxRoundsUpToATenthInTheShownUnit) {
     // No membrane area: the row keeps what it held.
     t.setNumber(1, ARRAY_ROW_VESSELS, 0);
     gArray::mCalcPassFlux(1);
-    EXPECT_NEAR(cell(pass(), 1, PASS_ROW_AVG_FLUX), 12.2, 1e-9);
+    EXPECT_NEAR(cell(pass(), 1, PASS_ROW_AVG_FLUX), 13.21, 1e-9);
 }
 
 // A new water source with Auto Design Array on lays the arrays out again and says so; at start-up, and

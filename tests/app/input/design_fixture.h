@@ -1,11 +1,12 @@
 // The design window loaded from the staged program folder and shown (headless), with helpers that act as
-// the user: typing into a table cell key by key, entering a value box and leaving it, and the texts of
-// the message boxes shown so far.
+// the user: typing into a table cell key by key (type_cell.h), entering a value box and leaving it, and
+// the texts of the message boxes shown so far.
 #pragma once
 
 #include "../tables/tables_fixture.h"
 #include "app/frame/gLanguage.h"
 #include "app/tables/design_tables.h"
+#include "type_cell.h"
 
 #include <string>
 #include <vector>
@@ -25,16 +26,6 @@ protected:
     }
 
     app::frmSubMain& w() { return window(); }
-
-    // Moves to the cell, types the text one key at a time and commits it, as the user does.
-    void typeCell(GridControl& table, int col, int row, const std::string& text) {
-        platform::Grid& g = table.grid();
-        ASSERT_TRUE(g.userMoveTo(col, row)) << table.displayName() << " " << col << "," << row;
-        ASSERT_TRUE(g.userBeginEdit()) << table.displayName() << " " << col << "," << row;
-        for (std::size_t n = 1; n <= text.size(); ++n)
-            g.userEditText(text.substr(0, n));
-        g.userCommitEdit();
-    }
 
     // Puts the focus in the box, types the text and moves on to the project name; false when the
     // box kept the focus.

@@ -227,7 +227,8 @@ TEST_F(DesignTest, ARefusedCellEntrySaysWhyAndKeepsTheValue) {
         const char* typed;
         std::string expected;
     } cases[] = {
-        {w().grdSSPass, PASS_COL_DISPLAY(1), PASS_ROW_RECOVERY, "120", message("G", 2, "0", "100")},
+        // A recovery is refused with the words the Result would use for it.
+        {w().grdSSPass, PASS_COL_DISPLAY(1), PASS_ROW_RECOVERY, "120", message("R", 304, "1")},
         {w().grdSSPass, PASS_COL_DISPLAY(1), PASS_ROW_MEMBRANE_AGE, "25", message("G", 2, "0", "20")},
         {w().grdSSArray[1], 1, ARRAY_ROW_ELEMENTS, "12", message("G", 2, "1", "9")},
         {w().grdSSPass, PASS_COL_DISPLAY(1), PASS_ROW_RECOVERY, "7..5", message("G", 1)},

@@ -76,17 +76,18 @@ TEST_F(DesignWindowLoad, FillsEveryTabWithItsDefaults) {
 
     // System tab: one pass, laid out by Auto Design Array as in a new project: at 75 % two arrays of
     // six-element vessels (22.5 gpm is too little to size the vessels, so each array keeps its one);
-    // internal values in gpm, %, gfd.
+    // internal values in gpm, %, gfd. The average flux is the permeate shown, 5.11 m3/hr = 22.499 gpm, over
+    // 2 x 6 x 400 ft2: 6.7497 gfd, kept to the cell's two decimals.
     const auto& pass = w.grdSSPass.grid();
-    const double internal1[] = {22.5, 75, 30, 7, 10, 0, 6.8, 0, 2};
+    const double internal1[] = {22.5, 75, 30, 7, 10, 0, 6.75, 0, 2};
     for (int row = 1; row <= 9; ++row) {
         EXPECT_EQ(pass.number(PASS_COL_INTERNAL(1), row), internal1[row - 1]) << row;
         EXPECT_EQ(pass.number(PASS_COL_INTERNAL(2), row), row == 9 ? 1.0 : 0.0) << row;
     }
     EXPECT_EQ(pass.number(PASS_COL_INTERNAL(1), PASS_ROW_SPLIT), 0.0);
-    // Display column in m3/hr and lmh: 22.5 x 0.22712 = 5.11, 6.8 x 1.697674 = 11.56.
+    // Display column in m3/hr and lmh: 22.5 x 0.22712 = 5.11, 6.7497 x 1.697674 = 11.46.
     EXPECT_EQ(pass.number(1, PASS_ROW_PERMEATE), 5.11);
-    EXPECT_EQ(pass.number(1, PASS_ROW_AVG_FLUX), 11.56);
+    EXPECT_EQ(pass.number(1, PASS_ROW_AVG_FLUX), 11.46);
     EXPECT_EQ(pass.text(PASS_COL_UNIT, PASS_ROW_PERMEATE), "m3/hr");
     EXPECT_EQ(pass.text(PASS_COL_UNIT, PASS_ROW_AVG_FLUX), "lmh");
     EXPECT_TRUE(pass.isColumnHidden(2));

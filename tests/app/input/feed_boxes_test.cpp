@@ -15,7 +15,9 @@ TEST_F(FeedBoxes, AFlowIsCheckedInGpmWhateverUnitItIsTypedIn) {
     // 999.99 gpm x 0.22712 = 227.118 m3/hr is the most.
     ASSERT_TRUE(enter(w().txtGPM[1], "227"));
     EXPECT_EQ(w().txtGPM[1].text(), "227.00");
-    EXPECT_NEAR(tag(w().txtGPM[1]), 227 / 0.22712, 1e-9); // 999.47 gpm
+    // 999.47 gpm: the flow is the plant's, as the pass table keeps it (gpm to two decimals).
+    EXPECT_NEAR(tag(w().txtGPM[1]), 227 / 0.22712, 0.005);
+    EXPECT_EQ(w().txtGPM[1].tag(), w().grdSSPass.grid().text(PASS_COL_INTERNAL(1), PASS_ROW_FEED));
     EXPECT_EQ(w().txtGPM[1].tipText(), "GPM = " + w().txtGPM[1].tag());
     EXPECT_EQ(w().txtGPM[0].text(), "227.00");
     EXPECT_EQ(w().txtGPM[0].tag(), w().txtGPM[1].tag());
@@ -24,7 +26,7 @@ TEST_F(FeedBoxes, AFlowIsCheckedInGpmWhateverUnitItIsTypedIn) {
     EXPECT_EQ(w().txtGPM[1].text(), "227.00"); // the last accepted flow is shown again
     EXPECT_EQ(lastMessage(), message("G", 2, "0", "999.99"));
     EXPECT_EQ(w().activeControl(), &w().txtGPM[1]);
-    EXPECT_NEAR(tag(w().txtGPM[1]), 227 / 0.22712, 1e-9); // the last accepted flow stays
+    EXPECT_NEAR(tag(w().txtGPM[1]), 227 / 0.22712, 0.005); // the last accepted flow stays
 
     EXPECT_FALSE(enter(w().txtGPM[1], "lots"));
     EXPECT_EQ(lastMessage(), message("G", 1));

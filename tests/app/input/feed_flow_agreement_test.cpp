@@ -1,6 +1,7 @@
 // The feed boxes and the pass table tell of one feed flow: after the number of feeds changes, in the
 // form every flow box shows, and when Result runs the projection.
 #include "design_fixture.h"
+#include "pass_table_state.h"
 
 #include "app/engine/engine_globals.h"
 
@@ -33,12 +34,14 @@ protected:
     }
 };
 
-// The pass table's feed reaches the total feed box in the box's own form: 30 / 0.75 = 40 m3/hr is
-// 176.12 gpm, shown with the pass table's rounded factor as 39.98 (once "39.97924").
+// The pass table's feed reaches the total feed box in the box's own form and with the factor every other
+// flow is shown with: 30 / 0.75 = 40 m3/hr is 176.12 gpm, 176.12 x 0.22712 = 40.0004, shown 40.00 as in
+// the pass table (once "39.97924", then 39.98 from a factor of 0.227).
 TEST_F(FeedFlowAgreement, TheTotalFeedBoxShowsItsOwnForm) {
     design30At75();
-    EXPECT_EQ(w().txtGPM[0].text(), "39.98");
-    EXPECT_EQ(w().txtGPM[1].text(), "39.98");
+    EXPECT_EQ(w().grdSSPass.grid().displayText(PASS_COL_DISPLAY(1), PASS_ROW_FEED), "40.00");
+    EXPECT_EQ(w().txtGPM[0].text(), "40.00");
+    EXPECT_EQ(w().txtGPM[1].text(), "40.00");
     EXPECT_NEAR(tag(w().txtGPM[0]), passFeedGpm(), 1e-9);
 }
 
@@ -54,6 +57,8 @@ TEST_F(FeedFlowAgreement, FewerFeedsStillCarryThePassFeed) {
     w().udcFeed.userDown();
     EXPECT_NEAR(tag(w().txtGPM[0]), passFeedGpm(), 1e-9);
     EXPECT_NEAR(tag(w().txtGPM[1]), passFeedGpm(), 1e-9);
+    // The flows typed were the plant's feed: 25.19 + 14.79 m3/hr.
+    EXPECT_EQ(pass().displayText(PASS_COL_DISPLAY(1), PASS_ROW_FEED), "39.98");
     EXPECT_EQ(w().txtGPM[1].text(), "39.98");
     EXPECT_EQ(w().txtPercent[1].text(), "100.00");
 
@@ -67,19 +72,60 @@ TEST_F(FeedFlowAgreement, FewerFeedsStillCarryThePassFeed) {
     EXPECT_NEAR(tag(w().txtGPM[1]) + tag(w().txtGPM[2]), passFeedGpm(), 1e-9);
 }
 
-// A feed flow typed that the pass table does not ask for never reaches the engine: Result first gives
-// the feeds the pass-1 feed again, in the shares the typed flows make.
-TEST_F(FeedFlowAgreement, ResultRunsTheFeedThePassTableAsksFor) {
-    design30At75();
+// What the user types is the plant. Two feeds typed as 25 and 15 m3/hr make a total of 40.00, which
+// becomes the pass-1 feed, and the pass table follows at its recovery (permeate 30.00 at 75 %); Result
+// projects those 40 m3/hr (once the pass table's 6.81, keeping only the typed shares). A pass-table edit
+// afterwards still shares its feed over the feeds as their flows share it.
+TEST_F(FeedFlowAgreement, TypedFeedFlowsAreThePlant) {
+    ASSERT_TRUE(enter(w().txtTDS[1], "1000"));
+    ASSERT_EQ(pass().displayText(PASS_COL_DISPLAY(1), PASS_ROW_FEED), "6.81"); // the new project's
     w().udcFeed.userUp();
     ASSERT_TRUE(enter(w().txtTDS[2], "1000"));
-    ASSERT_TRUE(enter(w().txtGPM[1], "30"));
-    ASSERT_TRUE(enter(w().txtGPM[2], "20")); // 50 m3/hr where the pass table needs 40
-    ASSERT_GT(std::abs(tag(w().txtGPM[0]) - passFeedGpm()), 1.0);
-    w().cmdPJT_Click(1);
+    ASSERT_TRUE(enter(w().txtGPM[1], "25"));
+    ASSERT_TRUE(enter(w().txtGPM[2], "15"));
+    EXPECT_EQ(w().txtGPM[0].text(), "40.00");
+    EXPECT_EQ(w().txtGPM[1].text(), "25.00");
+    EXPECT_EQ(w().txtGPM[2].text(), "15.00");
+    EXPECT_EQ(pass().displayText(PASS_COL_DISPLAY(1), PASS_ROW_FEED), "40.00");
+    EXPECT_EQ(pass().displayText(PASS_COL_DISPLAY(1), PASS_ROW_PERMEATE), "30.00");
     EXPECT_NEAR(tag(w().txtGPM[0]), passFeedGpm(), 1e-9);
-    EXPECT_NEAR(tag(w().txtGPM[1]), 0.6 * passFeedGpm(), 1e-9);
+
+    w().cmdPJT_Click(1);
+    EXPECT_TRUE(services.messageBoxes.shown().empty()) << lastMessage();
+    // 40 m3/hr is 176.12 gpm (0.22712 m3/hr per gpm); the engine's flow tolerance is 0.2 %.
+    const platform::Grid& s = w().grdSSpMain.grid();
+    EXPECT_NEAR(s.numberOr(MAIN_COL_RAW_FEED, ROW_FLOW, 0), 176.12, 1e-9);
     EXPECT_NEAR(projectedRecovery(), 0.75, 0.002);
+
+    typeCell(w().grdSSPass, PASS_COL_DISPLAY(1), PASS_ROW_PERMEATE, "45");
+    EXPECT_EQ(w().txtGPM[0].text(), "60.00");
+    EXPECT_EQ(w().txtGPM[1].text(), "37.50");
+    EXPECT_EQ(w().txtGPM[2].text(), "22.50");
+}
+
+// A flow box or the Scaling tab's recovery box that the user only passes through changes nothing: here
+// pass 2's recovery typed at 90 % has made pass 1's permeate 51 / 0.9 = 56.6667 m3/hr, shown 56.67; the
+// feed box's 75.56 taken again would make the pass-2 permeate 51.00 of 56.67, and a balance from the
+// recovery box would take pass 1's 249.50 gpm inside from the 56.67 shown (249.52).
+TEST_F(FeedFlowAgreement, BoxesPassedThroughChangeNothing) {
+    // A brackish analysis: the Scaling tab opens only for an analysis with calcium and sulfate.
+    typeAnalysis(
+        {{ION_NA, "650"}, {ION_CA, "80"}, {5, "30"}, {ION_CL, "900"}, {ION_SO4, "200"}, {ION_HCO3, "250"}});
+    typeCell(w().grdSSPass, PASS_COL_DISPLAY(1), PASS_ROW_RECOVERY, "75");
+    typeCell(w().grdSSPass, PASS_COL_DISPLAY(1), PASS_ROW_PERMEATE, "60");
+    w().sstIF.userPickTab(2);
+    w().udcPass.userUp();
+    typeCell(w().grdSSPass, PASS_COL_DISPLAY(2), PASS_ROW_PERMEATE, "51");
+    typeCell(w().grdSSPass, PASS_COL_DISPLAY(2), PASS_ROW_RECOVERY, "90");
+    const std::string before = passTableState(w());
+    w().sstIF.userPickTab(0);
+    ASSERT_TRUE(w().txtGPM[1].setFocus());
+    ASSERT_TRUE(w().userMoveFocus(&w().txtPJTName));
+    EXPECT_EQ(passTableState(w()), before);
+    w().sstIF.userPickTab(1);
+    ASSERT_TRUE(w().txtSysRecv.setFocus());
+    ASSERT_TRUE(w().userMoveFocus(&w().txtPJTName));
+    EXPECT_EQ(passTableState(w()), before);
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 // The pass table's mass balance as the user types: the worked two-pass example with split and blending,
 // the feed boxes that follow the pass-1 feed, runs that stop quietly, and a property run of random edits.
+#include "pass_table_state.h"
 #include "system_fixture.h"
+
+#include "app/frame/gLanguage.h"
 
 #include <cmath>
 #include <random>
@@ -127,6 +130,47 @@ TEST_F(PassBalance, RunsThatCannotBalanceChangeNothingFurther) {
     w().grdSSPass_EditChange(4, PASS_ROW_PERMEATE);
     w().grdSSPass_EditChange(3, PASS_ROW_FEED);
     EXPECT_EQ(w().txtGPM[0].tag(), "1");
+}
+
+// A recovery of 0 % or 100 % is refused when the entry is finished (Enter, or leaving the cell), with
+// the words the Result uses for it, and never at a keystroke: the "0" on the way to "0.5" passes. The
+// refusal puts back the recovery and all that the keystrokes' balance rewrote (the pass-1 feed, pass 2,
+// the internal flows, the feed boxes, the recovery box) exactly as it was: here pass 2's recovery typed
+// at 90 % has made pass 1's permeate 51 / 0.9 = 56.6667 m3/hr, 249.50 gpm inside where its 56.67 shown
+// would give 249.52. So for pass 2's recovery.
+TEST_F(PassBalance, ARecoveryOf0Or100IsRefusedWhenTheEntryIsFinished) {
+    w().cboUnit[0].setListIndex(0); // m3/hr
+    startPass1(60, 75);
+    addPass2(90);
+    typePass(2, PASS_ROW_PERMEATE, 51);
+    ASSERT_EQ(pass().text(PASS_COL_INTERNAL(1), PASS_ROW_PERMEATE), "249.5");
+    const std::string before = input_test::passTableState(w());
+    const struct {
+        int col;
+        const char* typed;
+        bool enter; // else the entry ends by leaving the cell
+    } cases[] = {{1, "100", true}, {1, "0", false}, {2, "100", false}, {2, "0", true}, {1, "99.999", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.col) + " " + c.typed);
+        markMessages();
+        pass().setActiveCell(c.col, PASS_ROW_RECOVERY);
+        ASSERT_TRUE(pass().userBeginEdit());
+        const std::string typed = c.typed;
+        for (std::size_t n = 1; n <= typed.size(); ++n)
+            pass().userEditText(typed.substr(0, n));
+        EXPECT_TRUE(messages().empty()) << "nothing is said while typing";
+        if (c.enter)
+            pass().userCommitEdit();
+        else
+            pass().userMoveTo(c.col, PASS_ROW_FLUX_DECLINE);
+        EXPECT_EQ(messages(), std::vector<std::string>{"Error: " + gLanguage::mGetMessageArgs(
+                                                                       "R", 304, std::to_string(c.col), "")});
+        EXPECT_EQ(input_test::passTableState(w()), before);
+    }
+    markMessages();
+    type(pass(), 1, PASS_ROW_RECOVERY, "0.5");
+    EXPECT_TRUE(messages().empty());
+    EXPECT_DOUBLE_EQ(shown(1, PASS_ROW_RECOVERY), 0.5);
 }
 
 // Random edits of a two-pass table (permeates, recoveries, feed, blending and split, on and off) keep

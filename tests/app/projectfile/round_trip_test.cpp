@@ -199,11 +199,13 @@ TEST_P(RoundTrip, KeepsEveryInputOfEveryCase) {
             // The doses of the hidden pass-2 and post-treatment boxes are the last projection's: the file
             // has no key for them.
             if (row == CASE_ROW_2ND_DO_RATE || row == CASE_ROW_POST_DO_RATE) continue;
-            // The carbonate rows are computed from the feed's analysis, pH and temperature.
-            const bool carbonate = row == CASE_ROW_ION(0, ION_CO3) || row == CASE_ROW_ION(1, ION_CO3) ||
-                                   row == CASE_ROW_ION(2, ION_CO3) || row == CASE_ROW_ION(0, ION_CO2) ||
-                                   row == CASE_ROW_ION(1, ION_CO2) || row == CASE_ROW_ION(2, ION_CO2);
-            if (carbonate) continue;
+            // The carbonate rows are computed from the feed's analysis, pH and temperature, the boric acid
+            // from its boron and pH.
+            bool computed = false;
+            for (int j = 0; j <= 2; ++j)
+                for (int ion : {ION_CO3, ION_CO2, ION_BOH3})
+                    computed = computed || row == CASE_ROW_ION(j, ion);
+            if (computed) continue;
             EXPECT_TRUE(sameValue(before, after))
                 << s.name << ", case " << c << ", row " << row << " " << caseRowHeading(row) << ": typed \""
                 << before << "\", read \"" << after << "\"";

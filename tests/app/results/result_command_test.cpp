@@ -211,3 +211,49 @@ TEST_F(ResultCommand, ASecondResultCannotStartInsideARunningOne) {
 
 } // namespace
 } // namespace result_test
+
+namespace result_test {
+namespace {
+
+// No message of a projection shows with the notice "Working. Please wait..." behind it, which once stayed
+// until the refusal's OK: not the feed TDS of 0, not the engine's refusal of a model it does not know or
+// of a recovery of 100 % (which the pass table refuses when typed, but an older file may hold).
+TEST_F(ResultCommand, NoNoticeStaysBehindARefusal) {
+    struct Watch : platform::forms::MessageBoxes {
+        explicit Watch(platform::forms::ScriptedServices& s) : scripted(s) {}
+        platform::forms::MsgAnswer show(const platform::forms::MessageBoxRequest& request) override {
+            if (app::appWindow<app::frmCalcMsg>().isLoaded()) behindNotice.push_back(request.text);
+            return scripted.messageBoxes.show(request);
+        }
+        platform::forms::ScriptedServices& scripted;
+        std::vector<std::string> behindNotice;
+    } watch(services);
+    platform::forms::ServiceSet set;
+    set.messageBoxes = &watch;
+    const platform::forms::ScopedServices scoped(set);
+
+    engine_test::DesignPlan unknownModel = brackishDesign();
+    unknownModel.passes[0].arrays[1].model = "NO-SUCH-MODEL";
+    const std::function<void()> refusals[] = {
+        [&] {
+            enter(brackishDesign());
+            design().txtTDS[0].setText("0");
+        },
+        [&] { enter(unknownModel); },
+        [&] {
+            enter(brackishDesign());
+            design().grdSSPass.grid().setNumber(PASS_COL_DISPLAY(1), PASS_ROW_RECOVERY, 100);
+        },
+    };
+    for (const auto& refusal : refusals) {
+        const std::size_t shown = services.messageBoxes.shown().size();
+        refusal();
+        design().cmdPJT_Click(1);
+        EXPECT_EQ(services.messageBoxes.shown().size(), shown + 1);
+        EXPECT_FALSE(app::appWindow<app::frmCalcMsg>().isLoaded());
+    }
+    EXPECT_EQ(watch.behindNotice, std::vector<std::string>{});
+}
+
+} // namespace
+} // namespace result_test

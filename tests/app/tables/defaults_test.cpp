@@ -128,18 +128,19 @@ TEST_F(UnitChange, ReexpressesFlowsFromTheirInternalTwins) {
     window().cboUnit[0].setListIndex(0); // m3/hr: 30 x 0.22712 = 6.8136
     EXPECT_EQ(window().txtGPM[1].text(), "6.81");
     EXPECT_EQ(window().txtGPM[1].tag(), "30"); // nothing internal changes
+    // The pass table's helper gives the same figure: one factor for every flow shown.
     double out = -1;
     gInit::mFlowToUnit(30, out);
-    EXPECT_DOUBLE_EQ(out, 6.81); // 30 x 0.227
+    EXPECT_DOUBLE_EQ(out, 30 * 0.22712);
 }
 
-TEST_F(UnitChange, FlowHelpersUseTheRoundedFactors) {
+TEST_F(UnitChange, FlowHelpersUseTheSharedConvertersFactors) {
     window().ensureLoaded();
     double out = 0;
-    gInit::mM3hrToGpd(0.227, out);
+    gInit::mM3hrToGpd(0.22712, out);
     EXPECT_DOUBLE_EQ(out, 1440);
     gInit::mGfdToLmh(10, out);
-    EXPECT_DOUBLE_EQ(out, 17);
+    EXPECT_DOUBLE_EQ(out, 16.97674);
     gInit::mGpmToGpd(2, out);
     EXPECT_DOUBLE_EQ(out, 2880);
     window().cboUnit[0].setListIndex(1);
