@@ -4,6 +4,7 @@
 #include "app/frame/frame_globals.h"
 #include "app/frame/gUnit.h"
 #include "app/input/feed_box_format.h"
+#include "app/input/system_cells.h"
 #include "app/projectfile/array_layout.h"
 #include "app/projectfile/case_rows.h"
 #include "app/projectfile/case_values.h"
@@ -346,6 +347,9 @@ void mCaseToForm(int caseNo) {
     }
     put.recycleTable();
     putPlainValues(caseNo);
+    // "Hybrid" is offered only while an array has two or three kinds: a case put back over one that had
+    // such an array must not keep offering it, nor the reverse.
+    attempt([&] { app::input::updateHybridAvailability(w); });
     attempt([&] { w.showDosedChemical(); });
 }
 

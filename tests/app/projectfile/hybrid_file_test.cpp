@@ -3,6 +3,7 @@
 #include "project_fixture.h"
 
 #include "app/input/gArray.h"
+#include "app/input/system_cells.h"
 #include "app/results/result_figures.h"
 
 namespace project_test {
@@ -50,6 +51,41 @@ TEST_F(HybridFile, AStoredPlantOpensAsStored) {
         EXPECT_EQ(hybrid.text(c, ARRAY_ROW_ELEMENTS), "2") << c;
     EXPECT_EQ(arrays.text(2, ARRAY_ROW_ELEMENTS), "6");
     EXPECT_EQ(gDisplay::figures::arrayFigures(1, 2).elementsPerVessel, 6);
+}
+
+// "Hybrid" is offered while the case shown has an array of two or three kinds, whichever way the case
+// came into the window: a switch to a plain case no longer offers it, a switch back or an Open does.
+TEST_F(HybridFile, HybridIsOfferedByTheCaseShown) {
+    platform::Grid& arrays = w().grdSSArray[1].grid();
+    const auto hybridOffered = [&] { return w().chkSystem[app::input::kHybrid].enabled(); };
+    w().cmdPJT_Click(4); // "+": case 2, a copy of case 1
+    arrays.setActiveCell(2, ARRAY_ROW_KINDS);
+    ASSERT_TRUE(arrays.userPickComboItem(2)); // three kinds in case 2's array 2
+    ASSERT_TRUE(hybridOffered());
+
+    w().cboCase_DropDown();
+    w().cboCase.setListIndex(0);
+    EXPECT_FALSE(hybridOffered()) << "case 1 has one kind in every array";
+    w().cboCase_DropDown();
+    w().cboCase.setListIndex(1);
+    EXPECT_TRUE(hybridOffered()) << "case 2";
+
+    const std::string file = project("two_cases.zok3");
+    services.fileDialogs.queueSave(file);
+    w().cmdPJT_Click(0);
+    services.messageBoxes.queueAnswer(MsgAnswer::No);
+    mainWindow().mnuNew_Click();
+    EXPECT_FALSE(hybridOffered()) << "a new project";
+    services.messageBoxes.queueAnswer(MsgAnswer::No);
+    services.messageBoxes.queueAnswer(MsgAnswer::No);
+    services.fileDialogs.queueOpen(file);
+    mainWindow().mnuOpen_Click();
+    ASSERT_EQ(gstrFileName, file);
+    ASSERT_EQ(w().cboCase.text(), "2"); // an Open ends on the last case
+    EXPECT_TRUE(hybridOffered()) << "case 2 after Open";
+    w().cboCase_DropDown();
+    w().cboCase.setListIndex(0);
+    EXPECT_FALSE(hybridOffered()) << "case 1 after Open";
 }
 
 } // namespace
