@@ -274,6 +274,7 @@ public:
     // An entry taken, and one refused: a recovery must be above 0 % and below 100 %, which the table
     // checks when the entry is finished (Enter, or leaving the cell), not at every keystroke.
     void grdSSPass_Change(int col, int row);
+    void grdSSPass_EntryCancelled();
     void grdSSPass_EntryRefused(const platform::EntryResult& result);
     void grdSSArrRec_EditChange(int col, int row);
     void grdSSArrRec_GotFocus();

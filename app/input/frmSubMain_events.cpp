@@ -136,6 +136,7 @@ void frmSubMain::bindSystemEvents() {
         grdSSPass_TextTipFetch(col, row, tip);
     };
     pass.change = [this](int col, int row) { grdSSPass_Change(col, row); };
+    pass.entryCancelled = [this](int, int) { grdSSPass_EntryCancelled(); };
     // The table's own words for a refused recovery; every other refusal as every table says it.
     pass.entryRefused = [this](const platform::EntryResult& result) { grdSSPass_EntryRefused(result); };
 

@@ -89,6 +89,12 @@ void frmSubMain::grdSSPass_Change(int, int) {
     passEntryStart.forget();
 }
 
+void frmSubMain::grdSSPass_EntryCancelled() {
+    // The text put back was balanced again from its rounded digits: the table goes back exactly to how
+    // it stood before the entry, as after a refusal.
+    passEntryStart.putBack(*this);
+}
+
 void frmSubMain::grdSSPass_EntryRefused(const platform::EntryResult& result) {
     // The balance ran at every keystroke: the cells it rewrote go back with the refused cell's value.
     passEntryStart.putBack(*this);

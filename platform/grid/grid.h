@@ -165,7 +165,8 @@ public:
     // edit back, editChange is raised for that, and entryRefused tells the host. An entry that leaves the
     // text as it was is accepted without a range check. On a changed cell, change is raised.
     EntryResult userCommitEdit();
-    // Ends the edit and gives the cell its value from before the edit back (editChange when it differs).
+    // Ends the edit and gives the cell its value from before the edit back (editChange when it differs),
+    // then raises entryCancelled.
     void userCancelEdit();
     // Moves the active cell: commits an open edit (a refused entry goes to entryRefused and the move goes
     // on), raises leaveCell; a cancel keeps the active cell. True when the active cell is now (col, row).

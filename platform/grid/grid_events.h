@@ -61,6 +61,9 @@ struct EntryResult {
 struct GridHandlers {
     std::function<void(int col, int row)> editChange; // each keystroke while a cell is edited
     std::function<void(int col, int row)> change;     // a user's entry changed the cell (on commit)
+    // The user abandoned an entry (Escape): the cell has its text from before the edit back, after the
+    // editChange that told the handlers so.
+    std::function<void(int col, int row)> entryCancelled;
     // The active cell is about to move; setting cancel keeps it where it is.
     std::function<void(int col, int row, int newCol, int newRow, bool& cancel)> leaveCell;
     std::function<void(int col, int row)> comboSelChange; // an item of a combo cell was picked

@@ -137,6 +137,7 @@ void Grid::cancelEdit() {
     const std::string now = text(edit.col, edit.row);
     cellForWrite(columns_[static_cast<std::size_t>(edit.col)], edit.row) = edit.original;
     if (text(edit.col, edit.row) != now) raise(handlers_.editChange, edit.col, edit.row);
+    raise(handlers_.entryCancelled, edit.col, edit.row);
 }
 
 bool Grid::moveTo(int col, int row) {

@@ -173,6 +173,33 @@ TEST_F(PassBalance, ARecoveryOf0Or100IsRefusedWhenTheEntryIsFinished) {
     EXPECT_DOUBLE_EQ(shown(1, PASS_ROW_RECOVERY), 0.5);
 }
 
+// An entry abandoned with Escape leaves the table as it stood before it, to the internal flows: the
+// keystrokes' balance is undone exactly, not run again from the two-decimal cell put back (which would
+// move pass 1's permeate of 249.5 gpm, shown 56.67 m3/h, to 56.67 / 0.22712).
+TEST_F(PassBalance, AnEntryAbandonedWithEscapeLeavesTheTableAsItStood) {
+    w().cboUnit[0].setListIndex(0); // m3/hr
+    startPass1(60, 75);
+    addPass2(90);
+    typePass(2, PASS_ROW_PERMEATE, 51);
+    const std::string before = input_test::passTableState(w());
+    const struct {
+        int col, row;
+    } cells[] = {{1, PASS_ROW_RECOVERY},
+                 {1, PASS_ROW_PERMEATE},
+                 {1, PASS_ROW_FEED},
+                 {2, PASS_ROW_RECOVERY},
+                 {2, PASS_ROW_PERMEATE}};
+    for (const auto& c : cells) {
+        SCOPED_TRACE(std::to_string(c.col) + " " + std::to_string(c.row));
+        pass().setActiveCell(c.col, c.row);
+        ASSERT_TRUE(pass().userBeginEdit());
+        pass().userEditText("4");
+        pass().userEditText("42");
+        pass().userCancelEdit();
+        EXPECT_EQ(input_test::passTableState(w()), before);
+    }
+}
+
 // Random edits of a two-pass table (permeates, recoveries, feed, blending and split, on and off) keep
 // both passes balanced and every value finite and not negative. Tolerance: the cells hold two decimals,
 // so a balance may be off by a few hundredths times 100 / recovery.
