@@ -150,14 +150,16 @@ void frmSubMain::txtSysRecv_LostFocus() {
 namespace input {
 
 void checkSystemRecovery(frmSubMain& window, bool& cancel) {
+    // The range of pass 1's recovery cell: a recovery of 0 % or 100 % has no plant, here as there.
+    platform::Grid& pass = window.grdSSPass.grid();
+    const platform::CellType& cell = pass.cellType(PASS_COL_DISPLAY(1), PASS_ROW_RECOVERY);
     double value = 0;
-    if (!gUnit::mCheckNumText(window.txtSysRecv, 0, 100, value)) {
+    if (!gUnit::mCheckNumText(window.txtSysRecv, cell.minimum, cell.maximum, value)) {
         cancel = true;
         return;
     }
     // The recovery pass 1 already has (a box only passed through, or left a second time) balances
     // nothing again: the pass table keeps the flows it has, which its two-decimal cells would round.
-    platform::Grid& pass = window.grdSSPass.grid();
     if (pass.number(PASS_COL_DISPLAY(1), PASS_ROW_RECOVERY) != value) {
         pass.setNumber(PASS_COL_DISPLAY(1), PASS_ROW_RECOVERY, value);
         window.grdSSPass_EditChange(PASS_COL_DISPLAY(1), PASS_ROW_RECOVERY);

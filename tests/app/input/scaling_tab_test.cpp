@@ -88,6 +88,28 @@ TEST_F(ScalingTab, TypingStopsAtTheLengthOfEachBox) {
     }
 }
 
+// The recovery box sets pass 1's recovery and takes only what the pass table's cell takes: 0 % and 100 %
+// are refused when the entry is finished, with the range message, and the box and the table keep the
+// recovery they had.
+TEST_F(ScalingTab, TheRecoveryBoxRefusesWhatThePassTableRefuses) {
+    toScalingTab();
+    const platform::Grid& pass = w().grdSSPass.grid();
+    const std::string feed = pass.text(PASS_COL_INTERNAL(1), PASS_ROW_FEED);
+    for (const char* typed : {"100", "0"}) {
+        SCOPED_TRACE(typed);
+        const std::size_t said = messages().size();
+        w().txtSysRecv.userType(typed);
+        bool cancel = false;
+        w().txtSysRecv_Validate(cancel);
+        EXPECT_TRUE(cancel);
+        EXPECT_EQ(messages().size(), said + 1);
+        EXPECT_EQ(lastMessage(), message("G", 2, "0.01", "99.99"));
+        EXPECT_EQ(w().txtSysRecv.text(), "75.00");
+        EXPECT_EQ(pass.text(PASS_COL_DISPLAY(1), PASS_ROW_RECOVERY), "75");
+        EXPECT_EQ(pass.text(PASS_COL_INTERNAL(1), PASS_ROW_FEED), feed);
+    }
+}
+
 TEST_F(ScalingTab, ChoosingAChemicalSetsOnlyItsConcentration) {
     toScalingTab();
     w().chkScale[1].userClick();
