@@ -221,9 +221,9 @@ TEST_F(SystemOptions, SystemRecoverySetsPass1sRecovery) {
     w().txtSysRecv.setText("120");
     app::input::checkSystemRecovery(w(), cancel);
     EXPECT_TRUE(cancel);
-    EXPECT_EQ(w().txtSysRecv.text(), "0");
+    EXPECT_EQ(w().txtSysRecv.text(), "0.01"); // the text set by code was no recovery either
     EXPECT_EQ(messages(),
-              std::vector<std::string>{"Error: " + gLanguage::mGetMessageArgs("G", 2, "0", "100")});
+              std::vector<std::string>{"Error: " + gLanguage::mGetMessageArgs("G", 2, "0.01", "99.99")});
     EXPECT_EQ(cell(pass(), 1, PASS_ROW_RECOVERY), 75);
 }
 
