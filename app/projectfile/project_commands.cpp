@@ -198,10 +198,11 @@ bool readTemplate(ProjectText& text) {
 // File New after its question, for Open and the recent files: the snapshot of the project as it was
 // before the reset is what a failed load brings back. The notice shows from the moment the loading
 // starts, after the question.
-bool newProjectFor(ProjectSnapshot& before, std::optional<LoadingNotice>* notice = nullptr) {
+// `ask`: whether New's own question comes; File Open has asked before its file dialog already.
+bool newProjectFor(ProjectSnapshot& before, std::optional<LoadingNotice>* notice = nullptr, bool ask = true) {
     ProjectText templateText;
     if (!readTemplate(templateText)) return false;
-    if (!askToSaveForNew()) return false;
+    if (ask && !askToSaveForNew()) return false;
     if (notice != nullptr) notice->emplace();
     before = ProjectSnapshot::take();
     resetToTemplate(templateText);
@@ -320,7 +321,9 @@ void mOpenProject() {
     if (!readProject(path, text, cases)) return;
     ProjectSnapshot before;
     std::optional<LoadingNotice> notice;
-    if (!newProjectFor(before, &notice)) return;
+    // The project shown was offered for saving before the dialog (when it held anything worth saving):
+    // the same question again, after the file is chosen, would only be asked twice.
+    if (!newProjectFor(before, &notice, false)) return;
     if (takeProject(path, text, cases, before, notice)) mPutRecentFile(path);
 }
 

@@ -164,8 +164,7 @@ TEST_F(Commands, TheLoadingNoticeStaysAwayFromQuestionsDialogsAndRefusals) {
     writeFile(bad, "[CASE]\nCASE=x\n");
     w().txtTDS[0].setText("1500");
     for (const std::string& file : {bad, good}) {
-        services.messageBoxes.queueAnswer(MsgAnswer::No);                   // save the project shown first?
-        if (file == good) services.messageBoxes.queueAnswer(MsgAnswer::No); // New's question
+        services.messageBoxes.queueAnswer(MsgAnswer::No); // save the project shown first?
         services.fileDialogs.queueOpen(file);
         mainWindow().mnuOpen_Click();
     }
@@ -196,7 +195,6 @@ TEST_F(Commands, RefusedValuesTakeTheNewProjectsValueAndAreReportedOnce) {
     put("3_Feed", "FCK00000", nullptr);
     const std::string file = project("refused.zok3");
     writeFile(file, text);
-    services.messageBoxes.queueAnswer(MsgAnswer::No);
     services.fileDialogs.queueOpen(file);
     mainWindow().mnuOpen_Click();
 
@@ -206,9 +204,9 @@ TEST_F(Commands, RefusedValuesTakeTheNewProjectsValueAndAreReportedOnce) {
     EXPECT_EQ(w().cboUnit[0].listIndex(), 0);
     EXPECT_TRUE(w().chkIonAnalysis.isChecked()) << "a missing key keeps the case read before it";
     const auto& shown = services.messageBoxes.shown();
-    ASSERT_EQ(shown.size(), 2u); // New's question, then the report
-    EXPECT_EQ(shown[1].title, "Input Check");
-    EXPECT_EQ(shown[1].text, "Some values in the project file\n" + file +
+    ASSERT_EQ(shown.size(), 1u); // the report alone: a new project's window holds nothing to save
+    EXPECT_EQ(shown[0].title, "Input Check");
+    EXPECT_EQ(shown[0].text, "Some values in the project file\n" + file +
                                  "\ncould not be used and were replaced by those of a new project:\n"
                                  "Case 3: UCB00000\nCase 3: MTB00000\nCase 3: MSS00201");
     EXPECT_FALSE(noticeShown());
@@ -245,10 +243,9 @@ TEST_F(Commands, TheRecentFileListKeepsFiveNewestFirst) {
 TEST_F(Commands, OpeningLoadsEveryCaseAndShowsTheLast) {
     const std::string file = savedProject("three.zok3", 3);
     loadWindow(platform::NumberLocale::point());
-    services.messageBoxes.queueAnswer(MsgAnswer::No); // New's question
     services.fileDialogs.queueOpen(file);
     mainWindow().mnuOpen_Click();
-    EXPECT_EQ(services.messageBoxes.shown().size(), 1u);
+    EXPECT_TRUE(services.messageBoxes.shown().empty()) << "a window without a TDS holds nothing to save";
     EXPECT_EQ(services.fileDialogs.shown()[0].request.filter,
               "VELDRA Projection Files(*.zok3)|*.zok3|All files(*.*)|*.*");
     EXPECT_EQ(w().cboCase.listCount(), 3);
@@ -271,20 +268,19 @@ TEST_F(Commands, OpeningAsksFirstWhenTheFeedHoldsATds) {
     EXPECT_TRUE(services.fileDialogs.shown().empty());
     EXPECT_FALSE(noticeShown());
 
-    services.messageBoxes.queueAnswer(MsgAnswer::No);
+    // Asked once: the question is not put again once the file is chosen.
     services.messageBoxes.queueAnswer(MsgAnswer::No);
     services.fileDialogs.queueOpen(file);
     mainWindow().mnuOpen_Click();
-    EXPECT_EQ(services.messageBoxes.shown().size(), 3u);
-    EXPECT_EQ(services.messageBoxes.shown()[2].buttons, MsgButtons::YesNo);
+    EXPECT_EQ(services.messageBoxes.shown().size(), 2u);
     EXPECT_EQ(gstrFileName, file);
 
-    // An empty TDS box counts as 0: only New asks.
+    // An empty TDS box counts as 0: nothing is asked.
     w().txtTDS[0].setText("");
-    services.messageBoxes.queueAnswer(MsgAnswer::No);
-    services.fileDialogs.queueOpen(std::nullopt);
+    services.fileDialogs.queueOpen(file);
     mainWindow().mnuOpen_Click();
-    EXPECT_EQ(services.messageBoxes.shown().size(), 3u);
+    EXPECT_EQ(services.messageBoxes.shown().size(), 2u);
+    EXPECT_EQ(gstrFileName, file);
 }
 
 TEST_F(Commands, AFileThatIsNoProjectIsRefusedAndChangesNothing) {

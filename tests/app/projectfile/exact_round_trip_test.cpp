@@ -112,7 +112,6 @@ public:
     }
     void open(const std::string& file) {
         services.messageBoxes.queueAnswer(MsgAnswer::No); // save the project shown first?
-        services.messageBoxes.queueAnswer(MsgAnswer::No); // New's question
         services.fileDialogs.queueOpen(file);
         mainWindow().mnuOpen_Click();
         ASSERT_EQ(gstrFileName, file);
@@ -440,7 +439,7 @@ TEST_F(ExactRoundTrip, AFileWithoutUsableInternalFlowsIsBalancedFromItsShownCell
         writeFile(file, damaged);
         const std::size_t messages = messageTexts().size();
         open(file);
-        EXPECT_EQ(messageTexts().size(), messages + 2) << "only the two questions before the Open";
+        EXPECT_EQ(messageTexts().size(), messages + 1) << "only the question before the Open";
         const platform::Grid& pass = w().grdSSPass.grid();
         EXPECT_EQ(pass.text(PASS_COL_INTERNAL(1), PASS_ROW_PERMEATE), "136.49");
         EXPECT_EQ(pass.text(PASS_COL_INTERNAL(1), PASS_ROW_RECOVERY), "75");

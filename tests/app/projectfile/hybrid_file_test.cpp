@@ -33,9 +33,7 @@ TEST_F(HybridFile, AStoredPlantOpensAsStored) {
 
     services.messageBoxes.queueAnswer(MsgAnswer::No); // New's question
     mainWindow().mnuNew_Click();
-    services.messageBoxes.queueAnswer(MsgAnswer::No);
-    services.messageBoxes.queueAnswer(MsgAnswer::No);
-    services.fileDialogs.queueOpen(file);
+    services.fileDialogs.queueOpen(file); // a new project's window holds nothing to save
     mainWindow().mnuOpen_Click();
     ASSERT_EQ(gstrFileName, file);
     ASSERT_EQ(hybrid.columnCount(), 4);
@@ -76,9 +74,7 @@ TEST_F(HybridFile, HybridIsOfferedByTheCaseShown) {
     services.messageBoxes.queueAnswer(MsgAnswer::No);
     mainWindow().mnuNew_Click();
     EXPECT_FALSE(hybridOffered()) << "a new project";
-    services.messageBoxes.queueAnswer(MsgAnswer::No);
-    services.messageBoxes.queueAnswer(MsgAnswer::No);
-    services.fileDialogs.queueOpen(file);
+    services.fileDialogs.queueOpen(file); // a new project's window holds nothing to save
     mainWindow().mnuOpen_Click();
     ASSERT_EQ(gstrFileName, file);
     ASSERT_EQ(w().cboCase.text(), "2"); // an Open ends on the last case

@@ -157,7 +157,6 @@ protected:
     void saveAndOpen(const std::string& file, int cases) {
         EXPECT_EQ(saveProjectFile(file, cases), platform::IniStatus::Ok);
         services.messageBoxes.queueAnswer(MsgAnswer::No); // the feed holds a TDS: save first?
-        services.messageBoxes.queueAnswer(MsgAnswer::No); // New's question
         services.fileDialogs.queueOpen(file);
         mainWindow().mnuOpen_Click();
         ASSERT_EQ(gstrFileName, file);
