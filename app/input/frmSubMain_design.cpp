@@ -156,11 +156,17 @@ void frmSubMain::designFeedTab() {
         place(txtTemp.add(f), &framFeedMain, -1, kBox, line(3), 1200, 285);
         place(txtGPM.add(f), &framFeedMain, -1, kBox, line(4), 1200, 285);
         place(txtPercent.add(f), &framFeedMain, -1, kBox + 2000, line(4), 900, 285);
+        // The conductivity and the ion sums are worked out from the feed, never typed, and so is the
+        // total's TDS, the feeds' blend: they look as the other computed boxes do, greyed, and still show
+        // their figures.
         place(txtEcond.add(f), &framFeedMain, -1, kBox, line(5), 1200, 285).setLocked(true);
         // The total's pH is the mixed water's, computed from the feeds: it is shown, not typed.
         place(txtFeedpH.add(f), &framFeedMain, -1, kBox, line(6), 1200, 285).setLocked(f == 0);
         place(txtTotCat.add(f), &framFeedMain, -1, kBox, line(7), 1200, 285).setLocked(true);
         place(txtTotAn.add(f), &framFeedMain, -1, kBox, line(8), 1200, 285).setLocked(true);
+        for (TextBox* computed : {&txtEcond[f], &txtTotCat[f], &txtTotAn[f]})
+            computed->setEnabled(false);
+        if (f == 0) txtTDS[f].setEnabled(false);
         place(txtExtraIon.add(f), &framFeedMain, -1, kBox, line(9), 1200, 285);
         GridControl& ions =
             place(grdSSIons.add(f), &framFeedMain, -1, 5400, line(1), f == 0 ? 6405 : 5900, 6150);

@@ -1,13 +1,16 @@
 // The average flux of a pass: the permeate through its membranes over their area, converted once and
 // shown with the cell's decimals, so that it reads as the pass's flows and area give it by hand.
+#include "app/engine/catalogue.h"
 #include "app/engine/engine_tables.h"
 #include "app/frame/gUnit.h"
 #include "app/input/frmSubMain.h"
 #include "app/input/gArray.h"
 #include "app/input/system_cells.h"
 #include "app/tables/design_tables.h"
+#include "app/tables/unknown_value.h"
 
 #include <optional>
+#include <string>
 
 namespace gArray {
 
@@ -17,16 +20,39 @@ using app::input::needWhole;
 
 namespace {
 
+// The membrane area of a pass in ft2: the elements of the models its table names, each model's area
+// taken from the catalogue as the projection takes it, never from the table's hidden copy of the
+// model's data, which a case put back, a file opened or a model name typed leaves as it was. The columns
+// counted are the projection's: one per array, or with "Hybrid" one per element kind of each array, in
+// the order of the arrays; a column beyond them holds no membrane of this plant.
+double passAreaFt2(app::frmSubMain& w, int pass) {
+    const bool hybrid = w.chkSystem[app::input::kHybrid].isChecked();
+    const platform::Grid& arrays = w.grdSSArray[pass].grid();
+    const platform::Grid& table = hybrid ? w.grdSSHybrid[pass].grid() : arrays;
+    const platform::Grid& data = w.grdSSData.grid();
+    const int arrayCount = needWhole(w.grdSSPass.grid(), PASS_COL_DISPLAY(pass), PASS_ROW_ARRAY_COUNT);
+    double areaFt2 = 0;
+    int col = 0;
+    for (int a = 1; a <= arrayCount; ++a) {
+        const int kinds = hybrid ? needWhole(arrays, a, ARRAY_ROW_KINDS) : 1;
+        if (kinds < 1) throw app::input::InputFault("array " + std::to_string(a) + " has no element kind");
+        for (int k = 1; k <= kinds; ++k) {
+            if (++col > table.columnCount()) throw app::input::InputFault("the table lacks a column");
+            const std::string model = table.text(col, ARRAY_ROW_MODEL);
+            const int row = app::engine::findModelRow(data, model, true);
+            if (row == 0) throw app::input::InputFault("model " + model + " is not in the catalogue");
+            areaFt2 += needWhole(table, col, ARRAY_ROW_VESSELS) * needNumber(data, DATA_COL_AREA, row) *
+                       needWhole(table, col, ARRAY_ROW_ELEMENTS);
+        }
+    }
+    return areaFt2;
+}
+
 // The flux in gfd, or none when the pass's area or flows cannot be read.
 std::optional<double> passFluxGfd(app::frmSubMain& w, int pass) {
-    const bool hybrid = w.chkSystem[app::input::kHybrid].isChecked();
-    const platform::Grid& table = hybrid ? w.grdSSHybrid[pass].grid() : w.grdSSArray[pass].grid();
     const platform::Grid& t = w.grdSSPass.grid();
     try {
-        double areaFt2 = 0;
-        for (int k = 1; k <= table.columnCount(); ++k)
-            areaFt2 += needWhole(table, k, ARRAY_ROW_VESSELS) * needNumber(table, k, ARRAY_ROW_AREA) *
-                       needWhole(table, k, ARRAY_ROW_ELEMENTS);
+        const double areaFt2 = passAreaFt2(w, pass);
         // The pass table shows pass 1's permeate without the split and pass 2's with it; the membranes of
         // pass 1 make the split too, those of pass 2 do not.
         const double split = needNumber(t, PASS_COL_DISPLAY(1), PASS_ROW_SPLIT);
@@ -46,12 +72,18 @@ std::optional<double> passFluxGfd(app::frmSubMain& w, int pass) {
 
 void mCalcPassFlux(int pass) {
     app::frmSubMain& w = app::engine::designWindow();
-    const auto flux = passFluxGfd(w, pass);
-    if (!flux) return;
     platform::Grid& t = w.grdSSPass.grid();
     // A flux unit that is none of the list's leaves the row as it was.
     const int unit = w.cboUnit[gUnit::kFlux].listIndex();
     if (unit != 0 && unit != 1) return;
+    const auto flux = passFluxGfd(w, pass);
+    if (!flux) {
+        // A flux the tables cannot give (a model the catalogue lacks, a half-typed count) is shown as
+        // none: the figure of the plant before the edit would read as this plant's.
+        for (int col : {PASS_COL_INTERNAL(pass), PASS_COL_DISPLAY(pass)})
+            app::tables::markUnknown(t, col, PASS_ROW_AVG_FLUX);
+        return;
+    }
     double shown = *flux;
     gUnit::mConvertUnit(gUnit::kFlux, *flux, shown, true);
     t.setNumber(PASS_COL_INTERNAL(pass), PASS_ROW_AVG_FLUX, *flux);

@@ -11,6 +11,7 @@
 #include "app/report/report_sections.h"
 #include "app/results/result_figures.h"
 #include "app/tables/design_tables.h"
+#include "app/tables/unknown_value.h"
 #include "platform/grid/grid.h"
 
 #include <string>
@@ -71,9 +72,12 @@ public:
                                       ? labels_("RA022", "Hybrid")
                                       : report::arrayInputs(pass).text(1, ARRAY_ROW_MODEL);
         const std::string recovery = passTable.displayText(PASS_COL_DISPLAY(pass), PASS_ROW_RECOVERY) + " %";
+        // A design flux the tables could not give (a model the catalogue lacks) is no figure, not 0.
         const std::string flux =
-            report::num(report::cellNumber(passTable, PASS_COL_DISPLAY(pass), PASS_ROW_AVG_FLUX), 2) + " " +
-            gstrFluxUnit;
+            isUnknown(passTable, PASS_COL_DISPLAY(pass), PASS_ROW_AVG_FLUX)
+                ? std::string(kUnknownMark)
+                : report::num(report::cellNumber(passTable, PASS_COL_DISPLAY(pass), PASS_ROW_AVG_FLUX), 2) +
+                      " " + gstrFluxUnit;
         const std::string vessels = report::num(static_cast<double>(figures.vessels), 0);
         const std::string elements = report::num(static_cast<double>(figures.elements), 0);
 

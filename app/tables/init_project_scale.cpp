@@ -43,7 +43,10 @@ void mInitScaleTab() {
     auto& scale = w.grdSSScale.grid();
     scale.setNumber(-1, -1, 0.0);
     scale.setBackColor(-1, -1, COLOR_LOCKED);
+    // The dose is worked out by the scaling calculation, never typed: it looks as the other computed
+    // boxes do.
     w.txtChemDoRate.setLocked(true);
+    w.txtChemDoRate.setEnabled(false);
     for (int k = 0; k <= 2; ++k) {
         w.chkScale[k].setChecked(false);
         w.framScale[k].setVisible(false);

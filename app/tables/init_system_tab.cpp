@@ -59,8 +59,9 @@ void writePassDefaults(app::frmSubMain& w) {
     const Row rows[] = {{PASS_ROW_PERMEATE, 22.5 * kM3hrPerGpm, 22.5, flowUnit},
                         {PASS_ROW_RECOVERY, 75, 75, "%"},
                         {PASS_ROW_FEED, 30 * kM3hrPerGpm, 30, flowUnit},
-                        {PASS_ROW_FLUX_DECLINE, 7, 7, "%"},
-                        {PASS_ROW_SP_INCREASE, 10, 10, "%"},
+                        // The fouling rates are the water source's, written below.
+                        {PASS_ROW_FLUX_DECLINE, 0, 0, "%"},
+                        {PASS_ROW_SP_INCREASE, 0, 0, "%"},
                         {PASS_ROW_MEMBRANE_AGE, 0, 0, "yr"},
                         {PASS_ROW_AVG_FLUX, 81 * kLmhPerGfd, 81, w.cboUnit[2].text()},
                         {PASS_ROW_BLENDING, 0, 0, flowUnit},
@@ -75,6 +76,10 @@ void writePassDefaults(app::frmSubMain& w) {
     for (int pass = 1; pass <= MAX_PASSES; ++pass)
         for (int row : {PASS_ROW_BLENDING, PASS_ROW_SPLIT})
             t.setNote(PASS_COL_DISPLAY(pass), row, "0");
+    // A new design is fouled as the water source it shows: the feed tab has chosen that source by now,
+    // and the rates are the ones choosing it from the list gives, so that a new plant's report never
+    // carries another water type's rates.
+    mSetFoulingByWaterType(1);
 }
 
 void setArrayCountCells(app::frmSubMain& w) {

@@ -7,9 +7,11 @@
 #include "platform/qt/qt_services.h"
 #include "platform/qt/views.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -33,6 +35,10 @@ Qt::Alignment toQtAlignment(forms::Alignment alignment) {
         return Qt::AlignLeft | Qt::AlignVCenter;
     }
 }
+
+// Dark enough on the face colour to be read at a glance (a contrast of about 5 to 1), light enough to
+// tell a computed figure from a typed one.
+const QColor kDisabledText(96, 96, 96);
 
 class TextBoxView : public ControlView {
 public:
@@ -65,6 +71,19 @@ protected:
         QObject::connect(line_, &QLineEdit::selectionChanged, this, [this] { reportSelection(); });
         QObject::connect(line_, &QLineEdit::cursorPositionChanged, this, [this] { reportSelection(); });
         return line_;
+    }
+
+    // A box that takes no input shows what the program worked out (a total, a sum, a dose): it is greyed
+    // so that nobody tries to type into it, yet its figure stays readable, dark grey on the face colour as
+    // the desktop draws a disabled box, not the faint grey the style gives disabled text.
+    void applyColors() override {
+        ControlView::applyColors();
+        QWidget* w = widget();
+        if (w == nullptr) return;
+        QPalette palette = w->palette();
+        palette.setColor(QPalette::Disabled, QPalette::Base, QApplication::palette().color(QPalette::Window));
+        palette.setColor(QPalette::Disabled, QPalette::Text, kDisabledText);
+        w->setPalette(palette);
     }
 
     void reportSelection() {

@@ -195,10 +195,13 @@ TEST_F(ArrayDesign, SmallPermeatesKeepTheirVessels) {
 // m3/hr per gpm, 1.697674 lmh per gfd) and kept to the cells' two decimals, never rounded up on the way:
 // 1,234 gpd on 100 ft2 is 12.34 gfd and 20.95 lmh; 25 m3/hr on 5 x 6 x 400 ft2 is 13.2089 gfd and 22.42
 // lmh (once 22.61, from 13.3 x 1.7). A split counts on pass 1's membranes; a flux far above 3276.7 gfd is
-// still written.
+// still written. The area is the model's, as the catalogue holds it.
 TEST_F(ArrayDesign, PassFluxIsThePermeateOverTheAreaConvertedOnce) {
     auto& t = arrays(1);
     t.setColumnCount(1);
+    pass().setNumber(1, PASS_ROW_ARRAY_COUNT, 1);
+    const int modelRow = app::engine::findModelRow(data(), t.text(1, ARRAY_ROW_MODEL), true);
+    ASSERT_GT(modelRow, 0);
     const struct {
         int flowUnit;
         double permeate;
@@ -218,7 +221,7 @@ TEST_F(ArrayDesign, PassFluxIsThePermeateOverTheAreaConvertedOnce) {
         w().cboUnit[0].setListIndex(c.flowUnit);
         t.setNumber(1, ARRAY_ROW_VESSELS, c.vessels);
         t.setNumber(1, ARRAY_ROW_ELEMENTS, c.elements);
-        t.setNumber(1, ARRAY_ROW_AREA, c.vessels == 1 ? 100 : 400);
+        data().setNumber(DATA_COL_AREA, modelRow, c.vessels == 1 ? 100 : 400);
         w().cboUnit[2].setListIndex(c.fluxUnit);
         w().chkSystem[8].setChecked(c.splitOn);
         pass().setNumber(1, PASS_ROW_PERMEATE, c.permeate);
@@ -228,10 +231,11 @@ TEST_F(ArrayDesign, PassFluxIsThePermeateOverTheAreaConvertedOnce) {
         EXPECT_NEAR(cell(pass(), 1, PASS_ROW_AVG_FLUX), c.shown, 1e-9);
         EXPECT_NEAR(cell(pass(), PASS_COL_INTERNAL(1), PASS_ROW_AVG_FLUX), c.gfd, 1e-9);
     }
-    // No membrane area: the row keeps what it held.
+    // No membrane area: no flux, rather than the figure of the plant before.
     t.setNumber(1, ARRAY_ROW_VESSELS, 0);
     gArray::mCalcPassFlux(1);
-    EXPECT_NEAR(cell(pass(), 1, PASS_ROW_AVG_FLUX), 13.21, 1e-9);
+    for (int col : {PASS_COL_DISPLAY(1), PASS_COL_INTERNAL(1)})
+        EXPECT_EQ(pass().text(col, PASS_ROW_AVG_FLUX), "") << col;
 }
 
 // A new water source with Auto Design Array on lays the arrays out again and says so; at start-up, and

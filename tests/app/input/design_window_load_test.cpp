@@ -77,9 +77,10 @@ TEST_F(DesignWindowLoad, FillsEveryTabWithItsDefaults) {
     // System tab: one pass, laid out by Auto Design Array as in a new project: at 75 % two arrays of
     // six-element vessels (22.5 gpm is too little to size the vessels, so each array keeps its one);
     // internal values in gpm, %, gfd. The average flux is the permeate shown, 5.11 m3/hr = 22.499 gpm, over
-    // 2 x 6 x 400 ft2: 6.7497 gfd, kept to the cell's two decimals.
+    // 2 x 6 x 400 ft2: 6.7497 gfd, kept to the cell's two decimals. The fouling rates are those of the
+    // water source shown, "Well Water SDI<3": 5 and 7 %/yr (data/bin/Veldra.dat, its water-type column).
     const auto& pass = w.grdSSPass.grid();
-    const double internal1[] = {22.5, 75, 30, 7, 10, 0, 6.75, 0, 2};
+    const double internal1[] = {22.5, 75, 30, 5, 7, 0, 6.75, 0, 2};
     for (int row = 1; row <= 9; ++row) {
         EXPECT_EQ(pass.number(PASS_COL_INTERNAL(1), row), internal1[row - 1]) << row;
         EXPECT_EQ(pass.number(PASS_COL_INTERNAL(2), row), row == 9 ? 1.0 : 0.0) << row;

@@ -283,6 +283,43 @@ TEST_F(FeedTab, AFeedShownAgainHasTheCarbonateOfItsBoxes) {
 
 // ---- Combo cells ----------------------------------------------------------------------------------------
 
+// ---- Computed boxes ----------------------------------------------------------------------------------
+
+// Every box the program works out and the user cannot type into looks as the total's computed pH and flow
+// do (disabled, greyed) and still shows its figure, whatever the ion analysis and the number of feeds: the
+// conductivity, the ion sums, the total's TDS and the pretreatment dose. The boxes the user types into,
+// the total's temperature (it sets every feed's) and the balance the buttons work from, stay open.
+TEST_F(FeedTab, ComputedBoxesLookComputed) {
+    const auto lookComputed = [&](const char* when) {
+        SCOPED_TRACE(when);
+        std::vector<platform::forms::TextBox*> computed{&w().txtTDS[0], &w().txtFeedpH[0], &w().txtGPM[0],
+                                                        &w().txtChemDoRate};
+        for (int f = 0; f <= 2; ++f)
+            for (platform::forms::TextBox* box : {&w().txtEcond[f], &w().txtTotCat[f], &w().txtTotAn[f]})
+                computed.push_back(box);
+        for (platform::forms::TextBox* box : computed) {
+            EXPECT_FALSE(box->enabled()) << box->displayName();
+            EXPECT_TRUE(box->visible()) << box->displayName();
+        }
+        for (platform::forms::TextBox* box : {&w().txtTemp[0], &w().txtTemp[1], &w().txtExtraIon[1]})
+            EXPECT_TRUE(box->enabled()) << box->displayName();
+    };
+    lookComputed("at start");
+    w().udcFeed.userUp();
+    lookComputed("two feeds, TDS only");
+    typeAnalysis({{ION_NA, "46"}, {ION_CL, "71"}});
+    lookComputed("with an ion analysis");
+    // 46 mg/L Na x 0.0434972 = 2.001 meq/L, 71 mg/L Cl x 0.0282087 = 2.003 meq/L (data file factors),
+    // shown to three decimals in the greyed boxes.
+    EXPECT_EQ(w().txtTotCat[1].text(), "2.001");
+    EXPECT_EQ(w().txtTotAn[1].text(), "2.003");
+    EXPECT_NE(w().txtEcond[1].text(), "0");
+    w().chkIonAnalysis.userClick();
+    lookComputed("the analysis switched off again");
+    w().udcFeed.userDown();
+    lookComputed("one feed again");
+}
+
 TEST_F(FeedTab, TheUnitColumnIsAComboOnlyWhileItsCellIsActive) {
     w().chkIonAnalysis.userClick();
     platform::Grid& total = w().grdSSIons[0].grid();

@@ -11,18 +11,9 @@
 namespace system_test {
 namespace {
 
-class HybridLength : public SystemTab {
+// Two arrays of six elements per vessel.
+class HybridLength : public DesignedPlant {
 protected:
-    void SetUp() override {
-        SystemTab::SetUp();
-        // 75 % recovery lays out two arrays of six elements per vessel; 100 gpm sizes their vessels.
-        typePass(1, PASS_ROW_RECOVERY, 75);
-        typePass(1, PASS_ROW_PERMEATE, 100);
-    }
-    void setKinds(int array, int kinds) {
-        arrays(1).setActiveCell(array, ARRAY_ROW_KINDS);
-        ASSERT_TRUE(arrays(1).userPickComboItem(kinds - 1));
-    }
     // The elements of array a's kinds in the hybrid table, and their sum after a slash.
     std::string kindsOf(int a) {
         std::string counts;

@@ -71,4 +71,20 @@ private:
     std::size_t mark_ = 0;
 };
 
+// The plant the automatic design lays out at 75 % recovery and 100 gpm of permeate: two arrays of
+// six-element vessels of QV8040-HA, 3 and 1 vessels.
+class DesignedPlant : public SystemTab {
+protected:
+    void SetUp() override {
+        SystemTab::SetUp();
+        typePass(1, PASS_ROW_RECOVERY, 75);
+        typePass(1, PASS_ROW_PERMEATE, 100);
+    }
+    // The user chooses the element kinds of an array of pass 1 in its list.
+    void setKinds(int array, int kinds) {
+        arrays(1).setActiveCell(array, ARRAY_ROW_KINDS);
+        ASSERT_TRUE(arrays(1).userPickComboItem(kinds - 1));
+    }
+};
+
 } // namespace system_test

@@ -11,6 +11,7 @@
 #include "platform/forms/text_box.h"
 
 #include <map>
+#include <utility>
 
 namespace project_test {
 namespace {
@@ -117,6 +118,79 @@ TEST_F(NewProject, ACaseComesBackWithItsOwnWaterSource) {
         w().cboCase.setListIndex(c - 1);
         EXPECT_EQ(w().cboFeed[1].text(), c == 1 ? "Sea Water SDI<3" : "Well Water SDI<3") << c;
         EXPECT_EQ(w().txtTDS[1].text(), c == 1 ? "35,000.00" : "1,000.00") << c;
+    }
+}
+
+// The pass-1 fouling rates (flux decline, salt-passage increase) of pass 1 as the pass table holds them.
+std::pair<double, double> passOneFouling() {
+    const platform::Grid& pass = app::appWindow<app::frmSubMain>().grdSSPass.grid();
+    const auto rates = [&](int col) {
+        return std::make_pair(pass.numberOr(col, PASS_ROW_FLUX_DECLINE, -1.0),
+                              pass.numberOr(col, PASS_ROW_SP_INCREASE, -1.0));
+    };
+    EXPECT_EQ(rates(PASS_COL_INTERNAL(1)), rates(PASS_COL_DISPLAY(1))) << "the internal twins";
+    return rates(PASS_COL_DISPLAY(1));
+}
+
+// A new project, at start-up and after File New, is fouled as the water source it shows: "Well Water
+// SDI<3", 5 and 7 %/yr (data/bin/Veldra.dat, rows "Flux decline (%/yr)" and "SP increase (%/yr)"), the
+// rates choosing that source from the list gives; once it showed 7 and 10, another water type's.
+TEST_F(NewProject, IsFouledAsTheWaterSourceItShows) {
+    w().show();
+    const std::pair<double, double> wellWater{5, 7};
+    ASSERT_EQ(w().cboFeed[1].text(), "Well Water SDI<3");
+    EXPECT_EQ(passOneFouling(), wellWater) << "at start-up";
+    w().cboFeed[1].userPick(2); // Surface Water SDI<5: 8 and 10 %/yr
+    EXPECT_EQ(passOneFouling(), std::make_pair(8.0, 10.0));
+    w().cboFeed[1].userPick(0);
+    EXPECT_EQ(passOneFouling(), wellWater) << "chosen from the list";
+
+    w().cboFeed[1].userPick(4); // Tertiary Effluent SDI<5: 10 and 12 %/yr
+    services.messageBoxes.queueAnswer(MsgAnswer::No);
+    mainWindow().mnuNew_Click();
+    EXPECT_EQ(w().cboFeed[1].text(), "Well Water SDI<3");
+    EXPECT_EQ(passOneFouling(), wellWater) << "after File New";
+    const std::string made = readFile(fs::path(VELDRA_STAGE_DIR) / "bin" / "DataInit.dat");
+    EXPECT_NE(made.find("\r\nMSS00401=5\r\n"), std::string::npos);
+    EXPECT_NE(made.find("\r\nMSS00501=7\r\n"), std::string::npos);
+}
+
+// A stored project keeps the rates it holds, even where they are not its water source's (a well-water
+// file saved while a new project showed 7 and 10): neither the Open nor a case switch sets them again.
+TEST_F(NewProject, AStoredProjectKeepsItsFoulingRates) {
+    mFormToCase(1);
+    w().cboFeed[1].setListIndex(2); // case 2: Surface Water SDI<5 with rates of its own
+    w().txtPJTName.setText("two");
+    mFormToCase(2);
+    const std::string file = project("fouled.zok3");
+    ASSERT_EQ(saveProjectFile(file, 2), platform::IniStatus::Ok);
+    std::string text = readFile(file);
+    const auto put = [&](const std::string& section, const std::string& keyName, const std::string& value) {
+        const std::size_t at = text.find(keyName + "=", text.find("[" + section + "]"));
+        ASSERT_NE(at, std::string::npos) << section << " " << keyName;
+        const std::size_t end = text.find("\r\n", at);
+        text.replace(at, end - at, keyName + "=" + value);
+    };
+    for (const char* key : {"MSS00401", "MSS00404"})
+        put("1_System", key, "7");
+    for (const char* key : {"MSS00501", "MSS00504"})
+        put("1_System", key, "10");
+    for (const char* key : {"MSS00401", "MSS00404"})
+        put("2_System", key, "3.5");
+    for (const char* key : {"MSS00501", "MSS00504"})
+        put("2_System", key, "4.5");
+    writeFile(file, text);
+
+    services.fileDialogs.queueOpen(file);
+    mainWindow().mnuOpen_Click();
+    ASSERT_EQ(gstrFileName, file);
+    EXPECT_EQ(w().cboFeed[1].text(), "Surface Water SDI<5");
+    EXPECT_EQ(passOneFouling(), std::make_pair(3.5, 4.5)) << "case 2 as opened";
+    for (const int c : {1, 2, 1}) {
+        w().cboCase_DropDown();
+        w().cboCase.setListIndex(c - 1);
+        EXPECT_EQ(w().cboFeed[1].text(), c == 1 ? "Well Water SDI<3" : "Surface Water SDI<5") << c;
+        EXPECT_EQ(passOneFouling(), c == 1 ? std::make_pair(7.0, 10.0) : std::make_pair(3.5, 4.5)) << c;
     }
 }
 

@@ -130,7 +130,8 @@ TEST_F(ReportConfigurationTest, HybridUnitsLargeTotalsAndCellsWithoutNumbers) {
     EXPECT_EQ(t.cell(2, 2).text, "Hybrid");
     EXPECT_EQ(tables[1]->cell(2, 2).text, "Hybrid");
     EXPECT_EQ(t.cell(4, 2).text, " %");
-    EXPECT_EQ(t.cell(4, 4).text, "0.00 lmh");
+    // A design flux the tables could not give is no figure, never 0.00.
+    EXPECT_EQ(t.cell(4, 4).text, "n/a");
     // The localized pass heading: the language's word and the number.
     EXPECT_NE(paragraphOf(doc, "<Pass 1>"), nullptr);
 

@@ -5,10 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
+#include <QHash>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -189,6 +193,63 @@ TEST_F(HostRender, ScreenshotOfTheSampleFormIsWritten) {
         for (int x = 0; x < read.width(); x += 4)
             colours.insert(read.pixel(x, y));
     EXPECT_GT(colours.size(), 20) << "the window should show its controls, not a blank area";
+}
+
+// Relative luminance of a colour as contrast ratios take it (sRGB, 0 black to 1 white).
+double luminance(QRgb rgb) {
+    const auto channel = [](int c) {
+        const double v = c / 255.0;
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(qRed(rgb)) + 0.7152 * channel(qGreen(rgb)) + 0.0722 * channel(qBlue(rgb));
+}
+
+// The background of a box's picture (its commonest colour inside the frame) and the contrast of its text
+// (the ink that stands out most from that background).
+struct BoxLook {
+    QRgb background = 0;
+    double textContrast = 0;
+};
+
+BoxLook lookOf(QWidget* box) {
+    const QImage image = box->grab().toImage();
+    QHash<QRgb, int> counts;
+    for (int y = 3; y < image.height() - 3; ++y)
+        for (int x = 3; x < image.width() - 3; ++x)
+            ++counts[image.pixel(x, y)];
+    BoxLook look;
+    int most = 0;
+    for (auto it = counts.begin(); it != counts.end(); ++it)
+        if (it.value() > most) {
+            most = it.value();
+            look.background = it.key();
+        }
+    const double back = luminance(look.background);
+    for (auto it = counts.begin(); it != counts.end(); ++it) {
+        const double ink = luminance(it.key());
+        look.textContrast =
+            std::max(look.textContrast, (std::max(ink, back) + 0.05) / (std::min(ink, back) + 0.05));
+    }
+    return look;
+}
+
+// A box that takes no input (a figure the program works out) looks greyed: not on the white of a box the
+// user types into, and its text still readable, at a contrast of 4.5 to 1 or more (the style's own
+// disabled text gave about 1.7, a figure hard to make out).
+TEST_F(HostRender, ADisabledBoxIsGreyedButReadable) {
+    TextBox& typed = form.txtTDS[1];
+    TextBox& computed = form.txtTDS[2];
+    for (TextBox* box : {&typed, &computed}) {
+        box->setVisible(true);
+        box->setText("3,377.10");
+    }
+    computed.setEnabled(false);
+    settle();
+    const BoxLook open = lookOf(widgetOf<QLineEdit>(services, typed));
+    const BoxLook greyed = lookOf(widgetOf<QLineEdit>(services, computed));
+    EXPECT_NE(greyed.background, open.background);
+    EXPECT_GE(greyed.textContrast, 4.5);
+    EXPECT_GT(open.textContrast, greyed.textContrast) << "a typed figure stands out more";
 }
 
 } // namespace
