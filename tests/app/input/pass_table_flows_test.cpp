@@ -1,7 +1,10 @@
 // The flows of the pass table after the edits that move them: the design flux of both passes stays their
-// permeate over their membrane area whichever edit moved a permeate.
+// permeate over their membrane area whichever edit moved a permeate, and no entry leaves a flow of the
+// table below zero.
 #include "pass_table_state.h"
 #include "system_fixture.h"
+
+#include "app/frame/gLanguage.h"
 
 #include <functional>
 #include <string>
@@ -103,6 +106,91 @@ TEST_F(PassTableFlows, EveryEditThatMovesAPermeateMovesTheDesignFlux) {
             EXPECT_NEAR(cell(pass(), PASS_COL_INTERNAL(p), PASS_ROW_AVG_FLUX), gfd, 0.006) << "pass " << p;
         }
     }
+}
+
+// Only the split and the blending can take more water than a pass has: an entry that would leave a flow
+// of the table below zero is refused when it is finished (never at a keystroke: "3" on the way to "30"
+// passes), with a message naming the flow, and the table, the feed boxes and the recovery box are put back
+// exactly as they stood, the entered cell too. The trial's split of 30 on a permeate of 22.5 gpm once left
+// pass 1's permeate and pass 2's feed at -7.50 and the flux at -0.93.
+TEST_F(PassTableFlows, AnEntryThatLeavesAFlowBelowZeroIsRefused) {
+    // Pass 1 makes 22.5 gpm at 75 %, pass 2 takes them at 85 %; Split on, nothing split yet.
+    const auto plant = [&] {
+        if (w().txtPassQty.text() != "2") w().udcPass.userUp();
+        w().chkSystem[7].setChecked(false);
+        w().chkSystem[2].setChecked(false);
+        w().chkSystem[8].setChecked(false);
+        typePass(2, PASS_ROW_RECOVERY, 85);
+        typePass(1, PASS_ROW_RECOVERY, 75);
+        typePass(1, PASS_ROW_PERMEATE, 22.5);
+        w().chkSystem[8].setChecked(true);
+    };
+    const auto withSplit = [&] { typePass(1, PASS_ROW_SPLIT, 10); };
+    const auto withBlending = [&] { w().chkSystem[2].setChecked(true); };
+    const auto none = [] {};
+    const struct {
+        const char* what;
+        std::function<void()> before;
+        int col, row; // 0, 0: the feed box of feed 1
+        const char* typed;
+        int pass, flowRow; // the flow named; 0, 0: the entry is taken
+    } cases[] = {
+        {"split above the permeate", none, 1, PASS_ROW_SPLIT, "30", 2, PASS_ROW_FEED},
+        {"pass-2 product below the split", withSplit, 2, PASS_ROW_PERMEATE, "5", 2, PASS_ROW_FEED},
+        {"pass-1 feed too small for the split", withSplit, 1, PASS_ROW_FEED, "8", 2, PASS_ROW_FEED},
+        {"pass-1 blending above the permeate", withBlending, 1, PASS_ROW_BLENDING, "20", 1, PASS_ROW_FEED},
+        {"pass-2 blending above its feed", withBlending, 2, PASS_ROW_BLENDING, "30", 2, PASS_ROW_AVG_FLUX},
+        {"pass-2 recovery", withSplit, 2, PASS_ROW_RECOVERY, "20", 0, 0},
+        {"feed box too small for the split", withSplit, 0, 0, "8", 2, PASS_ROW_FEED},
+        {"split up to the permeate", none, 1, PASS_ROW_SPLIT, "22.5", 0, 0},
+        {"blending within the permeate", withBlending, 1, PASS_ROW_BLENDING, "5", 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        plant();
+        c.before();
+        const std::string before = input_test::passTableState(w());
+        markMessages();
+        if (c.col == 0) {
+            w().sstIF.userPickTab(0);
+            ASSERT_TRUE(w().txtGPM[1].setFocus());
+            w().txtGPM[1].userType(c.typed);
+            EXPECT_EQ(w().userMoveFocus(&w().txtPJTName), c.pass == 0) << "a refused entry keeps the focus";
+            w().sstIF.userPickTab(2);
+        } else {
+            pass().setActiveCell(c.col, c.row);
+            ASSERT_TRUE(pass().userBeginEdit());
+            const std::string typed = c.typed;
+            for (std::size_t n = 1; n <= typed.size(); ++n)
+                pass().userEditText(typed.substr(0, n));
+            EXPECT_TRUE(messages().empty()) << "nothing is said while typing";
+            pass().userCommitEdit();
+        }
+        for (int col : {1, 2, 4, 5})
+            for (int row : {PASS_ROW_PERMEATE, PASS_ROW_FEED, PASS_ROW_AVG_FLUX, PASS_ROW_BLENDING})
+                EXPECT_GE(cell(pass(), col, row), 0) << col << ", " << row;
+        if (c.pass == 0) {
+            EXPECT_TRUE(messages().empty());
+            EXPECT_NE(input_test::passTableState(w()), before);
+            continue;
+        }
+        const std::string named = pass().text(0, c.flowRow);
+        EXPECT_EQ(messages(),
+                  std::vector<std::string>{
+                      "Error: " + gLanguage::mGetMessageArgs("S", 4, named, std::to_string(c.pass))});
+        EXPECT_EQ(input_test::passTableState(w()), before);
+        if (c.col == 0) {
+            EXPECT_EQ(w().txtGPM[1].text(), "30.00");
+        }
+    }
+    // A table that came with a flow below zero (a project saved before) still takes an entry that adds
+    // none, here the flux decline.
+    plant();
+    pass().setNumber(1, PASS_ROW_PERMEATE, -5);
+    markMessages();
+    type(pass(), 1, PASS_ROW_FLUX_DECLINE, "4");
+    EXPECT_TRUE(messages().empty());
+    EXPECT_EQ(cell(pass(), 1, PASS_ROW_FLUX_DECLINE), 4);
 }
 
 } // namespace
