@@ -169,7 +169,11 @@ void mSetHybridCols(int pass, int count, bool setCount) {
                 // Without a new count the columns stay where they are, each with its model.
                 const std::string model =
                     setCount ? kindModel(heldModels, arrays, a, k) : h.text(c, ARRAY_ROW_MODEL);
-                setModel(w, h, c, model, catalogueRow(model));
+                const int row = catalogueRow(model);
+                setModel(w, h, c, model, row);
+                // A single kind is its array: a model chosen for it here is the array's, which a rebuild
+                // with a count gives the kind back.
+                if (!setCount && kinds == 1) setModel(w, arrays, a, model, row);
             }
             if (kinds == 1)
                 h.setText(c, ARRAY_ROW_ELEMENTS, arrays.text(a, ARRAY_ROW_ELEMENTS));

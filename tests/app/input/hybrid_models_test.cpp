@@ -109,6 +109,14 @@ TEST_F(HybridModels, AKindKeepsTheModelChosenForIt) {
     arrays(1).setText(2, ARRAY_ROW_MODEL, "QV8040-HR");
     setKinds(2, 3);
     EXPECT_EQ(kindModels(2), (std::vector<std::string>{"QV8040-LPA", "QV8040-HA", "QV8040-HR"}));
+
+    // A single kind is its array: the model chosen for it in the hybrid table is the one the array table
+    // shows, and a rebuild keeps it.
+    chooseKindModel(1, 1, "QV8040-LPA");
+    EXPECT_EQ(arrays(1).text(1, ARRAY_ROW_MODEL), "QV8040-LPA");
+    EXPECT_EQ(arrays(1).text(1, ARRAY_ROW_AREA), hybrid(1).text(1, ARRAY_ROW_AREA));
+    type(arrays(1), 1, ARRAY_ROW_VESSELS, "4");
+    EXPECT_EQ(kindModels(1), std::vector<std::string>{"QV8040-LPA"});
 }
 
 } // namespace
