@@ -3,6 +3,7 @@
 
 #include "app/chemistry/solution.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace chem {
@@ -66,6 +67,49 @@ double ionSumTds(const IonColumn& ions) {
     for (int i = 1; i <= ION_COUNT; ++i)
         if (i != ION_CO3 && i != ION_CO2) sum += ions[i];
     return sum;
+}
+
+namespace {
+
+// Enough for the strength to settle to the last digits: each round changes it by the strength the last
+// round's change of species carried, a small share of a small share.
+constexpr int kSettleRounds = 50;
+
+bool settled(double a, double b) {
+    return std::abs(a - b) <= 1e-14 * std::max(1.0, std::abs(a));
+}
+
+// The water's ionic strength with its carbonate, every concentration counted by its size.
+double strengthWithCarbonate(const IonColumn& water, const IonTable& table) {
+    IonColumn absolute = water;
+    for (int i = 1; i <= ION_COUNT; ++i)
+        absolute[i] = std::fabs(absolute[i]);
+    return ionicStrengthOf(absolute, table, true).value;
+}
+
+} // namespace
+
+bool settleWaterAtPh(IonColumn& water, const IonTable& table, double carbonMmol, double pH, double tempC) {
+    IonColumn next = water;
+    double strength = strengthWithCarbonate(next, table);
+    for (int round = 0; round < kSettleRounds; ++round) {
+        const CarbonicConstants k = carbonicConstants(tempC + kKelvinOffset, strength);
+        CarbonateSpecies species;
+        if (!k.ok() || !carbonateOfCarbon(carbonMmol, pH, k.k1.value, k.k2.value, species)) return false;
+        next[ION_HCO3] = species.hco3;
+        next[ION_CO3] = species.co3;
+        next[ION_CO2] = species.co2;
+        next.readable[at(ION_HCO3)] = next.readable[at(ION_CO3)] = next.readable[at(ION_CO2)] = true;
+        const double after = strengthWithCarbonate(next, table);
+        if (settled(after, strength)) break;
+        strength = after;
+    }
+    const Calc boric = boricAcid(pH, next[ION_B]);
+    if (!boric.ok()) return false;
+    next[ION_BOH3] = boric.value;
+    next.readable[at(ION_BOH3)] = true;
+    water = next;
+    return true;
 }
 
 namespace {

@@ -27,6 +27,12 @@ Calc activityMolarSum(const IonColumn& ions, const IonTable& table, double ionic
 // TDS of a column: every ion row but CO3 and CO2, values with their sign.
 double ionSumTds(const IonColumn& ions);
 
+// Puts a water's total inorganic carbon (mmol/L) at a pH, split with the carbonic-acid constants of the
+// water as it then stands, and its boron's boric acid at the same pH: the water reads that pH. The
+// species count in the ionic strength they are split with, so the split is repeated until the strength
+// settles. False, with the water as it was, when a step cannot be computed.
+bool settleWaterAtPh(IonColumn& water, const IonTable& table, double carbonMmol, double pH, double tempC);
+
 // Saturation ratios; they fail when an ion they need does not read.
 Calc sulfateSaturation(int metalRow, const IonColumn& ions, const IonTable& table, double ionicStrength,
                        double addedSo4MgL);

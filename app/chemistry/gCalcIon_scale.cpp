@@ -223,57 +223,38 @@ bool mCalcScaleAdjFeed(double tC, double tK, double recovery, double pH, double 
         clearRows(scale, col, kColumnRows);
         return false;
     }
-    chem::writeKept(scale, col, SCALE_ROW_HCO3, shifted.hco3);
-    chem::writeKept(scale, col, SCALE_ROW_CO3, shifted.co3);
-    chem::writeKept(scale, col, SCALE_ROW_CO2, shifted.co2);
 
-    // The adjusted water: the raw feed with the shifted carbonate and, when softened, the softener's
-    // Na, Ca and Mg, in its ionic strength, saturations, indices and TDS alike.
-    const chem::IonColumn raw = rawFeed();
-    chem::IonColumn adjusted = raw;
-    adjusted[ION_HCO3] = shifted.hco3;
-    adjusted[ION_CO3] = shifted.co3;
-    adjusted.readable[at(ION_HCO3)] = adjusted.readable[at(ION_CO3)] = true;
+    // The adjusted water is the feed pass 1 gets: the raw feed softened when asked, with the dose's ion,
+    // and its carbonate and boric acid split at the pH with the constants of that water itself, as the
+    // projection puts its first feed at the target. Its ionic strength, saturations, indices and TDS are
+    // that water's.
+    chem::IonColumn adjusted = rawFeed();
     if (softened) soften(adjusted, naMgL, caMgL, mgMgL);
-    const bool hasDose = dose != 0.0 && isIonRow(doseRow);
-
-    double sum = 0.0;
-    for (int i = 1; i <= ION_COUNT; ++i) {
-        if (i == ION_CO2) continue;
-        const chem::IonConstant& z = table.charge[at(i)];
-        const chem::IonConstant& mw = table.mw[at(i)];
-        if (!z || !mw) continue;
-        const double c = adjusted[i] + (hasDose && i == doseRow ? dose : 0.0);
-        const Calc term = Calc(*z) * *z * c / *mw / 1000.0;
-        if (term) sum += term.value;
+    if (dose != 0.0 && isIonRow(doseRow)) adjusted[doseRow] += dose;
+    if (!chem::settleWaterAtPh(adjusted, table, chem::carbonOf(shifted), pH, tC)) {
+        clearRows(scale, col, kColumnRows);
+        return false;
     }
-    const double ionic = std::isfinite(sum / 2.0) ? sum / 2.0 : 0.0;
+    chem::writeKept(scale, col, SCALE_ROW_HCO3, adjusted[ION_HCO3]);
+    chem::writeKept(scale, col, SCALE_ROW_CO3, adjusted[ION_CO3]);
+    chem::writeKept(scale, col, SCALE_ROW_CO2, adjusted[ION_CO2]);
 
-    const double addedSo4 = hasDose && doseRow == ION_SO4 ? dose : 0.0;
-    const chem::Saturations sat = chem::saturationsOf(adjusted, table, ionic, addedSo4, pH, tC);
+    chem::IonColumn absolute = adjusted;
+    for (int i = 1; i <= ION_COUNT; ++i)
+        absolute[i] = std::fabs(absolute[i]);
+    const double ionic = chem::ionicStrengthOf(absolute, table, true).value;
+    const chem::Saturations sat = chem::saturationsOf(adjusted, table, ionic, 0.0, pH, tC);
     chem::CalciumIndices idx;
     const bool indicesOk =
-        adjusted.readable[at(ION_CA)] &&
-        chem::calciumIndicesOf(shifted.hco3, adjusted[ION_CA], table, ionic, pH, tK, shifted.co3, idx);
-
-    // TDS counts the raw CO3 and the boron as boric acid (5.7 times), and the dosed ion.
-    double tds = hasDose ? dose : 0.0;
-    for (int i = 1; i <= ION_COUNT; ++i) {
-        if (i == ION_CO2) continue;
-        if (i == ION_HCO3)
-            tds += shifted.hco3;
-        else if (i == ION_CO3)
-            tds += raw[i];
-        else if (i == ION_B)
-            tds += raw[i] * 5.7;
-        else
-            tds += adjusted[i];
-    }
+        adjusted.readable[at(ION_CA)] && chem::calciumIndicesOf(adjusted[ION_HCO3], adjusted[ION_CA], table,
+                                                                ionic, pH, tK, adjusted[ION_CO3], idx);
 
     chem::writeKept(scale, col, SCALE_ROW_PH, pH);
     writeIndices(scale, col, indicesOk, idx);
     chem::writeKept(scale, col, SCALE_ROW_IONIC, ionic);
-    chem::writeKept(scale, col, SCALE_ROW_TDS, tds);
+    // The TDS every stream column holds: each ion once, boron as total boron and boric acid, CO3 and CO2
+    // left out.
+    chem::writeKept(scale, col, SCALE_ROW_TDS, chem::ionSumTds(adjusted));
     writeSaturations(scale, col, sat);
     return indicesOk;
 }

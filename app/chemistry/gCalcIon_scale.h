@@ -16,6 +16,8 @@ namespace gCalcIon {
 
 // Rows 2, 3 and 9-13 of the raw-feed column; false when its ionic strength or CO3 does not read.
 bool mCalcScaleRawFeed(double tC, double tK, double pH);
+// The adjusted column: the water pass 1 is fed (softened, dosed, its carbonate and boric acid at the pH
+// with its own constants), with that water's figures and TDS.
 bool mCalcScaleAdjFeed(double tC, double tK, double recovery, double pH, double naMgL, double caMgL,
                        double mgMgL, bool softened, double dose, int doseRow);
 bool mCalcScaleConc(double tC, double tK, double recovery, double naMgL, double caMgL, double mgMgL,

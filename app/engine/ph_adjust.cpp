@@ -3,6 +3,8 @@
 #include "app/engine/ph_adjust.h"
 
 #include "app/chemistry/carbonate.h"
+#include "app/chemistry/column_chemistry.h"
+#include "app/chemistry/design_access.h"
 #include "app/chemistry/dosing.h"
 #include "app/chemistry/gCalcIon_carbonate.h"
 #include "app/tables/design_tables.h"
@@ -18,14 +20,6 @@ namespace gResult {
 using namespace app::tables;
 
 namespace {
-
-// Enough for the strength to settle to the last digits: each round changes it by the strength the last
-// round's change of species carried, a small share of a small share.
-constexpr int kSettleRounds = 50;
-
-bool settled(double a, double b) {
-    return std::abs(a - b) <= 1e-14 * std::max(1.0, std::abs(a));
-}
 
 double strengthOf(const platform::Grid& s, int col, double tempC, double& k1, double& k2) {
     double hco3 = 0, mw = 0, strength = 0;
@@ -58,21 +52,10 @@ private:
 };
 
 bool splitAt(platform::Grid& s, int col, double carbonMmol, double pH, double tempC) {
-    double k1 = 0, k2 = 0;
-    double strength = strengthOf(s, col, tempC, k1, k2);
-    for (int round = 0; round < kSettleRounds; ++round) {
-        chem::CarbonateSpecies species;
-        if (!chem::carbonateOfCarbon(carbonMmol, pH, k1, k2, species)) return false;
-        s.setNumber(col, ION_HCO3, species.hco3);
-        s.setNumber(col, ION_CO3, species.co3);
-        s.setNumber(col, ION_CO2, species.co2);
-        const double next = strengthOf(s, col, tempC, k1, k2);
-        if (settled(next, strength)) break;
-        strength = next;
-    }
-    const platform::Calc boric = chem::boricAcid(pH, s.numberOr(col, ION_B, 0.0));
-    if (!boric.ok()) return false;
-    s.setNumber(col, ION_BOH3, boric.value);
+    chem::IonColumn water = chem::readTableIons(s, col);
+    if (!chem::settleWaterAtPh(water, chem::ionTable(), carbonMmol, pH, tempC)) return false;
+    for (int row : {ION_HCO3, ION_CO3, ION_CO2, ION_BOH3})
+        s.setNumber(col, row, water[row]);
     return true;
 }
 

@@ -78,6 +78,21 @@ std::vector<int> kindElements(const std::vector<std::vector<int>>& held, int arr
     return shared;
 }
 
+// The model of kind `kind` of array `array` after a rebuild that set the count: the kinds of a vessel of
+// several keep the models they held, wherever the other arrays' kinds moved their columns; a single
+// kind, or a kind the vessel did not have, takes the array's model (the default when it has none).
+std::string kindModel(const std::vector<std::vector<std::string>>& held, const platform::Grid& arrays,
+                      int array, int kind) {
+    if (array < static_cast<int>(held.size())) {
+        const std::vector<std::string>& models = held[static_cast<std::size_t>(array)];
+        if (models.size() > 1 && kind <= static_cast<int>(models.size()) &&
+            !models[static_cast<std::size_t>(kind - 1)].empty())
+            return models[static_cast<std::size_t>(kind - 1)];
+    }
+    const std::string model = arrays.text(array, ARRAY_ROW_MODEL);
+    return model.empty() ? kDefaultModel : model;
+}
+
 } // namespace
 
 void mSetArrayCols(int pass, int count, bool setCount) {
@@ -123,6 +138,7 @@ void mSetHybridCols(int pass, int count, bool setCount) {
     const std::string model1 = h.text(1, ARRAY_ROW_MODEL);
     const int row1 = catalogueRow(model1);
     const std::vector<std::vector<int>> held = app::input::heldKindElements(h);
+    const std::vector<std::vector<std::string>> heldModels = app::input::heldKindModels(h);
     if (setCount) {
         count = gInit::clampArrayCount(count);
         int columns = 0;
@@ -150,10 +166,14 @@ void mSetHybridCols(int pass, int count, bool setCount) {
             if (sameModel) {
                 setModel(w, h, c, model1, row1);
             } else {
-                std::string model = h.text(c, ARRAY_ROW_MODEL);
-                if (setCount && k == 1) model = arrays.text(a, ARRAY_ROW_MODEL);
-                if (setCount && model.empty()) model = kDefaultModel;
-                setModel(w, h, c, model, catalogueRow(model));
+                // Without a new count the columns stay where they are, each with its model.
+                const std::string model =
+                    setCount ? kindModel(heldModels, arrays, a, k) : h.text(c, ARRAY_ROW_MODEL);
+                const int row = catalogueRow(model);
+                setModel(w, h, c, model, row);
+                // A single kind is its array: a model chosen for it here is the array's, which a rebuild
+                // with a count gives the kind back.
+                if (!setCount && kinds == 1) setModel(w, arrays, a, model, row);
             }
             if (kinds == 1)
                 h.setText(c, ARRAY_ROW_ELEMENTS, arrays.text(a, ARRAY_ROW_ELEMENTS));

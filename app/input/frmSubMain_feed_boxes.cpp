@@ -10,6 +10,7 @@
 #include "app/input/feed_box_format.h"
 #include "app/input/feed_totals.h"
 #include "app/input/feed_values.h"
+#include "app/input/pass_entry.h"
 #include "app/tables/init_support.h"
 #include "platform/base/number_format.h"
 #include "platform/base/number_parse.h"
@@ -90,10 +91,20 @@ void frmSubMain::txtGPM_Validate(int index, bool& cancel) {
         cancel = true;
         return;
     }
+    // The pass table takes the typed feed as pass 1's; a feed too small for the split or the blending
+    // would leave a flow of it below zero: the entry is refused and all goes back as it was.
+    const input::PassTableSnapshot before(*this);
     gInit::detail::setInternal(box, gpm, "GPM = ");
     box.setText(feedformat::flowText(*shown));
     feedtotals::totalFlowFromFeeds(*this);
     feedtotals::passTableFromFeeds(*this);
+    if (const auto flow = input::newlyNegative(before.negativeFlows(), input::negativePassFlows(*this))) {
+        before.putBack(*this);
+        box.setText(accepted);
+        cancel = true;
+        input::tellNegativeFlow(*this, *flow);
+        return;
+    }
     // New shares make a new mixture: its temperature first, then its water.
     if (feedvalues::boxNumber(txtFeedQty) == 2) feedtotals::temperatureFollowUp(*this, index);
     gCalcIon::mBlendFeedSources(index);

@@ -61,6 +61,7 @@ public:
             put(PASS_COL_INTERNAL(p_), row, cell(p_, row));
             break;
         }
+        if (movesPermeate(row)) refreshFluxes();
         closingSteps();
     }
 
@@ -75,6 +76,28 @@ private:
     }
     double countedSplit() const { return option(input::kSplit) ? cell(1, PASS_ROW_SPLIT) : 0; }
     double noteNumber(int col, int row) const { return needNumber(t_.note(col, row)); }
+
+    // Only pass 1's recovery leaves both permeates where they were: pass 2's moves pass 1's permeate,
+    // which is pass 2's feed.
+    bool movesPermeate(int row) const {
+        switch (row) {
+        case PASS_ROW_PERMEATE:
+        case PASS_ROW_FEED:
+        case PASS_ROW_BLENDING:
+        case PASS_ROW_SPLIT:
+            return true;
+        case PASS_ROW_RECOVERY:
+            return p_ == 2;
+        default:
+            return false;
+        }
+    }
+    // The design flux of a pass is its permeate over its membranes: whichever pass the edit began in,
+    // both passes' permeates may have moved.
+    void refreshFluxes() {
+        gArray::mCalcPassFlux(2);
+        gArray::mCalcPassFlux(1);
+    }
 
     // A nested run of the handler for a dependent cell, without coupling pass 1 to pass 2 again.
     void nested(int col, int row, bool uncouple = true) {
@@ -115,9 +138,6 @@ private:
             nested(2, PASS_ROW_FEED);
         }
         showRecovery();
-        if (row != PASS_ROW_PERMEATE) return;
-        if (p_ == 2) gArray::mCalcPassFlux(2);
-        gArray::mCalcPassFlux(1);
     }
 
     // The Scaling tab's recovery box follows pass 1's; setting it runs its change handler, which starts
@@ -140,7 +160,6 @@ private:
             put(PASS_COL_INTERNAL(1), PASS_ROW_FEED, flowIn(feed));
             put(PASS_COL_INTERNAL(2), PASS_ROW_FEED,
                 cell(PASS_COL_INTERNAL(1), PASS_ROW_PERMEATE) - cell(PASS_COL_INTERNAL(1), PASS_ROW_SPLIT));
-            gArray::mCalcPassFlux(1);
             nested(2, PASS_ROW_FEED, false);
         } else {
             const double permeate = (feed - blending) / 100 * recovery + blending + split;
@@ -149,8 +168,6 @@ private:
             put(PASS_COL_INTERNAL(2), PASS_ROW_PERMEATE, flowIn(permeate) - split2);
             put(PASS_COL_INTERNAL(2), PASS_ROW_FEED, flowIn(feed));
             put(PASS_COL_INTERNAL(1), PASS_ROW_PERMEATE, flowIn(feed) + split2);
-            gArray::mCalcPassFlux(2);
-            gArray::mCalcPassFlux(1);
         }
     }
 

@@ -85,7 +85,11 @@ void frmSubMain::grdSSPass_LostFocus() {
     grdSSPass.grid().setDisplaySetting(true);
 }
 
-void frmSubMain::grdSSPass_Change(int, int) {
+void frmSubMain::grdSSPass_Change(int col, int row) {
+    // The balance ran at every keystroke and may pass through flows below zero on the way; the entry
+    // finished may not leave one there.
+    if (const auto flow = passEntryStart.refuseNegative(*this, col, row))
+        input::tellNegativeFlow(*this, *flow);
     passEntryStart.forget();
 }
 

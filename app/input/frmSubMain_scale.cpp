@@ -132,6 +132,9 @@ void calculate(frmSubMain& w) {
     gCalcIon::mCalcScaleConcDosed(tC, tK, recovery, hco3At, co3At, ionMgL, ionRow, soft.na, soft.ca, soft.mg,
                                   soft.on);
     w.txtChemDoRate.setText(platform::formatNumber(dose, "##0.00"));
+    // The box shows the dose to two decimals; the projection doses the feed with the dose itself, as the
+    // adjusted feed here has it.
+    w.txtChemDoRate.setTag(platform::numberText(dose));
     w.showDosedChemical();
 }
 

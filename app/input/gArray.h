@@ -15,7 +15,10 @@ void mSetArrayCols(int pass, int count, bool setCount);
 // An array of one kind takes the array's elements per vessel; the kinds of an array of several keep
 // their elements while the array keeps its kinds, and under "Same Vessel length" while they make a
 // vessel as long as array 1's, whose elements they otherwise share (the array's elements cell then
-// tells that length); without the option, new kinds share the array's own elements.
+// tells that length); without the option, new kinds share the array's own elements. With setCount the
+// kinds of an array of several keep their models too; a single kind and a new kind take the array's
+// model (the default when it has none). Without it, a single kind's model (one chosen in the hybrid
+// table) becomes its array's.
 void mSetHybridCols(int pass, int count, bool setCount);
 
 // Lays out both passes from the pass table's recovery and permeate: arrays and elements per vessel, and,

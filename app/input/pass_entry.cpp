@@ -6,33 +6,27 @@
 
 namespace app::input {
 
-void PassEntryStart::keep(frmSubMain& w, int col, int row) {
+PassTableSnapshot::PassTableSnapshot(frmSubMain& w, const std::optional<CellBefore>& before)
+    : negative_(negativePassFlows(w, before)) {
     const platform::Grid& t = w.grdSSPass.grid();
-    if (!t.isEditing() || col != t.activeColumn() || row != t.activeRow()) return;
-    if (kept_ && col == col_ && row == row_) return;
-    kept_ = true;
-    col_ = col;
-    row_ = row;
-    texts_.clear();
-    notes_.clear();
     for (int c = 1; c <= t.columnCount(); ++c)
         for (int r = 1; r <= t.rowCount(); ++r) {
-            texts_.push_back(t.text(c, r));
+            texts_.push_back(before && before->col == c && before->row == r ? before->text : t.text(c, r));
             notes_.push_back(t.note(c, r));
         }
-    for (int f = 0; f <= 2; ++f)
+    for (int f = 0; f <= 2; ++f) {
         flows_[f] = {w.txtGPM[f].text(), w.txtGPM[f].tag(), w.txtGPM[f].tipText()};
+        if (w.txtPercent.exists(f)) shares_[f] = w.txtPercent[f].text();
+    }
 }
 
-bool PassEntryStart::putBack(frmSubMain& w) {
-    if (!kept_) return false;
-    kept_ = false;
+void PassTableSnapshot::putBack(frmSubMain& w, int skipCol, int skipRow) const {
     platform::Grid& t = w.grdSSPass.grid();
     std::size_t i = 0;
     for (int c = 1; c <= t.columnCount(); ++c)
         for (int r = 1; r <= t.rowCount(); ++r, ++i) {
-            if (i >= texts_.size()) return false;
-            if (c == col_ && r == row_) continue;
+            if (i >= texts_.size()) return;
+            if (c == skipCol && r == skipRow) continue;
             t.setText(c, r, texts_[i]);
             t.setNote(c, r, notes_[i]);
         }
@@ -43,8 +37,36 @@ bool PassEntryStart::putBack(frmSubMain& w) {
         w.txtGPM[f].setText(flows_[f].text);
         w.txtGPM[f].setTag(flows_[f].tag);
         w.txtGPM[f].setTipText(flows_[f].tip);
+        if (w.txtPercent.exists(f)) w.txtPercent[f].setText(shares_[f]);
     }
+}
+
+void PassEntryStart::keep(frmSubMain& w, int col, int row) {
+    const platform::Grid& t = w.grdSSPass.grid();
+    if (!t.isEditing() || col != t.activeColumn() || row != t.activeRow()) return;
+    if (start_ && col == col_ && row == row_) return;
+    // The grid already holds the first keystroke's text; the entry found the cell as it was.
+    start_.emplace(w, CellBefore{col, row, t.editOriginalText()});
+    col_ = col;
+    row_ = row;
+}
+
+bool PassEntryStart::putBack(frmSubMain& w) {
+    if (!start_) return false;
+    const PassTableSnapshot start = std::move(*start_);
+    start_.reset();
+    start.putBack(w, col_, row_);
     return true;
+}
+
+std::optional<PassFlow> PassEntryStart::refuseNegative(frmSubMain& w, int col, int row) {
+    if (!start_ || col != col_ || row != row_) return std::nullopt;
+    const auto flow = newlyNegative(start_->negativeFlows(), negativePassFlows(w));
+    if (!flow) return std::nullopt;
+    const PassTableSnapshot start = std::move(*start_);
+    start_.reset();
+    start.putBack(w);
+    return flow;
 }
 
 } // namespace app::input

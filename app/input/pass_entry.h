@@ -3,6 +3,9 @@
 // boxes): an entry the table refuses puts all of it back, exactly, not balanced again from rounded cells.
 #pragma once
 
+#include "app/input/pass_flows.h"
+
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +15,29 @@ class frmSubMain;
 
 namespace app::input {
 
+// The pass table, the feed boxes and the shares that follow it, as they stood, with the flows that were
+// below zero then.
+class PassTableSnapshot {
+public:
+    // With `before`, that cell is kept as it held before the user's entry in it.
+    explicit PassTableSnapshot(frmSubMain& w, const std::optional<CellBefore>& before = std::nullopt);
+    // Puts every cell but (skipCol, skipRow) back, then the table's follow-ups (the recovery box, the
+    // scaling calculation, the total feed water and the sketch), then the feed boxes and shares as they
+    // showed.
+    void putBack(frmSubMain& w, int skipCol = 0, int skipRow = 0) const;
+    const std::vector<PassFlow>& negativeFlows() const { return negative_; }
+
+private:
+    struct Box {
+        std::string text, tag, tip;
+    };
+    std::vector<std::string> texts_;
+    std::vector<std::string> notes_;
+    Box flows_[3];
+    std::string shares_[3];
+    std::vector<PassFlow> negative_;
+};
+
 class PassEntryStart {
 public:
     // At an entry's keystroke: keeps the table as it stands unless this entry's start is kept already.
@@ -19,21 +45,18 @@ public:
     // nested run of the balance for another cell.
     void keep(frmSubMain& w, int col, int row);
     // The entry is over and was taken.
-    void forget() { kept_ = false; }
+    void forget() { start_.reset(); }
     // Puts every cell but the edited one (the table has put that back itself), the feed boxes and the
     // pass table's follow-ups back as they were; false when no entry's start was kept.
     bool putBack(frmSubMain& w);
+    // The entry in (col, row) was taken: when it left a flow below zero that was not, the whole table
+    // goes back, the entered cell too, and the flow is returned.
+    std::optional<PassFlow> refuseNegative(frmSubMain& w, int col, int row);
 
 private:
-    struct Box {
-        std::string text, tag, tip;
-    };
-    bool kept_ = false;
+    std::optional<PassTableSnapshot> start_;
     int col_ = 0;
     int row_ = 0;
-    std::vector<std::string> texts_;
-    std::vector<std::string> notes_;
-    Box flows_[3];
 };
 
 } // namespace app::input

@@ -38,15 +38,29 @@ int vesselElements(const platform::Grid& arrays, const platform::Grid& hybrid, i
     return elements;
 }
 
-std::vector<std::vector<int>> heldKindElements(const platform::Grid& hybrid) {
-    std::vector<std::vector<int>> held;
+namespace {
+
+// One value of every hybrid column, gathered by the array its head names: entry a lists array a's in
+// kind order.
+template <class Read> auto heldByKind(const platform::Grid& hybrid, Read read) {
+    std::vector<std::vector<decltype(read(1))>> held;
     for (int c = 1; c <= hybrid.columnCount(); ++c) {
         const int array = headArrayNumber(hybrid, c);
         if (array < 1) continue;
         if (static_cast<int>(held.size()) <= array) held.resize(static_cast<std::size_t>(array) + 1);
-        held[static_cast<std::size_t>(array)].push_back(wholeOr(hybrid, c, ARRAY_ROW_ELEMENTS, 0));
+        held[static_cast<std::size_t>(array)].push_back(read(c));
     }
     return held;
+}
+
+} // namespace
+
+std::vector<std::vector<int>> heldKindElements(const platform::Grid& hybrid) {
+    return heldByKind(hybrid, [&](int c) { return wholeOr(hybrid, c, ARRAY_ROW_ELEMENTS, 0); });
+}
+
+std::vector<std::vector<std::string>> heldKindModels(const platform::Grid& hybrid) {
+    return heldByKind(hybrid, [&](int c) { return hybrid.text(c, ARRAY_ROW_MODEL); });
 }
 
 bool lowerKindsTo(platform::Grid& arrays, int col, int elements) {

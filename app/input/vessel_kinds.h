@@ -4,6 +4,7 @@
 
 #include "platform/grid/grid.h"
 
+#include <string>
 #include <vector>
 
 namespace app::input {
@@ -29,6 +30,9 @@ int vesselElements(const platform::Grid& arrays, const platform::Grid& hybrid, i
 // a rebuild, so that a change of one array's kinds, which moves the later arrays' columns, moves their
 // counts with them.
 std::vector<std::vector<int>> heldKindElements(const platform::Grid& hybrid);
+// The models of each array's kinds as the hybrid table holds them, read as heldKindElements reads the
+// counts, so that the models chosen for a vessel's kinds stay with them.
+std::vector<std::vector<std::string>> heldKindModels(const platform::Grid& hybrid);
 
 // A vessel cannot hold more kinds than elements: the kinds of array column `col` come down to `elements`
 // when they are more (one kind opens the array's elements cell again). True when they came down.

@@ -154,6 +154,8 @@ public:
     void setEventName(std::string name) { eventName_ = std::move(name); }
     bool hasFocus() const { return focused_; }
     bool isEditing() const { return edit_.active; }
+    // The text the cell being edited held when the edit began; empty when no edit is open.
+    std::string editOriginalText() const { return edit_.active ? edit_.originalText : std::string(); }
     // Opens an edit of the active cell; false when it is locked, not a data cell, or a combo that only
     // offers its list.
     bool userBeginEdit();

@@ -6,6 +6,9 @@
 #include "app/input/system_cells.h"
 #include "app/results/result_figures.h"
 
+#include <string>
+#include <vector>
+
 namespace project_test {
 namespace {
 
@@ -82,6 +85,43 @@ TEST_F(HybridFile, HybridIsOfferedByTheCaseShown) {
     w().cboCase_DropDown();
     w().cboCase.setListIndex(0);
     EXPECT_FALSE(hybridOffered()) << "case 1 after Open";
+}
+
+// The models chosen for a vessel's kinds, the first kind's too, come back from the file as stored and stay
+// with their kinds when another array's kinds are chosen afterwards.
+TEST_F(HybridFile, KindModelsComeBackAsStoredAndStayWithTheirKinds) {
+    platform::Grid& arrays = w().grdSSArray[1].grid();
+    platform::Grid& hybrid = w().grdSSHybrid[1].grid();
+    ASSERT_EQ(arrays.columnCount(), 2);
+    arrays.setActiveCell(2, ARRAY_ROW_KINDS);
+    ASSERT_TRUE(arrays.userPickComboItem(2)); // three kinds in array 2: hybrid columns 2 to 4
+    w().chkSystem[app::input::kHybrid].setChecked(true);
+    const std::vector<std::string> chosen{"QV8040-LPA", "QV8040-HA", "QV8040-HA440"};
+    for (int k = 1; k <= 3; ++k)
+        hybrid.setText(1 + k, ARRAY_ROW_MODEL, chosen[static_cast<std::size_t>(k - 1)]);
+    gArray::mSetHybridCols(1, 2, false);
+    const auto array2 = [&](int first) {
+        std::vector<std::string> models;
+        for (int c = first; c < first + 3; ++c)
+            models.push_back(hybrid.text(c, ARRAY_ROW_MODEL));
+        return models;
+    };
+    const std::string file = project("kind_models.zok3");
+    services.fileDialogs.queueSave(file);
+    w().cmdPJT_Click(0);
+
+    services.messageBoxes.queueAnswer(MsgAnswer::No); // New's question
+    mainWindow().mnuNew_Click();
+    services.fileDialogs.queueOpen(file);
+    mainWindow().mnuOpen_Click();
+    ASSERT_EQ(gstrFileName, file);
+    ASSERT_EQ(hybrid.columnCount(), 4);
+    EXPECT_EQ(array2(2), chosen);
+    EXPECT_EQ(arrays.text(2, ARRAY_ROW_MODEL), "QV8040-HA");
+
+    arrays.setActiveCell(1, ARRAY_ROW_KINDS);
+    ASSERT_TRUE(arrays.userPickComboItem(1)); // two kinds in array 1: array 2 moves to columns 3 to 5
+    EXPECT_EQ(array2(3), chosen);
 }
 
 } // namespace
