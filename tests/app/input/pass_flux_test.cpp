@@ -55,9 +55,9 @@ TEST_F(PassFlux, IsThePermeateOverTheAreaOfTheModelsChosen) {
 
     w().cmdPJT_Click(4); // case 2, a copy of case 1
     type(arrays(1), 2, ARRAY_ROW_VESSELS, "2");
-    // Array 2's vessel edit builds its kinds again, the first taking the array's model, QV8040-HA:
-    // 144,000 / (7,200 + 2 x 3 x 400 x 2 = 12,000 ft2) = 12.00 gfd.
-    expectFlux(12.00, "case 2 with two vessels in array 2");
+    // Array 2's vessel edit builds its kinds again, each keeping its model:
+    // 144,000 / (7,200 + 2 x 3 x 440 + 2 x 3 x 400 = 12,240 ft2) = 11.76 gfd.
+    expectFlux(11.76, "case 2 with two vessels in array 2");
     switchToCase(1);
     ASSERT_EQ(hybrid(1).text(2, ARRAY_ROW_MODEL), "QV8040-HA440");
     expectFlux(14.81, "case 1 put back");
