@@ -169,12 +169,13 @@ void fillBody(Document& doc, const std::vector<ValueColumn>& columns, int headRo
         for (std::size_t k = 0; k < columns.size(); ++k) {
             const ValueColumn& column = columns[k];
             const double v = column.stream.value(shown.source);
-            // Hardness is always counted as CaCO3, whatever the row shows.
-            if (inHardness(shown.source)) hardness[k] += gCalcIon::mConvertIonValue(v, 2, shown.source);
+            // Hardness is always counted as CaCO3, whatever the row shows. Every figure is the stream's
+            // value rounded once, to the column's decimals.
+            if (inHardness(shown.source)) hardness[k] += gCalcIon::mIonValueInUnit(v, 2, shown.source);
             text(doc, row, column.col,
                  column.stream.unknown(shown.source)
                      ? std::string(kUnknownMark)
-                     : frmReport::FormatNum(gCalcIon::mConvertIonValue(v, mode, shown.source),
+                     : frmReport::FormatNum(gCalcIon::mIonValueInUnit(v, mode, shown.source),
                                             column.decimals));
         }
     }

@@ -246,9 +246,9 @@ TEST_F(WaterQualityTest, RowsUnitsConversionsFeedDataAndHardness) {
     platform::Grid& units = design().grdSSIons[0].grid();
     units.setText(IONS_COL_UNIT, ION_CA, "as CaCO3");
     units.setText(IONS_COL_UNIT, ION_K, "");
-    // The raw water's hardness ions: as CaCO3 4.99 + 4.12 + 0.73 + 2.28 = 12.12, each rounded before it
-    // is added (factors of the data file: Ca 2.49713, Mg 4.11767, Ba 0.728771, Sr 1.1422); the unrounded
-    // sum 12.1251 would print 12.13.
+    // The raw water's hardness ions: as CaCO3 4.9943 + 4.1177 + 0.7288 + 2.2844 = 12.1251 (factors of the
+    // data file: Ca 2.49713, Mg 4.11767, Ba 0.728771, Sr 1.1422), rounded once: 12.13 (the sum of the
+    // two-decimal figures 4.99 + 4.12 + 0.73 + 2.28 would print 12.12).
     platform::Grid& main = design().grdSSpMain.grid();
     main.setNumber(MAIN_COL_RAW_FEED, ION_CA, 2);
     main.setNumber(MAIN_COL_RAW_FEED, ION_MG, 1);
@@ -279,7 +279,7 @@ TEST_F(WaterQualityTest, RowsUnitsConversionsFeedDataAndHardness) {
     EXPECT_EQ(rowText(t, 23), "TOC|mg/L|0.0|-|-|-|-|-");
     EXPECT_EQ(rowText(t, 24), "COD|mg/L|12.0|-|-|-|-|-");
     EXPECT_EQ(rowText(t, 25), "BOD|mg/L|1,234.6|-|-|-|-|-");
-    EXPECT_EQ(rowText(t, 26), "Hardness|as CaCO3|12.12|67.89|874.03|76.37|865.54|118.80");
+    EXPECT_EQ(rowText(t, 26), "Hardness|as CaCO3|12.13|67.89|874.03|76.37|865.55|118.80");
     // Pass 2 shows the total feed's data under its own raw water too.
     EXPECT_EQ(labelled(*tables[1], "BOD"), "BOD|mg/L|1,234.6|-|-|-|-|-");
 }

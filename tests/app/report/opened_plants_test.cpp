@@ -1,0 +1,142 @@
+// Plants as a user saved them (tests/data/plants), opened, projected and printed: the report prints each
+// stream as the result window shows it. A seawater plant with a permeate split dosed before both passes
+// (every figure rounded once).
+#include "app/engine/columns.h"
+#include "app/report/frmReport.h"
+#include "app/report/gReport.h"
+#include "app/results/frmResult.h"
+#include "app/results/gDisplay.h"
+#include "app/results/result_rows.h"
+#include "platform/base/number_parse.h"
+#include "tests/app/projectfile/project_fixture.h"
+#include "tests/app/report/quality_fixture.h"
+#include "tests/app/report/report_sections_fixture.h"
+
+#include <cstdlib>
+#include <optional>
+
+namespace report_test {
+namespace {
+
+using namespace app::tables;
+using platform::forms::MsgAnswer;
+
+double number(const std::string& text) {
+    return platform::toNumber(text).value_or(-1e9);
+}
+
+class OpenedPlants : public project_test::ProjectTest {
+protected:
+    void SetUp() override {
+        ProjectTest::SetUp();
+        // The report's export goes to the cache folder: this test's own.
+        const char* cache = std::getenv("XDG_CACHE_HOME");
+        savedCache_ = cache != nullptr ? std::optional<std::string>(cache) : std::nullopt;
+        ::setenv("XDG_CACHE_HOME", (root / "cache").c_str(), 1);
+        w().show();
+    }
+    void TearDown() override {
+        ProjectTest::TearDown();
+        if (savedCache_)
+            ::setenv("XDG_CACHE_HOME", savedCache_->c_str(), 1);
+        else
+            ::unsetenv("XDG_CACHE_HOME");
+    }
+
+    // Opens the plant, runs Result and builds the English report.
+    void openAndPrint(const std::string& name) {
+        const std::string file = project(name);
+        project_test::writeFile(
+            file, project_test::readFile(std::string(VELDRA_TEST_DATA_DIR) + "/plants/" + name));
+        services.messageBoxes.queueAnswer(MsgAnswer::No); // save the project shown first?
+        services.fileDialogs.queueOpen(file);
+        mainWindow().mnuOpen_Click();
+        ASSERT_EQ(gstrFileName, file);
+        w().cmdPJT_Click(1);
+        passes_ = gReport::mProjectionPasses();
+        ASSERT_GT(passes_, 0) << (messageTexts().empty() ? "" : messageTexts().back());
+        report().BuildReport2(passes_);
+    }
+
+    static app::frmReport& report() { return app::appWindow<app::frmReport>(); }
+    static app::frmResult& result() { return app::appWindow<app::frmResult>(); }
+    static const platform::Grid& totals() { return result().grdSSPassRes[0].grid(); }
+    static const platform::Grid& streams() { return w().grdSSpMain.grid(); }
+
+    const TableBlock& qualityTable(int pass) {
+        return *sectionTables(report().vp2, "< Water Quality Details >")[static_cast<std::size_t>(pass - 1)];
+    }
+    // The report's element table of a pass and its scale-calculation table.
+    const TableBlock& elementTable(int pass) {
+        return *sectionTables(report().vp2, "< Projection Results >")[static_cast<std::size_t>(3 * pass - 1)];
+    }
+    const TableBlock& scaleTable() { return *sectionTables(report().vp2, "< Additional Information >")[0]; }
+
+    static int rowLabelled(const TableBlock& t, const std::string& label) {
+        for (int r = 1; r <= t.rows; ++r)
+            if (t.cell(r, 1).text == label) return r;
+        ADD_FAILURE() << label;
+        return 1;
+    }
+    static int columnHeaded(const TableBlock& t, int row, const std::string& head) {
+        for (int c = 1; c <= t.cols; ++c)
+            if (t.cell(row, c).text == head) return c;
+        ADD_FAILURE() << head;
+        return 1;
+    }
+    static std::string at(const TableBlock& t, const std::string& row, int col) {
+        return t.cell(rowLabelled(t, row), col).text;
+    }
+    // The flow (m3/h) and TDS of a diagram position's tip, by the start of its tag.
+    static std::pair<double, double> tip(const std::string& tag) {
+        const auto& positions = result().lblPos;
+        for (int n = 1; n <= positions.ubound(); ++n) {
+            if (!positions.exists(n) || positions[n].tag().rfind(tag, 0) != 0) continue;
+            const std::string text = positions[n].tipText();
+            const std::size_t flow = text.find("Flow : ") + 7, tds = text.find("TDS : ") + 6;
+            return {number(text.substr(flow, text.find(",   ", flow) - flow)),
+                    number(text.substr(tds, text.find(",   ", tds) - tds))};
+        }
+        ADD_FAILURE() << "no position tagged " << tag;
+        return {};
+    }
+
+    int passes_ = 0;
+
+private:
+    std::optional<std::string> savedCache_;
+};
+
+TEST_F(OpenedPlants, DosedPlantsFiguresAreRoundedOnce) {
+    // The split plant with H2SO4 to pH 7.0 before pass 1 and NaOH to pH 10 before pass 2: the pass-2 feed
+    // of 258.749 mg/L printed 258.8 on the water-quality page (258.75 rounded again) and 258.7 in the
+    // element table.
+    openAndPrint("split_ph.zok3");
+    ASSERT_EQ(passes_, 2);
+    const TableBlock& scale = scaleTable();
+    const int tdsRow = rowLabelled(scale, "TDS (mg/L)");
+    for (int pass = 1; pass <= 2; ++pass) {
+        SCOPED_TRACE(pass);
+        // The scale page's three decimals, rounded once more to the one decimal of the other pages.
+        const auto once = [&](int col) { return app::frmReport::FormatNum(scale.cell(tdsRow, col).text, 1); };
+        const TableBlock& quality = qualityTable(pass);
+        const std::string feed = at(quality, "TDS", columnHeaded(quality, 1, "Feed\r\nWater"));
+        EXPECT_EQ(feed, once(3 * pass));
+        EXPECT_EQ(elementTable(pass).cell(3, 8).text, feed);
+        // The last stage's concentrate stands just before the total permeate.
+        EXPECT_EQ(at(quality, "TDS", columnHeaded(quality, 2, "Total") - 1), once(3 * pass + 1));
+    }
+    // The element table's osmotic pressures have three decimals of their own, never a padding 0.
+    const TableBlock& elements = elementTable(2);
+    int padded = 0, rows = 0;
+    for (int r = 3; r <= elements.rows; ++r) {
+        const std::string osmotic = elements.cell(r, 11).text;
+        if (osmotic.empty()) continue;
+        ++rows;
+        if (osmotic.back() == '0') ++padded;
+    }
+    EXPECT_LT(padded, rows / 2);
+}
+
+} // namespace
+} // namespace report_test
