@@ -1,6 +1,7 @@
 // Plants as a user saved them (tests/data/plants), opened, projected and printed: the report prints each
 // stream as the result window shows it. A seawater plant with a permeate split dosed before both passes
-// (every figure rounded once).
+// (every figure rounded once), and a well-water plant with an array recycle (array 1's feed is the mix of
+// what enters it).
 #include "app/engine/columns.h"
 #include "app/report/frmReport.h"
 #include "app/report/gReport.h"
@@ -136,6 +137,31 @@ TEST_F(OpenedPlants, DosedPlantsFiguresAreRoundedOnce) {
         if (osmotic.back() == '0') ++padded;
     }
     EXPECT_LT(padded, rows / 2);
+}
+
+TEST_F(OpenedPlants, ArrayOnesFeedIsTheMixOfWhatEntersIt) {
+    // Well water, 40 m3/h, arrays 3-2, 5 m3/h from array 2 back to array 1. Array 1's feed printed
+    // 2,253.83 while the raw water printed 1,697.140 on the scale page: (40 x 1,697.140 + 5 x 6,707.396) / 45
+    // gives 2,253.835. The raw water's TDS was the feed box's two-decimal text, not the sum of its ions.
+    openAndPrint("recycle.zok3");
+    gDisplay::mShowPass(1);
+    app::engine::Column raw{};
+    app::engine::readColumn(streams(), MAIN_COL_RAW_FEED, raw, ION_COUNT);
+    EXPECT_NEAR(streams().numberOr(MAIN_COL_RAW_FEED, ROW_TDS, 0), app::engine::tdsWithoutCarbonate(raw),
+                1e-9);
+
+    // The streams the diagram shows entering array 1, at its flows, with the scale page's TDS.
+    const TableBlock& scale = scaleTable();
+    const int tdsRow = rowLabelled(scale, "TDS (mg/L)");
+    const double rawTds = number(scale.cell(tdsRow, 2).text);
+    const double recycledTds = number(scale.cell(tdsRow, 4).text); // the concentrate it is drawn from
+    const double rawFlow = tip("1F2").first, recycledFlow = tip("1R").first;
+    ASSERT_GT(recycledFlow, 0);
+    const double mixed = (rawFlow * rawTds + recycledFlow * recycledTds) / (rawFlow + recycledFlow);
+    const std::string feed = totals().displayText(PASSRES_COL_FEED_TDS, 1);
+    EXPECT_EQ(app::frmReport::FormatNum(mixed, 2), feed);
+    EXPECT_EQ(tip("1F3").second, number(feed));
+    EXPECT_EQ(app::frmReport::FormatNum(scale.cell(tdsRow, 3).text, 2), feed);
 }
 
 } // namespace
