@@ -5,7 +5,6 @@
 #include "app/report/water_quality_tables.h"
 
 #include "app/chemistry/gCalcIon_units.h"
-#include "app/engine/engine_globals.h"
 #include "app/frame/app_windows.h"
 #include "app/input/frmSubMain.h"
 #include "app/report/frmReport.h"
@@ -23,21 +22,20 @@ using platform::printdoc::Rgb;
 using platform::printdoc::TableSetting;
 using platform::printdoc::TableValue;
 
-namespace {
-// The row of the stream's table that a shown row reads.
-int sourceRow(const Stream& s, int row) {
-    return s.modelIons && row <= ION_COUNT ? row + ROW_ION_COPY : row;
-}
-} // namespace
-
 double Stream::value(int row) const {
-    if (modelIons && row == ROW_TDS) return gdblPermIonSum;
+    if (mixed) {
+        if (row >= 1 && row <= ION_COUNT) return mixed->mgL[static_cast<std::size_t>(row)];
+        if (row == ROW_TDS) return mixed->tds;
+        if (row == ROW_PH) return mixed->pH.value_or(0.0);
+        return 0.0;
+    }
     if (grid == nullptr) return 0.0;
-    return grid->numberOr(col, sourceRow(*this, row), 0.0);
+    return grid->numberOr(col, row, 0.0);
 }
 
 bool Stream::unknown(int row) const {
-    return grid != nullptr && streamRowMayBeUnknown(row) && isUnknown(*grid, col, sourceRow(*this, row));
+    if (mixed) return row == ROW_PH && !mixed->pH;
+    return grid != nullptr && streamRowMayBeUnknown(row) && isUnknown(*grid, col, row);
 }
 
 namespace {

@@ -1,7 +1,7 @@
 // Plants as a user saved them (tests/data/plants), opened, projected and printed: the report prints each
-// stream as the result window shows it. A seawater plant with a permeate split dosed before both passes
-// (every figure rounded once), and a well-water plant with an array recycle (array 1's feed is the mix of
-// what enters it).
+// stream as the result window shows it. A seawater plant with a permeate split (its pass-1 permeate is
+// one stream of front and back), the same plant dosed before both passes (every figure rounded once),
+// and a well-water plant with an array recycle (array 1's feed is the mix of what enters it).
 #include "app/engine/columns.h"
 #include "app/report/frmReport.h"
 #include "app/report/gReport.h"
@@ -107,6 +107,39 @@ protected:
 private:
     std::optional<std::string> savedCache_;
 };
+
+TEST_F(OpenedPlants, SplitPlantsPassOnePermeateIsOneStream) {
+    // Seawater, 66.67 m3/h at 45 %, 6 m3/h split off the front of pass 1. The total permeate printed
+    // 207.49 mg/L beside the totals row's 207.48, and the back permeate's pH 6.20 for the mixed water's
+    // 6.15.
+    openAndPrint("split.zok3");
+    gDisplay::mShowPass(1);
+    const TableBlock& quality = qualityTable(1);
+    const int total = columnHeaded(quality, 2, "Total");
+    const int front = columnHeaded(quality, 3, "front"), back = front + 1;
+    EXPECT_EQ(at(quality, "TDS", total), totals().displayText(PASSRES_COL_PERM_TDS, 1));
+    const TableBlock& elements = elementTable(1);
+    EXPECT_EQ(at(elements, "Total", 9), totals().displayText(PASSRES_COL_PERM_TDS, 1));
+
+    // Its ions are front and back mixed by their flows (the diagram's split and rest), each from
+    // two-decimal figures: within a hundredth.
+    const auto [splitFlow, splitTds] = tip("2S");
+    const auto [restFlow, restTds] = tip("1I");
+    ASSERT_GT(splitFlow, 0);
+    for (const char* ion : {"Na", "Cl", "HCO3", "Boron", "SO4"}) {
+        SCOPED_TRACE(ion);
+        const double mixed =
+            (splitFlow * number(at(quality, ion, front)) + restFlow * number(at(quality, ion, back))) /
+            (splitFlow + restFlow);
+        EXPECT_NEAR(number(at(quality, ion, total)), mixed, 0.01);
+    }
+    // Its pH is the mixed water's: between the front's and the back's, not the back's.
+    const double pH = number(at(quality, "pH", total));
+    const double frontPh = number(at(quality, "pH", front)), backPh = number(at(quality, "pH", back));
+    ASSERT_LT(frontPh + 0.1, backPh);
+    EXPECT_GT(pH, frontPh + 0.05);
+    EXPECT_LT(pH, backPh - 0.01);
+}
 
 TEST_F(OpenedPlants, DosedPlantsFiguresAreRoundedOnce) {
     // The split plant with H2SO4 to pH 7.0 before pass 1 and NaOH to pH 10 before pass 2: the pass-2 feed
