@@ -197,5 +197,55 @@ TEST_F(OpenedPlants, ArrayOnesFeedIsTheMixOfWhatEntersIt) {
     EXPECT_EQ(app::frmReport::FormatNum(scale.cell(tdsRow, 3).text, 2), feed);
 }
 
+TEST_F(OpenedPlants, AReportOnScreenIsAlwaysTheProjectsLastResult) {
+    // A report left open showed the project before: Print only brought it forward after another Result,
+    // Open, Save As or case switch (a report of hybrid.zok3 headed recycle_re.zok3).
+    const auto printed = [&] {
+        gReport::mShowReport();
+        EXPECT_TRUE(report().isLoaded());
+        return report().vp2.header();
+    };
+    const auto feedTds = [&] {
+        gDisplay::mShowPass(1);
+        return std::make_pair(elementTable(1).cell(3, 8).text,
+                              app::frmReport::FormatNum(totals().displayText(PASSRES_COL_FEED_TDS, 1), 1));
+    };
+    openAndPrint("recycle.zok3");
+    EXPECT_NE(printed().find("File Name: recycle.zok3"), std::string::npos);
+
+    // Save As gives the project another name: the open report goes, the next one carries the name.
+    services.fileDialogs.queueSave(project("renamed.zok3"));
+    mainWindow().mnuSaveAs_Click();
+    ASSERT_EQ(gstrFileName, project("renamed.zok3"));
+    EXPECT_FALSE(report().isLoaded());
+    EXPECT_NE(printed().find("File Name: renamed.zok3"), std::string::npos);
+
+    // A case switch, to a case added as a copy and back.
+    w().cmdPJT_Click(4);
+    EXPECT_TRUE(report().isLoaded()); // adding a case shows the same inputs under a new number
+    w().cboCase_DropDown();
+    w().cboCase.setListIndex(0);
+    EXPECT_FALSE(report().isLoaded());
+    printed();
+
+    // Open: another project; its Result, printed, is its own.
+    const std::string file = project("split.zok3");
+    project_test::writeFile(file,
+                            project_test::readFile(std::string(VELDRA_TEST_DATA_DIR) + "/plants/split.zok3"));
+    services.messageBoxes.queueAnswer(MsgAnswer::No);
+    services.fileDialogs.queueOpen(file);
+    mainWindow().mnuOpen_Click();
+    ASSERT_EQ(gstrFileName, file);
+    EXPECT_FALSE(report().isLoaded());
+    printed();
+    // A new Result: the report of the last one goes as its figures do.
+    w().cmdPJT_Click(1);
+    EXPECT_FALSE(report().isLoaded());
+    EXPECT_NE(printed().find("File Name: split.zok3"), std::string::npos);
+    const auto [reported, shown] = feedTds();
+    EXPECT_EQ(reported, shown);
+    EXPECT_EQ(reported, "35,178.8"); // the seawater's, not the well water's 2,253.8
+}
+
 } // namespace
 } // namespace report_test
