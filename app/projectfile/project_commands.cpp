@@ -19,6 +19,7 @@
 #include "app/projectfile/project_text.h"
 #include "app/projectfile/recent_files.h"
 #include "app/report/gReport.h"
+#include "app/results/gDisplay.h"
 #include "app/results/gDrow.h"
 #include "app/tables/gInit.h"
 #include "platform/base/number_parse.h"
@@ -190,7 +191,7 @@ void resetToTemplate(const ProjectText& templateText) {
     w.chkSystem[7].setChecked(true);
     w.sstIF.setTab(0);
     w.txtFileName.setText("");
-    gReport::mCloseReport();
+    gDisplay::mProjectReplaced();
 }
 
 bool readTemplate(ProjectText& text) {

@@ -154,6 +154,11 @@ void mClearResultViews() {
     gReport::mCloseReport();
 }
 
+void mProjectReplaced() {
+    resultWindow().cmdRES[0].setEnabled(false);
+    gReport::mCloseReport();
+}
+
 void mResPassSet(int arrays1, int arrays2) {
     app::frmResult& w = resultWindow();
     for (int p = 1; p <= MAX_PASSES; ++p) {

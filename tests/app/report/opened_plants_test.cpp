@@ -237,6 +237,10 @@ TEST_F(OpenedPlants, AReportOnScreenIsAlwaysTheProjectsLastResult) {
     mainWindow().mnuOpen_Click();
     ASSERT_EQ(gstrFileName, file);
     EXPECT_FALSE(report().isLoaded());
+    // The result window still shows the plant before: nothing of it is printed under this one's name.
+    EXPECT_FALSE(result().cmdRES[0].enabled());
+    w().cmdPJT_Click(1);
+    EXPECT_TRUE(result().cmdRES[0].enabled());
     printed();
     // A new Result: the report of the last one goes as its figures do.
     w().cmdPJT_Click(1);
