@@ -65,7 +65,7 @@ bool mConvertIonEntry(int f, int d, int e) {
     return true;
 }
 
-double mConvertIonValue(double valueMgL, int mode, int i) {
+double mIonValueInUnit(double valueMgL, int mode, int i) {
     double v = 0.0;
     if (mode == 1) {
         v = valueMgL;
@@ -76,7 +76,11 @@ double mConvertIonValue(double valueMgL, int mode, int i) {
     } else {
         return 0.0;
     }
-    const double shown = resultRounded(v);
+    return std::isfinite(v) ? v : 0.0;
+}
+
+double mConvertIonValue(double valueMgL, int mode, int i) {
+    const double shown = resultRounded(mIonValueInUnit(valueMgL, mode, i));
     return std::isfinite(shown) ? shown : 0.0;
 }
 

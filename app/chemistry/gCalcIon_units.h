@@ -14,5 +14,7 @@ void mSetResultIonUnit(int mode);
 // A value (mg/L) of ion i in the result unit `mode`, as the result tables show it (2 decimals); 0 for
 // another mode or a factor that does not read.
 double mConvertIonValue(double valueMgL, int mode, int i);
+// The same value unrounded, for a view that rounds it once to its own decimals.
+double mIonValueInUnit(double valueMgL, int mode, int i);
 
 } // namespace gCalcIon

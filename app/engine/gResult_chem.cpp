@@ -12,6 +12,7 @@
 #include "app/engine/engine_tables.h"
 #include "app/engine/gResult.h"
 #include "app/engine/ph_adjust.h"
+#include "app/engine/stream_acidity.h"
 #include "app/input/frmSubMain.h"
 #include "app/tables/design_tables.h"
 #include "app/tables/unknown_value.h"
@@ -87,17 +88,9 @@ void streamChemistry(platform::Grid& t, int col, bool recomputeTds) {
         c[ROW_TDS] = tdsWithoutCarbonate(c);
         t.setNumber(col, ROW_TDS, c[ROW_TDS]);
     }
-    const IonConstants& ions = ionConstants();
-    const double strength = ionicStrength(streamOf(c).ion, ions);
-    const chem::CarbonicConstants k = chem::carbonicConstants(c[ROW_TEMP] + 273.15, strength);
-    platform::Calc pH = k.k1;
-    if (k.ok()) pH = chem::streamPh(c[ION_HCO3], c[ION_CO3], c[ION_CO2], k.k1.value, k.k2.value);
-    platform::Calc alk = pH;
-    if (pH.ok())
-        alk = chem::totalAlkalinity(pH.value, k.k1.value, k.k2.value, c[ION_HCO3], ions.molarMass[ION_HCO3],
-                                    strength);
-    setOrUnknown(t, col, ROW_PH, pH);
-    setOrUnknown(t, col, ROW_TOT_ALK, alk);
+    const StreamAcidity acidity = streamAcidity(c);
+    setOrUnknown(t, col, ROW_PH, acidity.pH);
+    setOrUnknown(t, col, ROW_TOT_ALK, acidity.alkalinity);
     t.setNumber(col, ROW_ECOND, c[ROW_TDS] > 0.0 ? chem::conductivityFromTds(c[ROW_TDS]) : 0.0);
 }
 

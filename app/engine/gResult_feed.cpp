@@ -221,7 +221,6 @@ bool mFeedPressure(int pass, int arrays, double recycleFlowGpm) {
             setIfNumber(s, MAIN_COL_BASE_FEED, ROW_FLOW, feedGpm);
             setIfNumber(s, MAIN_COL_BASE_FEED, ROW_TEMP, feedTemp);
             setIfNumber(s, MAIN_COL_RAW_FEED, ROW_FLOW, feedGpm);
-            setIfNumber(s, MAIN_COL_RAW_FEED, ROW_TDS, tdsBox);
             setIfNumber(s, MAIN_COL_RAW_FEED, ROW_TEMP, feedTemp);
             setIfNumber(s, MAIN_COL_RAW_FEED, ROW_PH, boxText(form.txtFeedpH[0]));
             setIfNumber(s, MAIN_COL_RAW_FEED, ROW_ECOND, econd);
@@ -231,6 +230,11 @@ bool mFeedPressure(int pass, int arrays, double recycleFlowGpm) {
                 s.setNumber(MAIN_COL_BASE_FEED, ION_CO2, 0.0002);
                 s.setNumber(MAIN_COL_RAW_FEED, ION_CO2, 0.0002);
             }
+            // The raw water's TDS is the sum of its ions, as every stream's is: the TDS box shows that
+            // sum at two decimals, and the streams mixed from the raw water carry the sum itself.
+            Column raw{};
+            readColumn(s, MAIN_COL_RAW_FEED, raw, ION_COUNT);
+            s.setNumber(MAIN_COL_RAW_FEED, ROW_TDS, tdsWithoutCarbonate(raw));
         }
         Column feed{};
         readColumn(s, MAIN_COL_BASE_FEED, feed, ION_COUNT);

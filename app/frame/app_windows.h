@@ -29,6 +29,11 @@ template <class W> W& appWindow() {
     return static_cast<W&>(detail::keepWindow(typeid(W), std::make_unique<W>(WindowKey{})));
 }
 
+// The window object if it has been made, else nullptr: a question about a window that makes none.
+template <class W> W* existingWindow() {
+    return static_cast<W*>(detail::findWindow(typeid(W)));
+}
+
 // Unloads nothing and asks nothing: drops every window object (tests; the end of the program).
 void resetAppWindows();
 

@@ -7,6 +7,7 @@
 #include "app/projectfile/design_controls.h"
 #include "app/projectfile/gFileHandle.h"
 #include "app/projectfile/project_commands.h"
+#include "app/report/gReport.h"
 #include "platform/base/text.h"
 
 #include <algorithm>
@@ -21,6 +22,8 @@ void mStoreShownCase() {
 
 void mSwitchToChosenCase() {
     putCaseIntoWindow(shownCase());
+    // An open report shows the case from before.
+    gReport::mCloseReport();
 }
 
 void mCheckCaseNumber() {

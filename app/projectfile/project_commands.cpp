@@ -18,6 +18,8 @@
 #include "app/projectfile/gFileHandle.h"
 #include "app/projectfile/project_text.h"
 #include "app/projectfile/recent_files.h"
+#include "app/report/gReport.h"
+#include "app/results/gDisplay.h"
 #include "app/results/gDrow.h"
 #include "app/tables/gInit.h"
 #include "platform/base/number_parse.h"
@@ -137,6 +139,7 @@ bool takeProject(const std::string& path, const ProjectText& text, int cases, co
     }
     gstrFileName = path;
     w.txtFileName.setText(projectDisplayName(path));
+    gReport::mCloseReport();
     // Held back while the cases loaded: the check runs once, on the case now shown.
     gCalcIon::mCheckTdsWaterType(0);
     gDrow::mRefreshSketch();
@@ -188,6 +191,7 @@ void resetToTemplate(const ProjectText& templateText) {
     w.chkSystem[7].setChecked(true);
     w.sstIF.setTab(0);
     w.txtFileName.setText("");
+    gDisplay::mProjectReplaced();
 }
 
 bool readTemplate(ProjectText& text) {
@@ -287,6 +291,8 @@ void mSaveProject() {
         msgBox(gLanguage::mGetMessage("P", 2), MsgButtons::OK, MsgIcon::None,
                gLanguage::mGetMessage("P", 102));
         w.txtFileName.setText(projectDisplayName(path));
+        // A report open on screen names the project as it was called before.
+        gReport::mCloseReport();
     }
 }
 

@@ -80,7 +80,6 @@ void frmReport::Form_Load() {
     cmdWord.setCaption(gLanguage::mPadCaption(reportText("RT003")));
     CmdCopy.setCaption(gLanguage::mPadCaption(reportText("RT004")));
     pictureErrorShown_ = false;
-    builtFrom_ = gReport::mProjectionStamp();
     BuildReport2(passes);
     BuildReport(passes);
 }

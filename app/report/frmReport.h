@@ -80,9 +80,6 @@ public:
     void PrintScaleCalculation(platform::printdoc::Document& document, bool english, int passes);
     void PrintScaleRecommendations(platform::printdoc::Document& document, bool english, int passes);
 
-    // What the documents were built from (see gReport::mProjectionStamp).
-    const std::string& builtFrom() const { return builtFrom_; }
-
 protected:
     void design() override;
     void Form_Load() override;
@@ -94,7 +91,6 @@ private:
     // the end of the document: the same in both builders.
     void printSections(platform::printdoc::Document& document, bool english, int passes,
                        const std::string& fontName, const std::string& noteHeading);
-    std::string builtFrom_;
     bool pictureErrorShown_ = false;
 };
 

@@ -1,11 +1,14 @@
 // The project description that opens both report documents: the title, the flow diagram as the result
 // window's Print saved it, and the position tables, ten numbered stream positions of the diagram to a
-// table, with the flow, pressure and TDS that each position's tip on the result window shows.
+// table, with the flow, pressure and TDS that each position's tip on the result window shows, each
+// rounded once to the table's decimal.
 #include "app/frame/app_windows.h"
 #include "app/report/frmReport.h"
 #include "app/report/gReport.h"
+#include "app/report/report_projection.h"
 #include "app/report/report_sections.h"
 #include "app/results/frmResult.h"
+#include "app/results/gDrow.h"
 #include "platform/base/number_parse.h"
 #include "platform/base/text.h"
 
@@ -24,7 +27,7 @@ constexpr int kPositionsPerTable = 10;
 
 struct Position {
     std::string number; // the tag from its fourth character on
-    std::string tip;
+    std::string tag;
 };
 
 // The numbered positions of the diagram in index order; the template (index 0) and any label without a
@@ -36,7 +39,7 @@ std::vector<Position> diagramPositions() {
         if (!labels.exists(i)) continue;
         const std::string tag(platform::trimBlanks(labels[i].tag()));
         if (tag.empty()) continue;
-        positions.push_back({tag.size() > 3 ? tag.substr(3) : std::string(), labels[i].tipText()});
+        positions.push_back({tag.size() > 3 ? tag.substr(3) : std::string(), tag});
     }
     // The highest position's number tells how many there are; never more than there are labels.
     std::size_t count = 0;
@@ -51,30 +54,11 @@ std::vector<Position> diagramPositions() {
     return positions;
 }
 
-// Flow, TDS and pressure cut out of a tip "Flow : f,   CR TDS : t,   CR Press : p" (CR a lone carriage
-// return): each value is what stands between its colon and the comma that ends its part. Separators
-// inside a value do not disturb the cutting. A part that is missing gives an empty value (read as 0).
-struct TipValues {
-    std::string flow, tds, pressure;
-};
-
-TipValues cutTip(std::string_view tip) {
-    std::string text;
-    for (char c : tip)
-        if (c != ' ' && c != '\n') text += c;
-    std::string parts[3];
-    std::size_t start = 0;
-    for (int i = 0; i < 3 && start <= text.size(); ++i) {
-        const std::size_t end = i < 2 ? text.find('\r', start) : std::string::npos;
-        std::string part = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
-        const std::size_t colon = part.find(':');
-        part = colon == std::string::npos ? std::string() : part.substr(colon + 1);
-        if (i < 2 && !part.empty() && part.back() == ',') part.pop_back();
-        parts[i] = part;
-        if (end == std::string::npos) break;
-        start = end + 1;
-    }
-    return {parts[0], parts[1], parts[2]};
+// What a position's tip shows, before the tip's two decimals: the table rounds it once to its own one.
+gDrow::PositionValues positionValues(const Position& position) {
+    const int passes = gReport::mProjectionPasses();
+    return gDrow::mPositionValues(position.tag, report::projectedArrays(1),
+                                  passes > 1 ? report::projectedArrays(2) : 0);
 }
 
 void positionTable(report::Document& doc, const Labels& labels, const std::vector<Position>& positions,
@@ -104,7 +88,7 @@ void positionTable(report::Document& doc, const Labels& labels, const std::vecto
         doc.tableCell(TableSetting::Align, 1, j + 1, 7);
         doc.tableCell(TableSetting::Text, 1, j + 1, position.number);
         doc.setFontBold(false);
-        const TipValues values = cutTip(position.tip);
+        const gDrow::PositionValues values = positionValues(position);
         for (int r = 2; r <= 4; ++r)
             doc.tableCell(TableSetting::Align, r, j + 1, 8);
         doc.tableCell(TableSetting::Text, 2, j + 1, frmReport::FormatNum(values.flow, 1));

@@ -7,10 +7,7 @@
 #include "app/report/frmReport.h"
 #include "app/report/report_projection.h"
 #include "app/results/display_support.h"
-#include "app/results/frmResult.h"
-#include "app/results/gDisplay.h"
 #include "app/results/result_figures.h"
-#include "app/results/result_rows.h"
 #include "app/tables/design_tables.h"
 #include "platform/grid/grid.h"
 
@@ -154,25 +151,20 @@ private:
     // The array's own row; returns its pressure drop in psi (written once every array is known). Its
     // figures are the result window's: pass 1's arrays count the permeate the split took from them.
     double arrayRow(int row, int array) {
-        // Refreshes the result window's element table, whose osmotic pressures the element rows print.
-        gDisplay::mSetArrayResult(pass_, array);
         const gDisplay::figures::ArrayFigures f = gDisplay::figures::arrayFigures(pass_, array);
         const double feedPress = pressure(f.feedPsi);
         doc_.tableCell(TableSetting::Align, row, kNumber, 6);
         text(row, kNumber, std::to_string(array));
         text(row, kFeedPress, num(feedPress, 2));
         flowsAndQuality(row, f);
-        if (array == 1) firstFeedPress_ = shownNumber(feedPress, 2);
+        if (array == 1) firstFeedPress_ = feedPress;
         return f.dropPsi;
     }
 
     void elementRow(int row, int array, int element, double& arrayOsm) {
         const gDisplay::figures::ElementFigures f = gDisplay::figures::elementFigures(pass_, array, element);
-        const platform::Grid* shownTable = nullptr;
-        const frmResult& result = appWindow<frmResult>();
-        if (result.grdSSArrRes.exists(ELEMTAB_INDEX(pass_, array)))
-            shownTable = &result.grdSSArrRes[ELEMTAB_INDEX(pass_, array)].grid();
-        const double osmotic = shownTable ? cellNumber(*shownTable, element + 1, ELEMTAB_ROW_OSM_PRESS) : 0.0;
+        // The osmotic pressure the result window's element table shows, rounded once to three decimals.
+        const double osmotic = pressure(f.osmoticPsi);
 
         doc_.tableCell(TableSetting::Align, row, kNumber, 8);
         text(row, kNumber, std::to_string(element));

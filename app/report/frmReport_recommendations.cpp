@@ -102,7 +102,11 @@ int chemicalLines(report::Document& doc, const Labels& labels, int passes) {
     if (report::systemTicked(6)) {
         const double dose = report::boxNumber(d.txtSysPostChemDoRate);
         const double productGpm = report::cellNumber(streams, MAIN_COL_SYS_PROD, ROW_FLOW);
-        const std::string caption = d.chkSystem.exists(6) ? d.chkSystem[6].caption() : "";
+        // The option's caption names the treatment: the English document takes the English one, whatever
+        // language the window shows.
+        const std::string caption = labels.english()        ? std::string("Post Treatment")
+                                    : d.chkSystem.exists(6) ? d.chkSystem[6].caption()
+                                                            : "";
         const std::string name = d.cboSysChem.exists(1)
                                      ? gDisplay::figures::dosedChemical(gintSysPostDosedChem, d.cboSysChem[1])
                                      : "";

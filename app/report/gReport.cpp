@@ -12,8 +12,6 @@
 #include "platform/base/number_parse.h"
 #include "platform/base/paths.h"
 
-#include <functional>
-
 namespace gReport {
 
 namespace {
@@ -26,30 +24,20 @@ int mProjectionPasses() {
     return passes == 1 || passes == 2 ? passes : 0;
 }
 
-std::string mProjectionStamp() {
-    app::frmSubMain& design = app::appWindow<app::frmSubMain>();
-    std::string all;
-    for (platform::forms::GridControl* table :
-         {&design.grdSSpMainRes, &design.grdSSpMain, &design.grdSSpArrayRes, &design.grdSSpElementRes,
-          &design.grdSSError}) {
-        const platform::Grid& grid = table->grid();
-        all += std::to_string(grid.columnCount()) + "x" + std::to_string(grid.rowCount()) + "\x1e";
-        for (int c = 1; c <= grid.columnCount(); ++c)
-            for (int r = 1; r <= grid.rowCount(); ++r)
-                all += grid.text(c, r) + "\x1f";
-    }
-    return std::to_string(std::hash<std::string>{}(all)) + ":" + std::to_string(all.size());
-}
-
 void mShowReport() {
     if (mProjectionPasses() == 0) {
         gLanguage::mShowMessage("O", 5, "", "", gLanguage::mGetMessage("O", 101));
         return;
     }
-    app::frmReport& report = app::appWindow<app::frmReport>();
-    // A window built from an earlier projection would show results that are no longer the design's.
-    if (report.isLoaded() && report.builtFrom() != mProjectionStamp()) report.unload();
-    report.show(platform::forms::ShowMode::Modeless);
+    // Built anew whatever changed since an open window was built: the projection, the project's file
+    // name, a case, a text of the header or a design input the report prints beside the results.
+    mCloseReport();
+    app::appWindow<app::frmReport>().show(platform::forms::ShowMode::Modeless);
+}
+
+void mCloseReport() {
+    app::frmReport* report = app::existingWindow<app::frmReport>();
+    if (report != nullptr && report->isLoaded()) report->unload();
 }
 
 std::string mDiagramBitmapPath() {

@@ -9,12 +9,14 @@ namespace gReport {
 
 // The passes of the last projection (1 or 2, from the main-result table); 0 when none has run.
 int mProjectionPasses();
-// A fingerprint of the last projection's results: a report built from other results is out of date.
-std::string mProjectionStamp();
-// The result window's "Print": opens the report window, building both documents; a window that still
-// shows the current projection is only brought forward, one built from an older projection is built
-// anew. Without a projection it says so and opens nothing.
+// The result window's "Print": opens the report window, building both documents from the last
+// projection and the project as it stands; a window still open is built anew, never only brought
+// forward, so that it shows no figure, name or text from before. Without a projection it says so and
+// opens nothing.
 void mShowReport();
+// The results or the project changed (a new Result, New, Open, a file name given by Save or Save As, a
+// case switch): an open report window shows neither any more and goes; "Print" builds the next one.
+void mCloseReport();
 
 // The flow-diagram bitmap that the result window writes before the report opens.
 std::string mDiagramBitmapPath();

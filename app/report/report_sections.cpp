@@ -81,10 +81,6 @@ std::string num(double value, int decimals) {
     return frmReport::FormatNum(std::isfinite(value) ? value : 0.0, decimals);
 }
 
-double shownNumber(double value, int decimals) {
-    return engine::textNumber(num(value, decimals)).value_or(0.0);
-}
-
 void guardSection(Document& document, const std::function<void()>& body) {
     try {
         body();

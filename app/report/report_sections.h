@@ -60,9 +60,8 @@ const platform::Grid& hybridInputs(int pass);
 // An internal value (gpm, psi, gfd) in the display unit of a unit kind; 0 when it cannot be converted.
 double toDisplay(int kind, double internal);
 
-// A report number with 0 to 4 decimals in the locale's form, and the value such a number shows.
+// A report number with 0 to 4 decimals in the locale's form.
 std::string num(double value, int decimals);
-double shownNumber(double value, int decimals);
 
 // Runs a section. A failure inside it ends the table it left open, so the rest of the document is still
 // built on a sound document.

@@ -54,7 +54,10 @@ PassStreams passStreams(int pass, int stages, int stagesPass1, bool splitFirstPa
     // Pass 2 starts from the pass-1 product after blending, split and post-treatment.
     s.raw = {main, pass == 1 ? MAIN_COL_RAW_FEED : MAIN_COL_PASS1_LAST_PROD};
     s.feed = {main, MAIN_COL_PASS_FEED(pass)};
-    s.total = {main, MAIN_COL_PASS_PROD(pass), splitFirstPass};
+    // With a split, no column holds the first pass's whole permeate: it is the pass's front and back
+    // permeates mixed, as the pass's figures count them.
+    s.total = splitFirstPass ? Stream(gDisplay::figures::passPermeate(pass))
+                             : Stream(main, MAIN_COL_PASS_PROD(pass));
     s.product = {main, pass == 1 ? MAIN_COL_PASS1_LAST_PROD : MAIN_COL_PASS2_LAST_PROD};
     s.front = {main, MAIN_COL_SPLIT};
     for (int j = 1; j <= stages; ++j) {

@@ -5,7 +5,6 @@
 #include "app/report/water_quality_tables.h"
 
 #include "app/chemistry/gCalcIon_units.h"
-#include "app/engine/engine_globals.h"
 #include "app/frame/app_windows.h"
 #include "app/input/frmSubMain.h"
 #include "app/report/frmReport.h"
@@ -23,21 +22,20 @@ using platform::printdoc::Rgb;
 using platform::printdoc::TableSetting;
 using platform::printdoc::TableValue;
 
-namespace {
-// The row of the stream's table that a shown row reads.
-int sourceRow(const Stream& s, int row) {
-    return s.modelIons && row <= ION_COUNT ? row + ROW_ION_COPY : row;
-}
-} // namespace
-
 double Stream::value(int row) const {
-    if (modelIons && row == ROW_TDS) return gdblPermIonSum;
+    if (mixed) {
+        if (row >= 1 && row <= ION_COUNT) return mixed->mgL[static_cast<std::size_t>(row)];
+        if (row == ROW_TDS) return mixed->tds;
+        if (row == ROW_PH) return mixed->pH.value_or(0.0);
+        return 0.0;
+    }
     if (grid == nullptr) return 0.0;
-    return grid->numberOr(col, sourceRow(*this, row), 0.0);
+    return grid->numberOr(col, row, 0.0);
 }
 
 bool Stream::unknown(int row) const {
-    return grid != nullptr && streamRowMayBeUnknown(row) && isUnknown(*grid, col, sourceRow(*this, row));
+    if (mixed) return row == ROW_PH && !mixed->pH;
+    return grid != nullptr && streamRowMayBeUnknown(row) && isUnknown(*grid, col, row);
 }
 
 namespace {
@@ -169,12 +167,13 @@ void fillBody(Document& doc, const std::vector<ValueColumn>& columns, int headRo
         for (std::size_t k = 0; k < columns.size(); ++k) {
             const ValueColumn& column = columns[k];
             const double v = column.stream.value(shown.source);
-            // Hardness is always counted as CaCO3, whatever the row shows.
-            if (inHardness(shown.source)) hardness[k] += gCalcIon::mConvertIonValue(v, 2, shown.source);
+            // Hardness is always counted as CaCO3, whatever the row shows. Every figure is the stream's
+            // value rounded once, to the column's decimals.
+            if (inHardness(shown.source)) hardness[k] += gCalcIon::mIonValueInUnit(v, 2, shown.source);
             text(doc, row, column.col,
                  column.stream.unknown(shown.source)
                      ? std::string(kUnknownMark)
-                     : frmReport::FormatNum(gCalcIon::mConvertIonValue(v, mode, shown.source),
+                     : frmReport::FormatNum(gCalcIon::mIonValueInUnit(v, mode, shown.source),
                                             column.decimals));
         }
     }

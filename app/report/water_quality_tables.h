@@ -5,19 +5,25 @@
 #pragma once
 
 #include "app/report/water_quality.h"
+#include "app/results/result_figures.h"
 #include "platform/grid/grid.h"
 
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace app::quality {
 
-// Where the numbers of one value column come from: a column of a stream table. The total permeate of a
-// split first pass takes its ions from the membrane model's rows and its TDS from the pass-1 permeate's
-// ion sum.
+// Where the numbers of one value column come from: a column of a stream table, or a stream the views mix
+// from the tables (the total permeate of a split first pass, which no table column holds).
 struct Stream {
+    Stream() = default;
+    Stream(const platform::Grid* table, int column) : grid(table), col(column) {}
+    explicit Stream(gDisplay::figures::PermeateStream stream) : mixed(std::move(stream)) {}
+
     const platform::Grid* grid = nullptr;
     int col = 0;
-    bool modelIons = false;
+    std::optional<gDisplay::figures::PermeateStream> mixed;
     // Source row `row` as a number; a cell that holds none reads as 0.
     double value(int row) const;
     // Whether source row `row` holds a figure the projection could not form (unknown_value.h).

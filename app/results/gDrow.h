@@ -23,6 +23,13 @@ void mDrawPumpArray(int passes, int arrays1, int arrays2, bool isSubMain);
 void mDrawFlowLines(int passes, int arrays1, int& arrays2, bool isSubMain);
 // Tip texts of the numbered positions and of the array icons (result window only).
 void mSetPositionTips(int passes, int arrays1, int arrays2);
+// What a numbered position's tip shows before its two decimals: the flow and pressure in the user's units
+// and the TDS in mg/L of the stream its tag names (pass, kind letter, index), with the arrays the tips
+// were set with; zeros for a tag that names no stream, as its tip shows.
+struct PositionValues {
+    double flow = 0, tds = 0, pressure = 0;
+};
+PositionValues mPositionValues(const std::string& tag, int arrays1, int arrays2);
 void mSetArrayTips(int passes, int arrays1, int arrays2);
 // Redraws the design window's sketch after an input change (or the note under it when there is no feed).
 void mRefreshSketch();

@@ -1,7 +1,7 @@
 // The values behind the drawing on the result window: each numbered position's tip (flow, TDS and
 // pressure of the stream its tag names, in the user's units), the table of tip boxes under the diagram
 // that shows the same values of all positions at once, and each array icon's recovery label and tip.
-// The tip texts are read back by the report, so their form is fixed.
+// The report prints the values behind the tips, each rounded once to its own decimals.
 #include "app/engine/engine_tables.h"
 #include "app/frame/gUnit.h"
 #include "app/input/frmSubMain.h"
@@ -113,22 +113,28 @@ std::optional<StreamSource> streamOf(const std::string& tag, int arrays1, int ar
 double toDisplay(int kind, double value) {
     double shown = 0;
     gUnit::mConvertUnit(kind, value, shown, true);
-    return platform::roundHalfEven(shown, 2);
+    return shown;
+}
+
+PositionValues valuesOf(const StreamSource& s) {
+    PositionValues v;
+    v.flow = toDisplay(gUnit::kFlow, cellNumber(*s.table, s.col, ROW_FLOW));
+    v.tds = cellNumber(*s.table, s.col, ROW_TDS);
+    double pressurePsi = 0;
+    if (!s.noPressure)
+        pressurePsi = s.pressureTable != nullptr ? cellNumber(*s.pressureTable, s.pressureCol, ROW_PRESSURE)
+                                                 : cellNumber(*s.table, s.col, ROW_PRESSURE);
+    v.pressure = toDisplay(gUnit::kPressure, pressurePsi);
+    return v;
 }
 
 struct StreamTexts {
     std::string flow, tds, pressure;
 };
 
-StreamTexts streamTexts(const StreamSource& s) {
-    const double flow = toDisplay(gUnit::kFlow, cellNumber(*s.table, s.col, ROW_FLOW));
-    const double tds = platform::roundHalfEven(cellNumber(*s.table, s.col, ROW_TDS), 2);
-    double pressurePsi = 0;
-    if (!s.noPressure)
-        pressurePsi = s.pressureTable != nullptr ? cellNumber(*s.pressureTable, s.pressureCol, ROW_PRESSURE)
-                                                 : cellNumber(*s.table, s.col, ROW_PRESSURE);
-    const double pressure = toDisplay(gUnit::kPressure, pressurePsi);
-    return {gDisplay::mFormatNumber(flow), gDisplay::mFormatNumber(tds), gDisplay::mFormatNumber(pressure)};
+StreamTexts streamTexts(const PositionValues& v) {
+    return {gDisplay::mFormatNumber(v.flow), gDisplay::mFormatNumber(v.tds),
+            gDisplay::mFormatNumber(v.pressure)};
 }
 
 // The tip-box table: columns of four boxes (index, flow, TDS, pressure) with a label in each, ten
@@ -195,6 +201,11 @@ template <class F> void skipOnFailure(F&& step) {
 
 } // namespace
 
+PositionValues mPositionValues(const std::string& tag, int arrays1, int arrays2) {
+    const auto source = streamOf(tag, arrays1, arrays2);
+    return source ? valuesOf(*source) : PositionValues{};
+}
+
 void mSetPositionTips(int /*passes*/, int arrays1, int arrays2) {
     auto& r = app::appWindow<app::frmResult>();
     auto& w = app::appWindow<app::frmSubMain>();
@@ -209,8 +220,7 @@ void mSetPositionTips(int /*passes*/, int arrays1, int arrays2) {
         std::optional<StreamTexts> values;
         skipOnFailure([&] {
             Label& position = r.lblPos[n];
-            const auto source = streamOf(position.tag(), arrays1, arrays2);
-            values = source ? streamTexts(*source) : StreamTexts{"0.00", "0.00", "0.00"};
+            values = streamTexts(mPositionValues(position.tag(), arrays1, arrays2));
             position.setTipText("Flow : " + values->flow + ",   \r" + "TDS : " + values->tds + ",   \r" +
                                 "Press : " + values->pressure);
         });

@@ -2,6 +2,7 @@
 #include "app/results/result_figures.h"
 
 #include "app/engine/engine_tables.h"
+#include "app/engine/stream_acidity.h"
 #include "app/input/system_cells.h"
 #include "app/results/display_support.h"
 #include "app/tables/design_tables.h"
@@ -37,11 +38,16 @@ detail::Vessel vesselOf(int pass, int array) {
     return detail::representativeVessel(recordOf(pass, array));
 }
 
+// An array's vessels as the design window's array table gives them (a hybrid array's kinds share them).
+int vesselsOf(int pass, int array) {
+    return cellCount(engine::designArrays(pass), array, ARRAY_ROW_VESSELS);
+}
+
 // Vessels, elements per vessel and models of an array as the projection sizes it from the design
 // window's tables: a hybrid vessel holds all its kinds' elements, and its models are the kinds'.
 void makeup(ArrayFigures& f, int pass, int array) {
     const platform::Grid& design = engine::designArrays(pass);
-    f.vessels = cellCount(design, array, ARRAY_ROW_VESSELS);
+    f.vessels = vesselsOf(pass, array);
     if (!engine::hybridOption()) {
         f.elementsPerVessel = cellCount(design, array, ARRAY_ROW_ELEMENTS);
         f.models = design.text(array, ARRAY_ROW_MODEL);
@@ -67,32 +73,60 @@ bool splitMade() {
     return cellValue(engine::mainTable(), MAIN_COL_SPLIT, ROW_FLOW) > 0.0;
 }
 
-// What an array's permeate was before the split took from it. The split takes from the element
-// permeates of pass 1, front elements first, and leaves the elements as they were computed, so an
-// array's own permeate is its vessels' elements' permeate together; an array the split did not reach
-// keeps its stream as it is. Without its vessel's records the split counts where it starts, in array 1.
-void addSplitBack(ArrayFigures& f, const detail::Vessel& vessel, int array) {
-    if (vessel.elements <= 0 || f.vessels <= 0) {
-        if (array != 1) return;
-        const platform::Grid& main = engine::mainTable();
-        const double split = cellValue(main, MAIN_COL_SPLIT, ROW_FLOW);
-        const double salt = f.permeateGpm * f.permeateTds + split * cellValue(main, MAIN_COL_SPLIT, ROW_TDS);
-        f.permeateGpm += split;
-        f.permeateTds = ratio(salt, f.permeateGpm);
-        return;
+// A permeate as a view counts it: flow, TDS and ions.
+struct Permeate {
+    double gpm = 0, tds = 0;
+    std::array<double, ION_COUNT + 1> mgL{};
+};
+
+Permeate columnPermeate(const platform::Grid& table, int col) {
+    Permeate p;
+    p.gpm = cellValue(table, col, ROW_FLOW);
+    p.tds = cellValue(table, col, ROW_TDS);
+    for (int i = 1; i <= ION_COUNT; ++i)
+        p.mgL[static_cast<std::size_t>(i)] = cellValue(table, col, i);
+    return p;
+}
+
+// An array's permeate as its row counts it. Pass 1's arrays count what the split took from them: what an
+// array made before the split is its vessels' elements' permeate together, since the split takes from
+// the element permeates of pass 1, front elements first, and leaves the elements as they were computed;
+// an array the split did not reach keeps its stream as it is. Without its vessel's records the split
+// counts where it starts, in array 1.
+Permeate arrayPermeate(int pass, int array, int vessels, const detail::Vessel& vessel) {
+    const int record = recordOf(pass, array);
+    Permeate p = columnPermeate(engine::arrayTable(), STREAM_COL_PERM(record));
+    if (pass != 1 || !splitMade()) return p;
+    if (vessel.elements <= 0 || vessels <= 0) {
+        if (array != 1) return p;
+        const Permeate split = columnPermeate(engine::mainTable(), MAIN_COL_SPLIT);
+        const double gpm = p.gpm + split.gpm;
+        p.tds = ratio(p.gpm * p.tds + split.gpm * split.tds, gpm);
+        for (int i = 1; i <= ION_COUNT; ++i) {
+            const auto k = static_cast<std::size_t>(i);
+            p.mgL[k] = ratio(p.gpm * p.mgL[k] + split.gpm * split.mgL[k], gpm);
+        }
+        p.gpm = gpm;
+        return p;
     }
     const platform::Grid& elements = engine::elementTable();
     double flow = 0.0, salt = 0.0;
+    std::array<double, ION_COUNT + 1> loads{};
     for (int e = vessel.firstElement; e < vessel.firstElement + vessel.elements; ++e) {
         const double q = cellValue(elements, STREAM_COL_PERM(e), ROW_FLOW);
         flow += q;
         salt += q * cellValue(elements, STREAM_COL_PERM(e), ROW_TDS);
+        for (int i = 1; i <= ION_COUNT; ++i)
+            loads[static_cast<std::size_t>(i)] += q * cellValue(elements, STREAM_COL_PERM(e), i);
     }
-    const double before = flow * f.vessels;
+    const double before = flow * vessels;
     // Anything within the tables' rounding of the stream itself is no take.
-    if (before - f.permeateGpm <= 1e-6 * std::max(before, 1.0)) return;
-    f.permeateGpm = before;
-    f.permeateTds = ratio(salt, flow);
+    if (before - p.gpm <= 1e-6 * std::max(before, 1.0)) return p;
+    p.gpm = before;
+    p.tds = ratio(salt, flow);
+    for (int i = 1; i <= ION_COUNT; ++i)
+        p.mgL[static_cast<std::size_t>(i)] = ratio(loads[static_cast<std::size_t>(i)], flow);
+    return p;
 }
 
 // The concentrate that leaves a pass: its last array's, after any array recycle was taken off it.
@@ -150,9 +184,9 @@ ArrayFigures arrayFigures(int pass, int array) {
 
     const platform::Grid& s = engine::arrayTable();
     f.feedGpm = cellValue(s, STREAM_COL_FEED(record), ROW_FLOW);
-    f.permeateGpm = cellValue(s, STREAM_COL_PERM(record), ROW_FLOW);
-    f.permeateTds = cellValue(s, STREAM_COL_PERM(record), ROW_TDS);
-    if (pass == 1 && splitMade()) addSplitBack(f, vessel, array);
+    const Permeate permeate = arrayPermeate(pass, array, f.vessels, vessel);
+    f.permeateGpm = permeate.gpm;
+    f.permeateTds = permeate.tds;
     // The concentrate as it leaves the array (the diagram's stream), with what an array recycle takes
     // off it there counted back: the row balances as the array made it.
     f.concentrateGpm = cellValue(s, STREAM_COL_CONC(record), ROW_FLOW);
@@ -178,7 +212,7 @@ ArrayFigures arrayFigures(int pass, int array) {
 PassFigures passFigures(int pass) {
     PassFigures f;
     const int arrays = projectedArrays(pass);
-    double salt = 0.0, fluxTimesArea = 0.0, area = 0.0;
+    double fluxTimesArea = 0.0, area = 0.0;
     for (int a = 1; a <= arrays; ++a) {
         const ArrayFigures array = arrayFigures(pass, a);
         if (a == 1) {
@@ -195,8 +229,6 @@ PassFigures passFigures(int pass) {
         }
         f.vessels += array.vessels;
         f.elements += array.elements;
-        f.permeateGpm += array.permeateGpm;
-        salt += array.permeateGpm * array.permeateTds;
         f.dropPsi += array.dropPsi;
         f.polarisation = std::max(f.polarisation, array.polarisation);
         fluxTimesArea += array.fluxGfd * array.areaFt2;
@@ -204,11 +236,36 @@ PassFigures passFigures(int pass) {
     }
     // The pass's average flux as its arrays made it (the pass table's design flux is the target).
     f.fluxGfd = ratio(fluxTimesArea, area);
-    // The pass's permeate as its arrays made it, the split included: the flow and the salt it carries.
-    f.permeateTds = ratio(salt, f.permeateGpm);
+    // The pass's permeate as its arrays made it, the split included.
+    const PermeateStream permeate = passPermeate(pass);
+    f.permeateGpm = permeate.gpm;
+    f.permeateTds = permeate.tds;
     f.recoveryPct = percent(f.permeateGpm, f.feedGpm);
     f.rejectionPct = f.feedTds == 0.0 ? 0.0 : 100.0 * (1.0 - f.permeateTds / f.feedTds);
     return f;
+}
+
+PermeateStream passPermeate(int pass) {
+    PermeateStream p;
+    double salt = 0.0;
+    std::array<double, ION_COUNT + 1> loads{};
+    for (int a = 1; a <= projectedArrays(pass); ++a) {
+        const Permeate array = arrayPermeate(pass, a, vesselsOf(pass, a), vesselOf(pass, a));
+        p.gpm += array.gpm;
+        salt += array.gpm * array.tds;
+        for (int i = 1; i <= ION_COUNT; ++i)
+            loads[static_cast<std::size_t>(i)] += array.gpm * array.mgL[static_cast<std::size_t>(i)];
+    }
+    p.tds = ratio(salt, p.gpm);
+    engine::Column c{};
+    for (int i = 1; i <= ION_COUNT; ++i) {
+        p.mgL[static_cast<std::size_t>(i)] = ratio(loads[static_cast<std::size_t>(i)], p.gpm);
+        c[static_cast<std::size_t>(i)] = p.mgL[static_cast<std::size_t>(i)];
+    }
+    c[ROW_TEMP] = cellValue(engine::mainTable(), MAIN_COL_PASS_PROD(pass), ROW_TEMP);
+    if (const engine::StreamAcidity acidity = engine::streamAcidity(c); acidity.pH.ok())
+        p.pH = acidity.pH.value;
+    return p;
 }
 
 PlantFigures plantFigures() {

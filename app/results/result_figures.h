@@ -3,6 +3,8 @@
 // one quantity. Internal units throughout (gpm, psi, gfd, mg/L); the views convert at their edge.
 #pragma once
 
+#include <array>
+#include <optional>
 #include <string>
 
 namespace platform::forms {
@@ -56,6 +58,15 @@ struct PassFigures {
     double rejectionPct = 0;
 };
 
+// The permeate a pass made, the split included, as one stream: each array's as its row counts it, mixed by
+// flow. Its TDS is the pass figures' permeate TDS; its pH is the mixed water's, formed from the mixed
+// carbonate at the pass permeate's temperature as every stream's pH is (none when it cannot be formed).
+struct PermeateStream {
+    double gpm = 0, tds = 0;
+    std::array<double, 19> mgL{}; // ion i (the stream tables' rows 1-18) at i; index 0 unused
+    std::optional<double> pH;
+};
+
 // What leaves the plant: the raw feed, the product and every concentrate that is not led back.
 struct PlantFigures {
     double feedGpm = 0, feedTds = 0, feedPsi = 0;
@@ -70,6 +81,7 @@ int projectedArrays(int pass);
 ElementFigures elementFigures(int pass, int array, int element);
 ArrayFigures arrayFigures(int pass, int array);
 PassFigures passFigures(int pass);
+PermeateStream passPermeate(int pass);
 PlantFigures plantFigures();
 
 // The name of the chemical a pH adjustment dosed (its position in `choice`'s list, as the projection

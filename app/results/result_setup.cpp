@@ -3,6 +3,7 @@
 #include "app/engine/engine_tables.h"
 #include "app/frame/gLanguage.h"
 #include "app/frame/gUnit.h"
+#include "app/report/gReport.h"
 #include "app/results/display_support.h"
 #include "app/results/frmResult.h"
 #include "app/results/gDisplay.h"
@@ -149,6 +150,13 @@ void mClearResultViews() {
     w.grdSSLESRes.refreshView();
     step([] { gDrow::mClearDiagram(false); });
     mSetCounterCaption();
+    // A report of those figures would outlive them.
+    gReport::mCloseReport();
+}
+
+void mProjectReplaced() {
+    resultWindow().cmdRES[0].setEnabled(false);
+    gReport::mCloseReport();
 }
 
 void mResPassSet(int arrays1, int arrays2) {

@@ -75,3 +75,83 @@ TEST_F(EnglishReportOfAJapaneseSession, PrintsEnglishErrorAndWarningLines) {
 
 } // namespace
 } // namespace report_test
+
+namespace report_test {
+namespace {
+
+// Every text of a document: paragraphs, table cells, export texts, header and footer.
+std::vector<std::string> allTexts(const Document& doc) {
+    std::vector<std::string> texts{doc.header(), doc.footer()};
+    for (const auto& block : doc.blocks()) {
+        if (const auto* p = std::get_if<platform::printdoc::ParagraphBlock>(&block)) texts.push_back(p->text);
+        if (const auto* raw = std::get_if<platform::printdoc::RawBlock>(&block)) texts.push_back(raw->text);
+        if (const auto* t = std::get_if<TableBlock>(&block))
+            for (int r = 1; r <= t->rows; ++r)
+                for (int c = 1; c <= t->cols; ++c)
+                    texts.push_back(t->cell(r, c).text);
+    }
+    return texts;
+}
+
+// A two-pass plant with everything the report can print a word for: a dose before each pass, post
+// treatment, antiscalant, the split, pass 2's blending and array recycle, scaling warnings.
+class EnglishReportOfAnySession : public ReportSectionTest,
+                                  public ::testing::WithParamInterface<const char*> {
+public:
+    std::vector<std::string> englishReportIn(const char* language) {
+        gstrLanguage = language;
+        gLanguage::mApplyMainLanguage();
+        gLanguage::mApplyResultLanguage();
+        engine_test::DesignPlan plant;
+        plant.feedGpm = 310.0 / 0.75;
+        plant.feedTds = 2000;
+        plant.splitGpm = 30;
+        engine_test::PassPlan second{80, {{"QV8040-LPA", 2, 6}, {"QV8040-LPA", 1, 6}}};
+        second.recycleFrom = 2;
+        second.recycleTo = 1;
+        second.recycleGpm = 5;
+        second.blendGpm = 5;
+        plant.passes = {engine_test::PassPlan{75, {{"QV8040-HA", 6, 6}, {"QV8040-HA", 4, 6}}}, second};
+        enterWithIons(plant, kWellWater);
+        app::frmSubMain& d = design();
+        adjustFirstPass();
+        adjustSecondPass(2, "8.5", "50");
+        tick(d.chkSystem[6], true);
+        d.cboSysChem[1].setListIndex(2);
+        d.txtSysPostAdjusted.setText("8");
+        d.txtSysPostConc.setText("100");
+        tick(d.chkScale[2], true);
+        d.txtModel.setText("Flocon 135");
+        d.txtManuF.setText("Maker");
+        d.txtDoRate.setText("3");
+        d.cmdPJT_Click(1);
+        report().BuildReport2(2);
+        return allTexts(report().vp2);
+    }
+};
+
+TEST_P(EnglishReportOfAnySession, PrintsWhatTheEnglishSessionPrints) {
+    const std::vector<std::string> english = englishReportIn("English");
+    const std::vector<std::string> other = englishReportIn(GetParam());
+    ASSERT_EQ(other.size(), english.size());
+    for (std::size_t i = 0; i < english.size(); ++i)
+        EXPECT_EQ(other[i], english[i]);
+    // Nothing of the session's script either.
+    for (const std::string& text : other)
+        EXPECT_TRUE(std::all_of(text.begin(), text.end(), [](char c) {
+            return static_cast<unsigned char>(c) < 0x80;
+        })) << text;
+    // The lines the plant was built for are there to compare: every consumption line and a warning.
+    for (const char* start :
+         {"Pass 1 : HCl", "Pass 2 : NaOH", "Post Treatment : NaOH", "Flocon 135 (Maker)", "Warning! "}) {
+        const auto line = std::find_if(other.begin(), other.end(),
+                                       [&](const std::string& t) { return t.rfind(start, 0) == 0; });
+        EXPECT_NE(line, other.end()) << start;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, EnglishReportOfAnySession,
+                         ::testing::Values("Japanese", "Korean", "Chinese"));
+
+} // namespace
+} // namespace report_test

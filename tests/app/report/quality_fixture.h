@@ -49,6 +49,22 @@ inline void enterWithIons(const engine_test::DesignPlan& plan, const IonAnalysis
     gCalcIon::mBlendFeedSources(1);
 }
 
+// 32 % HCl dosed into pass 1's feed at 40 mg/L, to the scaling tab's adjusted water: pH 6.5, HCO3 150,
+// CO3 0.05 and CO2 80 mg/L.
+inline void adjustFirstPass() {
+    app::frmSubMain& w = app::appWindow<app::frmSubMain>();
+    const double adjusted[][2] = {{app::tables::SCALE_ROW_PH, 6.5},
+                                  {app::tables::SCALE_ROW_HCO3, 150},
+                                  {app::tables::SCALE_ROW_CO3, 0.05},
+                                  {app::tables::SCALE_ROW_CO2, 80}};
+    for (const auto& [row, value] : adjusted)
+        w.grdSSScale.grid().setNumber(app::tables::SCALE_COL_ADJUSTED, static_cast<int>(row), value);
+    w.chkScale[1].setChecked(true);
+    w.cboDoChem.setListIndex(1);
+    w.txtChemDoRate.setText("40");
+    w.txtChemConce.setText("32");
+}
+
 // The second pass's pH adjustment as the system tab takes it: the chemical's list position (0 H2SO4,
 // 1 HCl, 2 NaOH), the target pH and the concentration in percent, as typed.
 inline void adjustSecondPass(int chemical, const std::string& pH, const std::string& concPct) {

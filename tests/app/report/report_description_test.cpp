@@ -1,6 +1,6 @@
-// The project description: ten diagram positions to a table, their values cut out of the positions'
-// tips, the labels and their units, bold and alignment of the cells, and the diagram picture above the
-// tables (left out when the bitmap is missing).
+// The project description: ten diagram positions to a table, the values of the streams their tips show
+// rounded once to the table's decimal, the labels and their units, bold and alignment of the cells, and the
+// diagram picture above the tables (left out when the bitmap is missing).
 #include "platform/base/number_locale.h"
 #include "tests/app/report/report_sections_fixture.h"
 #include "tests/platform/printdoc/printdoc_fixture.h"
@@ -9,6 +9,8 @@
 
 namespace report_test {
 namespace {
+
+using namespace app::tables;
 
 class ReportDescriptionTest : public ReportSectionTest {
 public:
@@ -63,30 +65,32 @@ TEST_F(ReportDescriptionTest, TenPositionsToATableEachOnceInOrder) {
     }
 }
 
-TEST_F(ReportDescriptionTest, ValuesCutFromTheTipsUnderLabelsWithTheirUnits) {
+TEST_F(ReportDescriptionTest, ValuesOfThePositionsStreamsRoundedOnceUnderLabelsWithTheirUnits) {
     struct Case {
-        const char* tip;
+        const char* tag;
+        double flow, tds, pressure; // of the raw feed, in the fixture's display units (gpm, psi)
         platform::NumberLocale locale;
         std::vector<std::string> values; // rows 2 to 4: flow, pressure, TDS
     };
     const Case cases[] = {
         // The pressure goes to row 3 and the TDS to row 4, although the TDS comes second in the tip.
-        {"Flow : 1,234.56,   \rTDS : 512.34,   \rPress : 15.27",
-         platform::NumberLocale::point(),
-         {"1,234.6", "15.3", "512.3"}},
-        {"Flow : 0.00,   \rTDS : 0.00,   \rPress : 0.00",
-         platform::NumberLocale::point(),
-         {"0.0", "0.0", "0.0"}},
-        {"Flow : 1.234,56,   \rTDS : 12,5,   \rPress : 7,04",
-         platform::NumberLocale::comma(),
-         {"1.234,6", "7,0", "12,5"}},
-        // A tip the diagram never wrote: what cannot be cut reads as 0.
-        {"Position [1]", platform::NumberLocale::point(), {"0.0", "0.0", "0.0"}},
+        {"1F11", 1234.56, 512.34, 15.27, platform::NumberLocale::point(), {"1,234.6", "15.3", "512.3"}},
+        {"1F11", 1234.56, 12.5, 7.04, platform::NumberLocale::comma(), {"1.234,6", "7,0", "12,5"}},
+        // Rounded once from the stream's values, never from the tip's two decimals: the tip shows 1.15,
+        // 512.35 and 15.25, which would print 1.2, 512.4 and 15.3.
+        {"1F11", 1.149, 512.349, 15.249, platform::NumberLocale::point(), {"1.1", "15.2", "512.3"}},
+        {"1F11", 0, 0, 0, platform::NumberLocale::point(), {"0.0", "0.0", "0.0"}},
+        // A tag that names no stream shows zeros, as its tip does.
+        {"9X11", 5, 5, 5, platform::NumberLocale::point(), {"0.0", "0.0", "0.0"}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.tip);
+        SCOPED_TRACE(c.tag + std::string(" ") + c.values[0]);
         platform::ScopedLocale locale(c.locale);
-        positions(1, c.tip);
+        positions(1);
+        result().lblPos[1].setTag(c.tag);
+        streams().setNumber(MAIN_COL_RAW_FEED, ROW_FLOW, c.flow);
+        streams().setNumber(MAIN_COL_RAW_FEED, ROW_TDS, c.tds);
+        streams().setNumber(MAIN_COL_RAW_FEED, ROW_PRESSURE, c.pressure);
         Document d;
         report().PrintProjectDescription(d, true);
         const auto tables = tablesOf(d);

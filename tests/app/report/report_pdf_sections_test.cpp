@@ -3,6 +3,7 @@
 // summary carries the values the result window shows, and every page's tables stay inside the margins.
 // The pages of both documents are saved as pictures in the test output folder for review.
 #include "app/results/gDisplay.h"
+#include "app/results/gDrow.h"
 #include "app/results/result_rows.h"
 #include "platform/qt/printdoc_paint.h"
 #include "platform/qt/qt_services.h"
@@ -51,7 +52,8 @@ TEST_P(PdfSectionsTest, SummaryValuesOfTheResultWindowInThePdf) {
     ASSERT_TRUE(window.visible());
     EXPECT_EQ(messages(), ""); // the diagram was saved
     EXPECT_EQ(window.vp2.pictures().size(), 1u);
-    // Every numbered position of the drawn diagram once in the position tables, with its tip's flow.
+    // Every numbered position of the drawn diagram once in the position tables, with its tip's flow
+    // rounded once from the stream's own (the tip's 99.85 of a 99.846 gpm stream prints 99.8).
     const auto& positions = app::appWindow<app::frmResult>().lblPos;
     ASSERT_GT(positions.ubound(), 5);
     std::vector<std::string> numbers, flows;
@@ -65,7 +67,10 @@ TEST_P(PdfSectionsTest, SummaryValuesOfTheResultWindowInThePdf) {
     for (int n = 1; n <= positions.ubound(); ++n) {
         EXPECT_EQ(numbers[static_cast<std::size_t>(n - 1)], std::to_string(n));
         const std::string tip = positions[n].tipText(); // "Flow : f,   \rTDS : ..."
-        const std::string flow = tip.substr(7, tip.find(',', tip.find('.')) - 7);
+        const int arrays1 = static_cast<int>(plan.passes[0].arrays.size());
+        const int arrays2 = passes > 1 ? static_cast<int>(plan.passes[1].arrays.size()) : 0;
+        const double flow = gDrow::mPositionValues(positions[n].tag(), arrays1, arrays2).flow;
+        EXPECT_EQ(tip.substr(7, tip.find(',', tip.find('.')) - 7), gDisplay::mFormatNumber(flow));
         EXPECT_EQ(flows[static_cast<std::size_t>(n - 1)], app::frmReport::FormatNum(flow, 1)) << tip;
     }
 

@@ -131,8 +131,9 @@ TEST_F(ReportProjectionTest, BrackishPassPageAsTheResultWindowShowsIt) {
             // here), the report from the permeate itself; the polarisation has one decimal more.
             EXPECT_NEAR(number(row[6]), number(window.text(e + 1, ELEMTAB_ROW_FLUX)), 0.05);
             EXPECT_NEAR(number(row[9]), number(window.text(e + 1, ELEMTAB_ROW_CONC_POL)), 0.0051);
-            // The osmotic pressure is the window's two-decimal text with a third decimal of 0.
-            EXPECT_EQ(row[10], window.text(e + 1, ELEMTAB_ROW_OSM_PRESS) + "0");
+            // The osmotic pressure is the element's own, rounded once to three decimals (never the
+            // window's two-decimal text with a third decimal of 0): within half a hundredth of the window's.
+            EXPECT_NEAR(number(row[10]), number(window.text(e + 1, ELEMTAB_ROW_OSM_PRESS)), 0.0051);
         }
     }
     // The flux of element 1: its permeate in gpm over the model's area, times the minutes of a day.

@@ -1,6 +1,6 @@
 // The report window: loading and captions, the preview's layout on resize, the three commands with
-// their dialogs, notices and failures, and opening it from the result window's "Print" (built once per
-// projection, rebuilt after a new one, refused without one).
+// their dialogs, notices and failures, and opening it from the result window's "Print" (built anew each
+// time, refused without a projection).
 #include "platform/base/text.h"
 #include "tests/app/report/report_fixture.h"
 
@@ -151,7 +151,7 @@ TEST_F(ReportWindowTest, CopyImagePutsTheShownPageOnTheClipboard) {
     EXPECT_EQ(backend.lastDpi, 150);
 }
 
-TEST_F(ReportWindowTest, PrintBuildsOncePerProjectionAndNeverWithoutOne) {
+TEST_F(ReportWindowTest, PrintBuildsTheReportAnewEachTimeAndNeverWithoutAProjection) {
     platform::printdoc::RecordingSink sink;
     report().vp.setSink(&sink);
     auto builds = [&] { return std::count(sink.lines.begin(), sink.lines.end(), "start document"); };
@@ -162,15 +162,19 @@ TEST_F(ReportWindowTest, PrintBuildsOncePerProjectionAndNeverWithoutOne) {
     setPasses(1);
     opened();
     EXPECT_EQ(builds(), 1);
-    opened(); // the same projection: brought forward only
-    EXPECT_EQ(builds(), 1);
-    design().grdSSpMain.grid().setNumber(9, 22, 412.5); // a new projection's results
+    // The window still open: built anew from what the program holds now (the projection, and the
+    // project's name and texts, which may have changed without one), never only brought forward.
+    design().txtFileName.setText("renamed");
     opened();
     EXPECT_EQ(builds(), 2);
+    EXPECT_NE(report().vp.header().find("renamed.zok3"), std::string::npos);
     EXPECT_TRUE(report().visible());
     report().unload();
     opened(); // closed and opened again: built anew
     EXPECT_EQ(builds(), 3);
+    // What changes the results or the project closes it: the next Print builds the next one.
+    gReport::mCloseReport();
+    EXPECT_FALSE(report().isLoaded());
 }
 
 } // namespace

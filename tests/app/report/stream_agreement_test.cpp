@@ -162,13 +162,7 @@ TEST_F(StreamAgreement, DosesBeforeBothPassesGiveEachPassOneRejection) {
     plan.passes.push_back(engine_test::PassPlan{80, {{"QV8040-LPA", 3, 6}}});
     enterWithIons(plan, boronWater());
     app::frmSubMain& d = design();
-    const double adjusted[][2] = {{1, 6.5}, {6, 150}, {7, 0.05}, {8, 80}}; // pH, HCO3, CO3, CO2
-    for (const auto& [row, value] : adjusted)
-        d.grdSSScale.grid().setNumber(SCALE_COL_ADJUSTED, static_cast<int>(row), value);
-    tick(d.chkScale[1], true);
-    d.cboDoChem.setListIndex(1);
-    d.txtChemDoRate.setText("40");
-    d.txtChemConce.setText("32");
+    adjustFirstPass();
     tick(d.chkSystem[5], true);
     d.cboSysChem[0].setListIndex(2);
     d.txtSys2ndAdjusted.setText("8.5");

@@ -128,14 +128,20 @@ TEST_F(ViewAgreement, ReportAndResultWindowShowTheSameFigures) {
                 const platform::Grid& elements = result().grdSSArrRes[ELEMTAB_INDEX(pass, a)].grid();
                 const int count = elements.columnCount() - 3;
                 const std::pair<int, int> elementRows[] = {
-                    {4, ELEMTAB_ROW_FEED},   {5, ELEMTAB_ROW_PERM},      {6, ELEMTAB_ROW_RECOVERY},
-                    {7, ELEMTAB_ROW_FLUX},   {10, ELEMTAB_ROW_CONC_POL}, {2, ELEMTAB_ROW_FEED_PRESS},
-                    {3, ELEMTAB_ROW_DIFF_P}, {11, ELEMTAB_ROW_OSM_PRESS}};
-                for (int e = 1; e <= count; ++e)
+                    {4, ELEMTAB_ROW_FEED},  {5, ELEMTAB_ROW_PERM},      {6, ELEMTAB_ROW_RECOVERY},
+                    {7, ELEMTAB_ROW_FLUX},  {10, ELEMTAB_ROW_CONC_POL}, {2, ELEMTAB_ROW_FEED_PRESS},
+                    {3, ELEMTAB_ROW_DIFF_P}};
+                for (int e = 1; e <= count; ++e) {
                     for (const auto& [rc, wr] : elementRows)
                         EXPECT_EQ(number(report.cell(reportRow + e, rc).text),
                                   number(elements.text(e + 1, wr)))
                             << "element " << e << ", column " << rc;
+                    // The report gives the osmotic pressure a third decimal, each view rounding the same
+                    // value once: within half a hundredth.
+                    EXPECT_NEAR(number(report.cell(reportRow + e, 11).text),
+                                number(elements.text(e + 1, ELEMTAB_ROW_OSM_PRESS)), 0.0051)
+                        << "element " << e;
+                }
                 // The array's polarisation is its largest element's, in both views.
                 EXPECT_EQ(number(report.cell(reportRow, 10).text),
                           number(elements.text(elements.columnCount(), ELEMTAB_ROW_CONC_POL)));

@@ -3,6 +3,7 @@
 // conversions, decimals, feed data and hardness, the page frame, cells that hold no number, tables
 // wider than the page, and the localized and English documents of one projection side by side.
 #include "app/engine/gResult.h"
+#include "app/engine/stream_acidity.h"
 #include "app/report/water_quality.h"
 #include "platform/printdoc/rtf.h"
 #include "tests/app/report/quality_fixture.h"
@@ -73,7 +74,8 @@ public:
     }
 
     // Every stream shows where it comes from: an ion of stream-table column c reads c, of array-table
-    // column c 100 + c; the TDS 2000 + c and 2100 + c; the membrane model's row r reads 1000 + r.
+    // column c 100 + c; the TDS 2000 + c and 2100 + c; the membrane model's row r reads 1000 + r. Every
+    // array stream carries 1 gpm.
     void markStreams() {
         platform::Grid& main = design().grdSSpMain.grid();
         platform::Grid& arrays = design().grdSSpArray.grid();
@@ -91,8 +93,8 @@ public:
                 arrays.setNumber(c, r, 100 + c);
             arrays.setNumber(c, ROW_TDS, 2100 + c);
             arrays.setNumber(c, ROW_PH, 7.456);
+            arrays.setNumber(c, ROW_FLOW, 1);
         }
-        gdblPermIonSum = 777.777;
     }
     void setDesign(double splitGpm, int stages1, int stages2) {
         design().grdSSPass.grid().setNumber(PASS_COL_DISPLAY(1), PASS_ROW_SPLIT, splitGpm);
@@ -190,18 +192,19 @@ TEST_F(WaterQualityTest, EveryColumnReadsItsStream) {
          {"Na|as Ion|4.0|8.0|103.0|106.0|109.0|112.0", "Na|as Ion|9.00|102.00|105.00|108.00|111.00|14.00",
           "Na|as Ion|14.0|11.0|115.0|118.0|121.0|124.0|127.0",
           "Na|as Ion|12.00|114.00|117.00|120.00|123.00|126.00|15.00"}},
-        // The split first pass: Total from the model rows, front from the split stream, back from the
-        // first array's permeate; pass 2 as without split.
+        // The split first pass: Total the mix of its arrays' permeates (array table columns 2, 5, 8 and
+        // 11, 1 gpm each), front from the split stream, back from the first array's permeate; pass 2 as
+        // without split.
         {5,
          2,
          1,
-         {"Na|as Ion|4.0|8.0|103.0|106.0|1,026.00|35.00|102.00|105.00|14.00",
+         {"Na|as Ion|4.0|8.0|103.0|106.0|103.50|35.00|102.00|105.00|14.00",
           "Na|as Ion|14.0|11.0|109.0|12.00|108.00|15.00"}},
         {5,
          4,
          4,
          {"Na|as Ion|4.0|8.0|103.0|106.0|109.0|112.0",
-          "Na|as Ion|1,026.00|35.00|102.00|105.00|108.00|111.00|14.00",
+          "Na|as Ion|106.50|35.00|102.00|105.00|108.00|111.00|14.00",
           "Na|as Ion|14.0|11.0|115.0|118.0|121.0|124.0",
           "Na|as Ion|12.00|114.00|117.00|120.00|123.00|15.00"}},
     };
@@ -217,9 +220,13 @@ TEST_F(WaterQualityTest, EveryColumnReadsItsStream) {
     }
 }
 
-TEST_F(WaterQualityTest, TotalOfASplitFirstPassIsTheModelIonsAndTheIonSum) {
+TEST_F(WaterQualityTest, TotalOfASplitFirstPassIsItsArraysPermeatesMixed) {
+    // The arrays' permeates (array table columns 2, 5, 8, 11 at 1 gpm each) mixed: ions and TDS their
+    // means, the pH the mixed water's own, from its mixed carbonate at the pass permeate's temperature.
     for (int stages : {2, 4}) {
+        SCOPED_TRACE(stages);
         setDesign(5, stages, 0);
+        design().grdSSpMain.grid().setNumber(MAIN_COL_PASS_PROD(1), ROW_TEMP, 25);
         Document doc;
         build(doc, 1);
         const TableBlock& perm = *tablesOf(doc).back();
@@ -229,13 +236,18 @@ TEST_F(WaterQualityTest, TotalOfASplitFirstPassIsTheModelIonsAndTheIonSum) {
                 if (perm.cell(r, 1).text == label) return perm.cell(r, total).text;
             return std::string("(none)");
         };
-        // Boron, CO2 and CO3 from the model rows 41, 40 and 39; the TDS the projection's ion sum; the pH
-        // the permeate's own row.
-        EXPECT_EQ(at("Boron"), "1,041.00");
-        EXPECT_EQ(at("CO2"), "1,040.00");
-        EXPECT_EQ(at("CO3"), "1,039.00");
-        EXPECT_EQ(at("TDS"), "777.78");
-        EXPECT_EQ(at("pH"), "7.46");
+        const double mean = 100 + (2 + 3 * stages - 1) / 2.0; // 103.5 or 106.5
+        app::engine::Column mixed{};
+        for (int i = 1; i <= ION_COUNT; ++i)
+            mixed[static_cast<std::size_t>(i)] = mean;
+        mixed[ROW_TEMP] = 25;
+        const platform::Calc pH = app::engine::streamAcidity(mixed).pH;
+        ASSERT_TRUE(pH.ok());
+        EXPECT_EQ(at("Boron"), app::frmReport::FormatNum(mean, 2));
+        EXPECT_EQ(at("CO3"), app::frmReport::FormatNum(mean, 2));
+        EXPECT_EQ(at("TDS"), app::frmReport::FormatNum(2000 + mean, 2));
+        EXPECT_EQ(at("pH"), app::frmReport::FormatNum(pH.value, 2));
+        EXPECT_NE(at("pH"), "7.46"); // not the back permeate's
         // The back permeate reads its own boron row.
         EXPECT_EQ(perm.cell(16, total + 2).text, "102.00");
     }
@@ -246,9 +258,9 @@ TEST_F(WaterQualityTest, RowsUnitsConversionsFeedDataAndHardness) {
     platform::Grid& units = design().grdSSIons[0].grid();
     units.setText(IONS_COL_UNIT, ION_CA, "as CaCO3");
     units.setText(IONS_COL_UNIT, ION_K, "");
-    // The raw water's hardness ions: as CaCO3 4.99 + 4.12 + 0.73 + 2.28 = 12.12, each rounded before it
-    // is added (factors of the data file: Ca 2.49713, Mg 4.11767, Ba 0.728771, Sr 1.1422); the unrounded
-    // sum 12.1251 would print 12.13.
+    // The raw water's hardness ions: as CaCO3 4.9943 + 4.1177 + 0.7288 + 2.2844 = 12.1251 (factors of the
+    // data file: Ca 2.49713, Mg 4.11767, Ba 0.728771, Sr 1.1422), rounded once: 12.13 (the sum of the
+    // two-decimal figures 4.99 + 4.12 + 0.73 + 2.28 would print 12.12).
     platform::Grid& main = design().grdSSpMain.grid();
     main.setNumber(MAIN_COL_RAW_FEED, ION_CA, 2);
     main.setNumber(MAIN_COL_RAW_FEED, ION_MG, 1);
@@ -279,7 +291,7 @@ TEST_F(WaterQualityTest, RowsUnitsConversionsFeedDataAndHardness) {
     EXPECT_EQ(rowText(t, 23), "TOC|mg/L|0.0|-|-|-|-|-");
     EXPECT_EQ(rowText(t, 24), "COD|mg/L|12.0|-|-|-|-|-");
     EXPECT_EQ(rowText(t, 25), "BOD|mg/L|1,234.6|-|-|-|-|-");
-    EXPECT_EQ(rowText(t, 26), "Hardness|as CaCO3|12.12|67.89|874.03|76.37|865.54|118.80");
+    EXPECT_EQ(rowText(t, 26), "Hardness|as CaCO3|12.13|67.89|874.03|76.37|865.55|118.80");
     // Pass 2 shows the total feed's data under its own raw water too.
     EXPECT_EQ(labelled(*tables[1], "BOD"), "BOD|mg/L|1,234.6|-|-|-|-|-");
 }
