@@ -7,7 +7,7 @@
 #include "app/projectfile/design_controls.h"
 #include "app/projectfile/gFileHandle.h"
 #include "app/projectfile/project_commands.h"
-#include "app/report/gReport.h"
+#include "app/results/gDisplay.h"
 #include "platform/base/text.h"
 
 #include <algorithm>
@@ -22,8 +22,9 @@ void mStoreShownCase() {
 
 void mSwitchToChosenCase() {
     putCaseIntoWindow(shownCase());
-    // An open report shows the case from before.
-    gReport::mCloseReport();
+    // The result window's figures are the case projected before: an open report of them goes, and
+    // "Print" waits for this case's Result rather than print them beside this case's inputs.
+    gDisplay::mProjectReplaced();
 }
 
 void mCheckCaseNumber() {

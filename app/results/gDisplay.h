@@ -33,8 +33,8 @@ void mInitializeResult(int passes, int arrays1, int arrays2);
 // Empties every view of the result window (figures, tables, diagram) and sets the counter from the
 // message table: a run that is refused, or fails midway, never shows an earlier run's figures.
 void mClearResultViews();
-// Another project took the design window (New, Open): the figures the result window still shows are
-// not its own, so "Print" waits for its Result, and an open report goes.
+// Another project or case took the design window (New, Open, a case switch): the figures the result
+// window still shows are not its own, so "Print" waits for its Result, and an open report goes.
 void mProjectReplaced();
 // Vessels, elements and model of every array in the pass tables; a count of 0 leaves that pass alone.
 void mResPassSet(int arrays1, int arrays2);

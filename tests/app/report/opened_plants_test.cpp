@@ -226,6 +226,10 @@ TEST_F(OpenedPlants, AReportOnScreenIsAlwaysTheProjectsLastResult) {
     w().cboCase_DropDown();
     w().cboCase.setListIndex(0);
     EXPECT_FALSE(report().isLoaded());
+    // The figures shown were projected before the switch: nothing to print until this case's Result.
+    EXPECT_FALSE(result().cmdRES[0].enabled());
+    w().cmdPJT_Click(1);
+    EXPECT_TRUE(result().cmdRES[0].enabled());
     printed();
 
     // Open: another project; its Result, printed, is its own.
