@@ -79,15 +79,14 @@ bool settled(double a, double b) {
     return std::abs(a - b) <= 1e-14 * std::max(1.0, std::abs(a));
 }
 
-// The water's ionic strength with its carbonate, every concentration counted by its size.
+} // namespace
+
 double strengthWithCarbonate(const IonColumn& water, const IonTable& table) {
     IonColumn absolute = water;
     for (int i = 1; i <= ION_COUNT; ++i)
         absolute[i] = std::fabs(absolute[i]);
     return ionicStrengthOf(absolute, table, true).value;
 }
-
-} // namespace
 
 bool settleWaterAtPh(IonColumn& water, const IonTable& table, double carbonMmol, double pH, double tempC) {
     IonColumn next = water;

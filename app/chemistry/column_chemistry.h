@@ -20,6 +20,9 @@ struct IonicStrength {
 // charge or molar mass does not read (or a molar mass of 0) adds nothing.
 IonicStrength ionicStrengthOf(const IonColumn& ions, const IonTable& table, bool withCarbonate);
 
+// The ionic strength (mol/L) of a water with its carbonate, every concentration counted by its size.
+double strengthWithCarbonate(const IonColumn& water, const IonTable& table);
+
 // Sum of gamma^0.14 c / M / 1000 over the ions, CO3 and CO2 left out unless `allRows`. Fails on a
 // molar mass or charge that does not read or a molar mass of 0.
 Calc activityMolarSum(const IonColumn& ions, const IonTable& table, double ionicStrength, bool allRows);

@@ -239,10 +239,7 @@ bool mCalcScaleAdjFeed(double tC, double tK, double recovery, double pH, double 
     chem::writeKept(scale, col, SCALE_ROW_CO3, adjusted[ION_CO3]);
     chem::writeKept(scale, col, SCALE_ROW_CO2, adjusted[ION_CO2]);
 
-    chem::IonColumn absolute = adjusted;
-    for (int i = 1; i <= ION_COUNT; ++i)
-        absolute[i] = std::fabs(absolute[i]);
-    const double ionic = chem::ionicStrengthOf(absolute, table, true).value;
+    const double ionic = chem::strengthWithCarbonate(adjusted, table);
     const chem::Saturations sat = chem::saturationsOf(adjusted, table, ionic, 0.0, pH, tC);
     chem::CalciumIndices idx;
     const bool indicesOk =

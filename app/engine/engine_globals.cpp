@@ -5,7 +5,6 @@
 
 double gdblPass1PermBackPress = 0.0;
 int gintSplitPassCnt = 0;
-double gdblPermIonSum = 0.0;
 int gintSys2ndDosedChem = -1;
 int gintSysPostDosedChem = -1;
 
@@ -13,7 +12,6 @@ namespace app {
 void resetEngineGlobals() {
     gdblPass1PermBackPress = 0.0;
     gintSplitPassCnt = 0;
-    gdblPermIonSum = 0.0;
     gintSys2ndDosedChem = -1;
     gintSysPostDosedChem = -1;
     engine::refreshCatalogue();

@@ -6,8 +6,6 @@
 extern double gdblPass1PermBackPress;
 // Pass-1 computations with Split checked in the current projection; the split is made at the second.
 extern int gintSplitPassCnt;
-// Sum of the model ion rows of the pass-1 permeate (without CO3 and CO2), mg/L; the report prints it.
-extern double gdblPermIonSum;
 
 // The chemical actually dosed before pass 2 and in the post-treatment, as a position of the chemical
 // lists (0 H2SO4, 1 HCl, 2 NaOH): an acid asked to raise the pH doses caustic and the other way round;

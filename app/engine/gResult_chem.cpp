@@ -296,7 +296,6 @@ void mResultWaterChem(int passes, int arrays1, int arrays2) {
     platform::Grid& s = mainTable();
     auto S = [&](int c, int r) { return s.numberOr(c, r, 0.0); };
     if (passes < 2) arrays2 = 0;
-    gdblPermIonSum = 0.0;
     const int product = passes > 1 ? MAIN_COL_PASS2_LAST_PROD : MAIN_COL_PASS1_LAST_PROD;
 
     const double temp = S(MAIN_COL_RAW_FEED, ROW_TEMP);
@@ -323,7 +322,6 @@ void mResultWaterChem(int passes, int arrays1, int arrays2) {
         double v = S(prepared, r);
         if (recycle2 && q14 + q18 != 0.0) v = (q14 * v + q18 * S(MAIN_COL_RECYC(2), r)) / (q14 + q18);
         s.setNumber(MAIN_COL_PASS_FEED(2), r, v);
-        if (r != ION_CO3 && r != ION_CO2) gdblPermIonSum += S(MAIN_COL_PASS_PROD(1), r + ROW_ION_COPY);
         s.setNumber(MAIN_COL_PASS_PROD(2), r, S(MAIN_COL_PASS_PROD(2), r + ROW_ION_COPY));
         s.setNumber(MAIN_COL_PASS2_LAST_PROD, r, S(MAIN_COL_PASS_PROD(2), r));
     }

@@ -108,8 +108,9 @@ void mSystemCalc(int passes, int arrays1, int arrays2) {
                     // The pass's feed is this water: its TDS is the sum of the ions it now holds, as the
                     // pass's array and every other stream column sum theirs. A TDS-only feed keeps the TDS
                     // typed, which its placeholder ions only stand for.
-                    if (auto tds = gCalcIon::mSumIonTds(MAIN_COL_WORK, true, &s); tds.ok() && ionAnalysis())
-                        s.setNumber(MAIN_COL_WORK, ROW_TDS, tds.value);
+                    if (ionAnalysis())
+                        if (auto tds = gCalcIon::mSumIonTds(MAIN_COL_WORK, true, &s); tds.ok())
+                            s.setNumber(MAIN_COL_WORK, ROW_TDS, tds.value);
                 }
             }
             copyColumn(s, MAIN_COL_WORK, MAIN_COL_BEFORE_FEED(p));

@@ -27,10 +27,6 @@ namespace {
 // Picker row r shows catalogue row r + 10.
 constexpr int kPickerRowOffset = DATA_ROW_FIRST_ELEMENT - 1;
 
-int arrayCount(frmSubMain& w, int pass) {
-    return wholeOr(w.grdSSPass.grid(), PASS_COL_DISPLAY(pass), PASS_ROW_ARRAY_COUNT, 1);
-}
-
 // The model and its catalogue row into one column, or into every column.
 void writeModel(platform::Grid& table, int col, bool everyColumn, const std::string& model, int row) {
     const int first = everyColumn ? 1 : col;

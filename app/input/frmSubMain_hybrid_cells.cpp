@@ -77,8 +77,7 @@ void frmSubMain::kindElementsTyped(int pass, int col, int elements) {
             lowered = input::lowerKindsTo(arrays, a, total) || lowered;
         }
         if (lowered) input::updateHybridAvailability(*this);
-        gArray::mSetHybridCols(
-            pass, wholeOr(grdSSPass.grid(), PASS_COL_DISPLAY(pass), PASS_ROW_ARRAY_COUNT, 1), true);
+        gArray::mSetHybridCols(pass, input::arrayCount(*this, pass), true);
     }
     gArray::mCalcPassFlux(pass);
 }

@@ -21,10 +21,6 @@ using namespace app::input;
 
 namespace {
 
-int arrayCount(frmSubMain& w, int pass) {
-    return input::wholeOr(w.grdSSPass.grid(), PASS_COL_DISPLAY(pass), PASS_ROW_ARRAY_COUNT, 1);
-}
-
 // A value copied from column 1 into one row of every column of a table.
 void copyFirstColumn(platform::Grid& table, int row) {
     const std::string value = table.text(1, row);

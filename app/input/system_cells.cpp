@@ -57,6 +57,10 @@ int passCount(const frmSubMain& window) {
     return engine::textNumber(window.txtPassQty.text()).value_or(1.0) >= 1.5 ? 2 : 1;
 }
 
+int arrayCount(const frmSubMain& window, int pass) {
+    return wholeOr(window.grdSSPass.grid(), PASS_COL_DISPLAY(pass), PASS_ROW_ARRAY_COUNT, 1);
+}
+
 int catalogueRow(std::string_view model) {
     return engine::findModelRow(engine::dataTable(), model, false);
 }
@@ -93,9 +97,7 @@ void updateHybridAvailability(frmSubMain& window) {
     bool mixed = false;
     for (int p = 1; p <= MAX_PASSES && !mixed; ++p) {
         const platform::Grid& arrays = window.grdSSArray[p].grid();
-        const int count =
-            std::min(wholeOr(window.grdSSPass.grid(), PASS_COL_DISPLAY(p), PASS_ROW_ARRAY_COUNT, 1),
-                     arrays.columnCount());
+        const int count = std::min(arrayCount(window, p), arrays.columnCount());
         for (int a = 1; a <= count && !mixed; ++a) {
             const int kinds = wholeOr(arrays, a, ARRAY_ROW_KINDS, 1);
             mixed = kinds == 2 || kinds == 3;

@@ -55,6 +55,8 @@ double toInternal(int kind, double shown);
 
 // The number of passes in txtPassQty (1 when it holds no number).
 int passCount(const frmSubMain& window);
+// The arrays of a pass as the pass table's count cell gives them (1 when it holds no number).
+int arrayCount(const frmSubMain& window, int pass);
 
 // The catalogue row of a model in the element data table: the first row whose name equals it exactly
 // (case and blanks count); 0 when there is none.

@@ -68,6 +68,12 @@ constexpr int caseColumnGroup(int col) {
 constexpr int CASE_ROW_PASS(int col, int row) { // rows 1..9 of grdSSPass
     return 119 + 9 * caseColumnGroup(col) + (row - 1);
 }
+// Pass 1's internal permeate, recovery and feed: a case that holds them as numbers is put back on them,
+// one that does not is balanced from the pass table's shown cells.
+inline constexpr int CASE_ROWS_PASS1_FLOWS[] = {
+    CASE_ROW_PASS(app::tables::PASS_COL_INTERNAL(1), app::tables::PASS_ROW_PERMEATE),
+    CASE_ROW_PASS(app::tables::PASS_COL_INTERNAL(1), app::tables::PASS_ROW_RECOVERY),
+    CASE_ROW_PASS(app::tables::PASS_COL_INTERNAL(1), app::tables::PASS_ROW_FEED)};
 constexpr int CASE_ROW_PASS_SPLIT(int col) { // row 16 of grdSSPass
     return 259 + caseColumnGroup(col);
 }

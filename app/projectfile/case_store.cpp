@@ -56,8 +56,8 @@ int caseCount() {
 
 bool keepsPassFlows(int caseNo) {
     const platform::Grid& store = designWindow().grdSSCase.grid();
-    for (int row : {PASS_ROW_PERMEATE, PASS_ROW_RECOVERY, PASS_ROW_FEED})
-        if (!platform::toNumber(store.text(caseNo, CASE_ROW_PASS(PASS_COL_INTERNAL(1), row)))) return false;
+    for (int row : CASE_ROWS_PASS1_FLOWS)
+        if (!platform::toNumber(store.text(caseNo, row))) return false;
     return true;
 }
 

@@ -14,6 +14,8 @@
 #include "platform/base/text.h"
 #include "platform/ini/ini_numbers.h"
 
+#include <algorithm>
+#include <iterator>
 #include <map>
 #include <vector>
 
@@ -83,9 +85,8 @@ private:
 // Pass 1's internal permeate, recovery and feed: a case without them as numbers is balanced from the pass
 // table's shown cells, so one that cannot be read is dropped rather than replaced by another plant's.
 bool isPassOneFlowTwin(int row) {
-    return row == CASE_ROW_PASS(PASS_COL_INTERNAL(1), PASS_ROW_PERMEATE) ||
-           row == CASE_ROW_PASS(PASS_COL_INTERNAL(1), PASS_ROW_RECOVERY) ||
-           row == CASE_ROW_PASS(PASS_COL_INTERNAL(1), PASS_ROW_FEED);
+    return std::find(std::begin(CASE_ROWS_PASS1_FLOWS), std::end(CASE_ROWS_PASS1_FLOWS), row) !=
+           std::end(CASE_ROWS_PASS1_FLOWS);
 }
 
 SectionId sectionOf(std::string_view suffix) {

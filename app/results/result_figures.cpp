@@ -73,11 +73,9 @@ bool splitMade() {
     return cellValue(engine::mainTable(), MAIN_COL_SPLIT, ROW_FLOW) > 0.0;
 }
 
-// A permeate as a view counts it: flow, TDS and ions.
-struct Permeate {
-    double gpm = 0, tds = 0;
-    std::array<double, ION_COUNT + 1> mgL{};
-};
+// A permeate as a view counts it: flow, TDS and ions (an array's pH is not formed here).
+using Permeate = PermeateStream;
+static_assert(std::tuple_size_v<decltype(Permeate::mgL)> == ION_COUNT + 1);
 
 Permeate columnPermeate(const platform::Grid& table, int col) {
     Permeate p;
