@@ -73,20 +73,8 @@ protected:
     }
     const TableBlock& scaleTable() { return *sectionTables(report().vp2, "< Additional Information >")[0]; }
 
-    static int rowLabelled(const TableBlock& t, const std::string& label) {
-        for (int r = 1; r <= t.rows; ++r)
-            if (t.cell(r, 1).text == label) return r;
-        ADD_FAILURE() << label;
-        return 1;
-    }
-    static int columnHeaded(const TableBlock& t, int row, const std::string& head) {
-        for (int c = 1; c <= t.cols; ++c)
-            if (t.cell(row, c).text == head) return c;
-        ADD_FAILURE() << head;
-        return 1;
-    }
     static std::string at(const TableBlock& t, const std::string& row, int col) {
-        return t.cell(rowLabelled(t, row), col).text;
+        return cellText(t, rowLabelled(t, row), col);
     }
     // The flow (m3/h) and TDS of a diagram position's tip, by the start of its tag.
     static std::pair<double, double> tip(const std::string& tag) {
@@ -152,7 +140,7 @@ TEST_F(OpenedPlants, DosedPlantsFiguresAreRoundedOnce) {
     for (int pass = 1; pass <= 2; ++pass) {
         SCOPED_TRACE(pass);
         // The scale page's three decimals, rounded once more to the one decimal of the other pages.
-        const auto once = [&](int col) { return app::frmReport::FormatNum(scale.cell(tdsRow, col).text, 1); };
+        const auto once = [&](int col) { return app::frmReport::FormatNum(cellText(scale, tdsRow, col), 1); };
         const TableBlock& quality = qualityTable(pass);
         const std::string feed = at(quality, "TDS", columnHeaded(quality, 1, "Feed\r\nWater"));
         EXPECT_EQ(feed, once(3 * pass));
@@ -186,15 +174,15 @@ TEST_F(OpenedPlants, ArrayOnesFeedIsTheMixOfWhatEntersIt) {
     // The streams the diagram shows entering array 1, at its flows, with the scale page's TDS.
     const TableBlock& scale = scaleTable();
     const int tdsRow = rowLabelled(scale, "TDS (mg/L)");
-    const double rawTds = number(scale.cell(tdsRow, 2).text);
-    const double recycledTds = number(scale.cell(tdsRow, 4).text); // the concentrate it is drawn from
+    const double rawTds = number(cellText(scale, tdsRow, 2));
+    const double recycledTds = number(cellText(scale, tdsRow, 4)); // the concentrate it is drawn from
     const double rawFlow = tip("1F2").first, recycledFlow = tip("1R").first;
     ASSERT_GT(recycledFlow, 0);
     const double mixed = (rawFlow * rawTds + recycledFlow * recycledTds) / (rawFlow + recycledFlow);
     const std::string feed = totals().displayText(PASSRES_COL_FEED_TDS, 1);
     EXPECT_EQ(app::frmReport::FormatNum(mixed, 2), feed);
     EXPECT_EQ(tip("1F3").second, number(feed));
-    EXPECT_EQ(app::frmReport::FormatNum(scale.cell(tdsRow, 3).text, 2), feed);
+    EXPECT_EQ(app::frmReport::FormatNum(cellText(scale, tdsRow, 3), 2), feed);
 }
 
 TEST_F(OpenedPlants, AReportOnScreenIsAlwaysTheProjectsLastResult) {
