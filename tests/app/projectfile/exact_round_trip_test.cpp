@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <optional>
+#include <ostream>
 
 namespace project_test {
 namespace {
@@ -135,6 +136,11 @@ struct Plant {
     // Typed into the window as the program starts, without File New first.
     bool fromStartUp = false;
 };
+
+// A failing case's parameter line names the plant.
+void PrintTo(const Plant& plant, std::ostream* out) {
+    *out << plant.name;
+}
 
 class Plants : public ExactRoundTrip, public ::testing::WithParamInterface<Plant> {};
 
