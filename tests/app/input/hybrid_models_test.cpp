@@ -51,8 +51,8 @@ protected:
 };
 
 // Array 2 of three kinds whose models the user chose (QV8040-LPA, QV8040-HA, QV8040-HA440) keeps them in
-// that order through every rebuild of the hybrid table; choosing 2 kinds for array 1 once moved HA440 to
-// the middle of array 2's vessel and changed the result. A new kind takes its array's model.
+// that order through every rebuild of the hybrid table: choosing 2 kinds for array 1 does not move HA440
+// to the middle of array 2's vessel, where it would change the result. A new kind takes its array's model.
 TEST_F(HybridModels, AKindKeepsTheModelChosenForIt) {
     setKinds(2, 3);
     w().chkSystem[app::input::kHybrid].setChecked(true);

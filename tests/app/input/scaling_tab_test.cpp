@@ -204,7 +204,7 @@ TEST_F(ScalingTab, TheDoseIsTheChemicalThatMovesThePhAndSaysWhichItIs) {
         EXPECT_EQ(w().lblChemDosed.caption(), step.named);
         EXPECT_EQ(w().cboDoChem.text(), "H2SO4");
         // The concentrate at the recovery holds the dose as the ion it brings; the other keeps the feed's
-        // (a negative acid dose once took sulfate out).
+        // (an acid dose is never negative, taking sulfate out).
         const auto& total = w().grdSSIons[0].grid();
         const double factor = 1.0 / (1.0 - number(w().txtSysRecv) / 100.0);
         for (int ion : {ION_NA, ION_SO4}) {

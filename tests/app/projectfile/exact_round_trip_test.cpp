@@ -268,7 +268,7 @@ const Plant kPlants[] = {
          t.typed();
      }},
     // The boric acid the feed's pH splits off counts in the feed's TDS and conductivity to every digit
-    // (once a project opened and saved again wrote 3659.33 uS/cm for the 3659.32 it was saved with).
+    // (opened and saved again, the project writes the 3659.32 uS/cm it was saved with, not 3659.33).
     {"WellWaterWithBoronAt18Degrees",
      [](ExactRoundTrip& t) {
          app::frmSubMain& w = t.w();

@@ -97,9 +97,8 @@ private:
 };
 
 TEST_F(OpenedPlants, SplitPlantsPassOnePermeateIsOneStream) {
-    // Seawater, 66.67 m3/h at 45 %, 6 m3/h split off the front of pass 1. The total permeate printed
-    // 207.49 mg/L beside the totals row's 207.48, and the back permeate's pH 6.20 for the mixed water's
-    // 6.15.
+    // Seawater, 66.67 m3/h at 45 %, 6 m3/h split off the front of pass 1. The total permeate prints the
+    // totals row's 207.48 mg/L (not 207.49), and the mixed water's pH 6.15, not the back permeate's 6.20.
     openAndPrint("split.zok3");
     gDisplay::mShowPass(1);
     const TableBlock& quality = qualityTable(1);
@@ -131,8 +130,8 @@ TEST_F(OpenedPlants, SplitPlantsPassOnePermeateIsOneStream) {
 
 TEST_F(OpenedPlants, DosedPlantsFiguresAreRoundedOnce) {
     // The split plant with H2SO4 to pH 7.0 before pass 1 and NaOH to pH 10 before pass 2: the pass-2 feed
-    // of 258.749 mg/L printed 258.8 on the water-quality page (258.75 rounded again) and 258.7 in the
-    // element table.
+    // of 258.749 mg/L prints 258.7 on the water-quality page as in the element table (not 258.8, which
+    // 258.75 rounded again would give).
     openAndPrint("split_ph.zok3");
     ASSERT_EQ(passes_, 2);
     const TableBlock& scale = scaleTable();
@@ -161,9 +160,10 @@ TEST_F(OpenedPlants, DosedPlantsFiguresAreRoundedOnce) {
 }
 
 TEST_F(OpenedPlants, ArrayOnesFeedIsTheMixOfWhatEntersIt) {
-    // Well water, 40 m3/h, arrays 3-2, 5 m3/h from array 2 back to array 1. Array 1's feed printed
-    // 2,253.83 while the raw water printed 1,697.140 on the scale page: (40 x 1,697.140 + 5 x 6,707.396) / 45
-    // gives 2,253.835. The raw water's TDS was the feed box's two-decimal text, not the sum of its ions.
+    // Well water, 40 m3/h, arrays 3-2, 5 m3/h from array 2 back to array 1. Array 1's feed is the mix of
+    // the raw water and the recycle at the scale page's TDS: (40 x 1,697.140 + 5 x 6,707.396) / 45 gives
+    // 2,253.835, which the totals row, the diagram and the scale page show alike. The raw water's TDS is the
+    // sum of its ions, not the feed box's two-decimal text.
     openAndPrint("recycle.zok3");
     gDisplay::mShowPass(1);
     app::engine::Column raw{};
@@ -186,8 +186,8 @@ TEST_F(OpenedPlants, ArrayOnesFeedIsTheMixOfWhatEntersIt) {
 }
 
 TEST_F(OpenedPlants, AReportOnScreenIsAlwaysTheProjectsLastResult) {
-    // A report left open showed the project before: Print only brought it forward after another Result,
-    // Open, Save As or case switch (a report of hybrid.zok3 headed recycle_re.zok3).
+    // A report left open goes with the figures it shows: after another Result, Open, Save As or case
+    // switch, Print builds the new one (never a report of one project headed with another's name).
     const auto printed = [&] {
         gReport::mShowReport();
         EXPECT_TRUE(report().isLoaded());
