@@ -27,8 +27,8 @@ struct DoseCase {
 
 // I = 0, 25 C, product strength 1. The first two rows: lowering and raising by one unit with the water term
 // in mmol/L of H+ (W = 0.000569 mmol/L) and halved for sulfuric acid: 36.91/27.49/-30.13 and 48.69 mg/L (own
-// arithmetic, 0.005; the term in mol/L divided by 17 gave 36.88/27.47/-30.11 and 48.66). The last rows have
-// almost no carbonate, so the dose is the water's own H+ or OH-: 1e-4 mol/L of HCl to reach pH 4 is 3.65
+// arithmetic, 0.005; the term in mol/L divided by 17 would give 36.88/27.47/-30.11 and 48.66). The last rows
+// have almost no carbonate, so the dose is the water's own H+ or OH-: 1e-4 mol/L of HCl to reach pH 4 is 3.65
 // mg/L, 0.5e-4 mol/L of H2SO4 4.9 mg/L; 1e-4 mol/L of NaOH to reach pH 10 is 4.0 mg/L (strong-acid and
 // strong-base titration of pure water, 0.05 mg/L).
 const DoseCase kDoseCases[] = {

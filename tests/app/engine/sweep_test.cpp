@@ -463,8 +463,9 @@ public:
     }
 };
 
-// Designs of other seeds that once found a fault, run again with the fixed stream: {seed, index}.
-constexpr std::pair<unsigned, int> kFoundBefore[] = {{1, 109}, {5, 203}, {8, 242}, {11, 87}, {36, 96}};
+// Designs of other seeds in corners of the window that the fixed stream misses, run after it: {seed,
+// index}.
+constexpr std::pair<unsigned, int> kCornerDesigns[] = {{1, 109}, {5, 203}, {8, 242}, {11, 87}, {36, 96}};
 
 TEST_F(Sweep, EveryDesignInTheWindowReturnsSoundTablesOrSaysItCannot) {
     const std::vector<std::string> models = catalogue();
@@ -536,7 +537,7 @@ TEST_F(Sweep, EveryDesignInTheWindowReturnsSoundTablesOrSaysItCannot) {
         if (!only || std::atoi(only) == i) sweepOne(i, d);
     }
     if (!seed && !only && !count) {
-        for (const auto& [s, index] : kFoundBefore) {
+        for (const auto& [s, index] : kCornerDesigns) {
             Draw again(s);
             for (int i = 0; i < index; ++i)
                 draw(again, models);

@@ -131,10 +131,10 @@ TEST_F(ArrayDesign, EveryDesignedArrayHasAVessel) {
     }
 }
 
-// The reported plant: pass 2 at 25.5 m3/hr (112.28 gpm) and 85 % with the shipped data (pass-2 fluxes
-// 20 and 30 gfd, QV8040-LPA of 400 ft2, 6 elements) needs 2.807 vessels, which three arrays split
-// 2:1:0 and Result then refused. Two arrays take 2 and 1.
-TEST_F(ArrayDesign, ThePass2ThatGotAnEmptyArrayIsRunnable) {
+// A small pass 2: 25.5 m3/hr (112.28 gpm) at 85 % with the shipped data (pass-2 fluxes 20 and 30 gfd,
+// QV8040-LPA of 400 ft2, 6 elements) needs 2.807 vessels. Three arrays would split them 2:1:0, an empty
+// array that Result refuses; two arrays take 2 and 1.
+TEST_F(ArrayDesign, ASmallPass2GetsNoEmptyArray) {
     w().udcPass.userUp();
     pass().setNumber(PASS_COL_INTERNAL(1), PASS_ROW_PERMEATE, 200);
     pass().setNumber(PASS_COL_INTERNAL(1), PASS_ROW_RECOVERY, 75);
@@ -149,8 +149,8 @@ TEST_F(ArrayDesign, ThePass2ThatGotAnEmptyArrayIsRunnable) {
 
 // A vessel of several element kinds holds the pass's elements per vessel in all, as the array table
 // says, in both passes: 7 elements (80 % recovery: 2 arrays x 7) over 2 kinds are 4 + 3, over 3 kinds
-// 3 + 2 + 2; a single-kind array takes the 7 itself. The design once left every kind at its old count
-// (mostly 1), and pass 2 would have had 7 per kind.
+// 3 + 2 + 2; a single-kind array takes the 7 itself. No kind keeps its old count (mostly 1), and pass 2's
+// kinds do not get 7 each.
 TEST_F(ArrayDesign, HybridKindsShareTheElementsPerVessel) {
     w().udcPass.userUp();
     for (int p = 1; p <= 2; ++p) {
@@ -194,8 +194,8 @@ TEST_F(ArrayDesign, SmallPermeatesKeepTheirVessels) {
 // Pass flux: the permeate over vessels x elements x area, converted once with the shared factors (0.22712
 // m3/hr per gpm, 1.697674 lmh per gfd) and kept to the cells' two decimals, never rounded up on the way:
 // 1,234 gpd on 100 ft2 is 12.34 gfd and 20.95 lmh; 25 m3/hr on 5 x 6 x 400 ft2 is 13.2089 gfd and 22.42
-// lmh (once 22.61, from 13.3 x 1.7). A split counts on pass 1's membranes; a flux far above 3276.7 gfd is
-// still written. The area is the model's, as the catalogue holds it.
+// lmh (not 22.61, which 13.3 x 1.7 would give). A split counts on pass 1's membranes; a flux far above 3276.7
+// gfd is still written. The area is the model's, as the catalogue holds it.
 TEST_F(ArrayDesign, PassFluxIsThePermeateOverTheAreaConvertedOnce) {
     auto& t = arrays(1);
     t.setColumnCount(1);

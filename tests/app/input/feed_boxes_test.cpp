@@ -83,8 +83,8 @@ TEST_F(FeedBoxes, ATemperatureInFahrenheitKeepsCelsiusBehindAndReachesEveryTempe
 }
 
 // A refused entry keeps the focus, shows the box's last accepted value again and sets nothing off: the
-// feed's figures stay what the accepted value gave (a refused pH of 15 once left "1" behind and the
-// feed's CO2 computed at pH 1).
+// feed's figures stay what the accepted value gave (a refused pH of 15 leaves no "1" behind and no CO2
+// computed at pH 1).
 TEST_F(FeedBoxes, ARefusedEntryIsNeverUsed) {
     typeAnalysis({{ION_NA, "100"}, {ION_CA, "40"}, {ION_HCO3, "150"}});
     w().udcFeed.userUp();

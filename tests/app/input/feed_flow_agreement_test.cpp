@@ -36,7 +36,7 @@ protected:
 
 // The pass table's feed reaches the total feed box in the box's own form and with the factor every other
 // flow is shown with: 30 / 0.75 = 40 m3/hr is 176.12 gpm, 176.12 x 0.22712 = 40.0004, shown 40.00 as in
-// the pass table (once "39.97924", then 39.98 from a factor of 0.227).
+// the pass table (not "39.97924", nor 39.98 from a factor of 0.227).
 TEST_F(FeedFlowAgreement, TheTotalFeedBoxShowsItsOwnForm) {
     design30At75();
     EXPECT_EQ(w().grdSSPass.grid().displayText(PASS_COL_DISPLAY(1), PASS_ROW_FEED), "40.00");
@@ -46,7 +46,7 @@ TEST_F(FeedFlowAgreement, TheTotalFeedBoxShowsItsOwnForm) {
 }
 
 // Feeds of 25.19 and 14.79 m3/hr, then one feed: feed 1 takes the whole pass-1 feed, so that Result runs
-// the plant at its 75 % (feed 1 left alone as the total once gave 100 % recovery, 8,977.83 bar and a
+// the plant at its 75 % (feed 1 left alone as the total would give 100 % recovery, 8,977.83 bar and a
 // concentrate of 998,587 mg/L). Up to two feeds again keeps the agreement.
 TEST_F(FeedFlowAgreement, FewerFeedsStillCarryThePassFeed) {
     design30At75();
@@ -74,7 +74,7 @@ TEST_F(FeedFlowAgreement, FewerFeedsStillCarryThePassFeed) {
 
 // What the user types is the plant. Two feeds typed as 25 and 15 m3/hr make a total of 40.00, which
 // becomes the pass-1 feed, and the pass table follows at its recovery (permeate 30.00 at 75 %); Result
-// projects those 40 m3/hr (once the pass table's 6.81, keeping only the typed shares). A pass-table edit
+// projects those 40 m3/hr (not the pass table's 6.81 with only the typed shares kept). A pass-table edit
 // afterwards still shares its feed over the feeds as their flows share it.
 TEST_F(FeedFlowAgreement, TypedFeedFlowsAreThePlant) {
     ASSERT_TRUE(enter(w().txtTDS[1], "1000"));

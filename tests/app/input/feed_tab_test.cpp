@@ -94,8 +94,8 @@ TEST_F(FeedTab, AnIonEntryFillsItsOtherUnitsTheTotalsAndTheBalance) {
 }
 
 // An ion the user takes out (the cell emptied and left) counts as 0 in every unit column, whichever
-// column was emptied; the TDS and the balance count it as 0 too (once the other cells kept 1279.86 mg/L
-// as CaCO3 and 25.58 meq/L while the TDS dropped the ion).
+// column was emptied; the TDS and the balance count it as 0 too (the other cells never keep 1279.86 mg/L
+// as CaCO3 and 25.58 meq/L beside a TDS without the ion).
 TEST_F(FeedTab, AnEmptiedIonCellCountsAsZeroInEveryUnit) {
     for (const int emptied : {IONS_COL_MGL, IONS_COL_CACO3, IONS_COL_MEQ}) {
         SCOPED_TRACE(emptied);
@@ -209,7 +209,7 @@ TEST_F(FeedTab, TheSecondFeedComesWithTheTotalAndGoesWithoutCounting) {
 }
 
 // Two feeds at pH 7.4 and 7.8 mixed half and half make a total at the mixed water's pH, shown to two
-// decimals, where it once stayed at 7.00 with a CO2 of 29.85 mg/L beside a blend column of 10.15. Mixed
+// decimals, not a pH of 7.00 with a CO2 of 29.85 mg/L beside a blend column of 10.15. Mixed
 // at I = 0 these waters give pH 7.608 (the carbonate test's reference); their salt moves the constants
 // of the feeds and of the mixture alike, so the mixture stays within 0.02 of it. The total's CO2 then
 // lies near the feeds' CO2 mixed by flow (10 % here: mixing turns a little CO2 and CO3 into HCO3). One
@@ -252,7 +252,7 @@ TEST_F(FeedTab, TheTotalsPhIsTheMixedWatersPh) {
 
 // Feed 2 at pH 8.0 and 35 C, then one feed and two again: feed 2 shows feed 1's pH 7.4 and keeps its
 // temperature, and its carbonate rows are those of that pH and temperature, as entering the same pH again
-// gives them (they kept those of pH 8.0: CO3 1.80 and CO2 3.27 mg/L where pH 7.4 gives 0.45 and 13.02).
+// gives them (CO3 0.45 and CO2 13.02 mg/L, not pH 8.0's 1.80 and 3.27).
 // The total, fed by feed 1 alone, is feed 1's water.
 TEST_F(FeedTab, AFeedShownAgainHasTheCarbonateOfItsBoxes) {
     typeAnalysis({{ION_NA, "60"}, {ION_HCO3, "150"}, {ION_B, "1"}});

@@ -44,9 +44,10 @@ class HybridPaths : public HybridLength, public ::testing::WithParamInterface<Pl
 // Kinds 2 and 3 in either array, with and without "Same Vessel length": after the kinds are chosen, after
 // ticking "Hybrid", after a vessel edit, after the automatic design and after a vessel edit again, each
 // vessel holds the six elements the array table shows, shared over its kinds, and the result's
-// "elements/per vessel" figure says so. Choosing 3 kinds for array 2 and ticking "Hybrid" once gave 6
-// elements to each kind ("18/18" for one vessel, while the array table showed 3); an automatic design's
-// 2 + 2 + 2 beside an array 1 of two kinds became 3 + 3 + 3 after a vessel edit ("18/9" for two vessels).
+// "elements/per vessel" figure says so. Choosing 3 kinds for array 2 and ticking "Hybrid" does not give 6
+// elements to each kind ("18/18" for one vessel beside the array table's 3); an automatic design's
+// 2 + 2 + 2 beside an array 1 of two kinds stays so after a vessel edit (not 3 + 3 + 3, "18/9" for two
+// vessels).
 TEST_P(HybridPaths, EveryPathKeepsTheVesselsLength) {
     const Plant plant = GetParam();
     w().chkSystem[app::input::kSameVesselLength].setChecked(plant.sameLength);

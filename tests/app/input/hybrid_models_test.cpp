@@ -15,18 +15,11 @@
 namespace system_test {
 namespace {
 
-class HybridModels : public SystemTab {
+class HybridModels : public DesignedPlant {
 protected:
     void SetUp() override {
-        SystemTab::SetUp();
-        // 75 % recovery lays out two arrays of six elements per vessel; 100 gpm sizes their vessels.
-        typePass(1, PASS_ROW_RECOVERY, 75);
-        typePass(1, PASS_ROW_PERMEATE, 100);
+        DesignedPlant::SetUp();
         w().chkSelEleProp.setChecked(false); // models chosen in the cells' lists
-    }
-    void setKinds(int array, int kinds) {
-        arrays(1).setActiveCell(array, ARRAY_ROW_KINDS);
-        ASSERT_TRUE(arrays(1).userPickComboItem(kinds - 1));
     }
     // The user picks a model for kind `kind` of array `array` in the hybrid table's list.
     void chooseKindModel(int array, int kind, const std::string& model) {
@@ -58,8 +51,8 @@ protected:
 };
 
 // Array 2 of three kinds whose models the user chose (QV8040-LPA, QV8040-HA, QV8040-HA440) keeps them in
-// that order through every rebuild of the hybrid table; choosing 2 kinds for array 1 once moved HA440 to
-// the middle of array 2's vessel and changed the result. A new kind takes its array's model.
+// that order through every rebuild of the hybrid table: choosing 2 kinds for array 1 does not move HA440
+// to the middle of array 2's vessel, where it would change the result. A new kind takes its array's model.
 TEST_F(HybridModels, AKindKeepsTheModelChosenForIt) {
     setKinds(2, 3);
     w().chkSystem[app::input::kHybrid].setChecked(true);

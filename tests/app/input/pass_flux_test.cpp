@@ -38,10 +38,10 @@ protected:
 };
 
 // A hybrid plant and then the same arrays without "Hybrid", edited through the window. A case put back
-// left its hybrid models' data as the case shown before had it (kind 1 of array 2 an HA440 counted at
-// 400 ft2): the next permeate edit gave 18.00 gfd instead of 17.78 and a vessel edit 14.40 instead of
-// 14.12. A model name typed into an array's cell was counted at the area of the model it replaced
-// (13.85 instead of 13.09).
+// takes its own hybrid models' data, not the case shown before's (kind 1 of array 2 an HA440 counted at
+// 400 ft2 would make the next permeate edit give 18.00 gfd for 17.78 and a vessel edit 14.40 for 14.12).
+// A model name typed into an array's cell counts at that model's area, not the one it replaced (13.09,
+// not 13.85).
 TEST_F(PassFlux, IsThePermeateOverTheAreaOfTheModelsChosen) {
     expectFlux(15.00, "the automatic design");
     setKinds(2, 2);
@@ -83,7 +83,7 @@ TEST_F(PassFlux, IsThePermeateOverTheAreaOfTheModelsChosen) {
 }
 
 // The flux counts the columns of the plant's arrays and kinds, no other: a column beyond them (an empty
-// one once left the flux of the plant before, unreadable as it was) changes nothing. While a model cell
+// one, unreadable as it is) changes nothing and keeps no flux of the plant before. While a model cell
 // names no model of the catalogue (a name half typed) there is no flux to show, rather than the last one.
 TEST_F(PassFlux, NoColumnBeyondThePlantAndNoUnknownModelLeavesAStaleFlux) {
     setKinds(2, 2);

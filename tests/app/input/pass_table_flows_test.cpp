@@ -18,7 +18,7 @@ protected:
         SystemTab::SetUp();
         w().show(); // the boxes of the other tabs take the focus
     }
-    // The plant of the trial: pass 1 of four arrays, 6/4/3/2 vessels of six QV8040-HA, pass 2 of two
+    // A two-pass plant: pass 1 of four arrays, 6/4/3/2 vessels of six QV8040-HA, pass 2 of two
     // arrays, 4/3 vessels of six QV8040-LPA, in gpm with a split of 30 gpm.
     void twoPassPlant() {
         startPass1(250, 75);
@@ -62,8 +62,8 @@ protected:
 };
 
 // Every edit that moves a permeate leaves both passes' design flux at their permeate over their area
-// (gfd = gpm x 1440 / ft2; the cells keep two decimals: 0.006). Once a pass-2 recovery edit moved pass 1's
-// permeate and left its flux where it was.
+// (gfd = gpm x 1440 / ft2; the cells keep two decimals: 0.006), pass 1's too when a pass-2 recovery edit
+// moves its permeate.
 TEST_F(PassTableFlows, EveryEditThatMovesAPermeateMovesTheDesignFlux) {
     twoPassPlant();
     const struct {
@@ -111,8 +111,8 @@ TEST_F(PassTableFlows, EveryEditThatMovesAPermeateMovesTheDesignFlux) {
 // Only the split and the blending can take more water than a pass has: an entry that would leave a flow
 // of the table below zero is refused when it is finished (never at a keystroke: "3" on the way to "30"
 // passes), with a message naming the flow, and the table, the feed boxes and the recovery box are put back
-// exactly as they stood, the entered cell too. The trial's split of 30 on a permeate of 22.5 gpm once left
-// pass 1's permeate and pass 2's feed at -7.50 and the flux at -0.93.
+// exactly as they stood, the entered cell too: a split of 30 on a permeate of 22.5 gpm never leaves pass
+// 1's permeate and pass 2's feed at -7.50 and the flux at -0.93.
 TEST_F(PassTableFlows, AnEntryThatLeavesAFlowBelowZeroIsRefused) {
     // Pass 1 makes 22.5 gpm at 75 %, pass 2 takes them at 85 %; Split on, nothing split yet.
     const auto plant = [&] {

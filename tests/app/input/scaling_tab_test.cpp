@@ -74,9 +74,9 @@ TEST_F(ScalingTab, TypingStopsAtTheLengthOfEachBox) {
         std::string kept;
     };
     const Case cases[] = {
-        {w().txtManuF, 1, "Aquachem Industries", "Aquachem Indu"},
+        {w().txtManuF, 1, "Antiscalant Maker", "Antiscalant M"},
         {w().txtModel, 1, "AS-1000 Plus", "AS-1000 Plus"},
-        {w().txtModel, 1, "\xED\x8C\x8C\xEC\x9D\xBC-Scale Guard 7", "\xED\x8C\x8C\xEC\x9D\xBC-Scale Guar"},
+        {w().txtModel, 1, "\xED\x8C\x8C\xEC\x9D\xBC-AS-200 Liquid", "\xED\x8C\x8C\xEC\x9D\xBC-AS-200 Liq"},
         {w().txtSysRecv, 1, "75.1234", "75.123"},
         {w().txtSysTemp, 2, "25.5", "25.5"},
         {w().txtSysTemp, 2, "100.125", "100.12"},
@@ -204,7 +204,7 @@ TEST_F(ScalingTab, TheDoseIsTheChemicalThatMovesThePhAndSaysWhichItIs) {
         EXPECT_EQ(w().lblChemDosed.caption(), step.named);
         EXPECT_EQ(w().cboDoChem.text(), "H2SO4");
         // The concentrate at the recovery holds the dose as the ion it brings; the other keeps the feed's
-        // (a negative acid dose once took sulfate out).
+        // (an acid dose is never negative, taking sulfate out).
         const auto& total = w().grdSSIons[0].grid();
         const double factor = 1.0 / (1.0 - number(w().txtSysRecv) / 100.0);
         for (int ion : {ION_NA, ION_SO4}) {

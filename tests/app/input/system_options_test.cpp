@@ -51,8 +51,9 @@ TEST_F(SystemOptions, PassCountRaisesAndLowersTheSecondPass) {
 }
 
 // Without an ion analysis there is no pH to adjust before pass 2: the option stays off and out of reach
-// whatever the pass count or a load does to it, so no chemical is named or dosed (ticking it once enabled
-// the chemical list and Result reported "NaOH 0.00 kg/day"). With an analysis it works as before.
+// whatever the pass count or a load does to it, and so do its chemical list and boxes: no chemical is
+// named or dosed (no "NaOH 0.00 kg/day" in Result). With an analysis it can be ticked and its chemical
+// chosen.
 TEST_F(SystemOptions, SecondPassPhAdjustmentNeedsAnIonAnalysis) {
     auto& option = w().chkSystem[5];
     const auto offAndOutOfReach = [&](const char* step) {

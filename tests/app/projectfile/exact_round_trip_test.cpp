@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <optional>
+#include <ostream>
 
 namespace project_test {
 namespace {
@@ -135,6 +136,11 @@ struct Plant {
     // Typed into the window as the program starts, without File New first.
     bool fromStartUp = false;
 };
+
+// A failing case's parameter line names the plant.
+void PrintTo(const Plant& plant, std::ostream* out) {
+    *out << plant.name;
+}
 
 class Plants : public ExactRoundTrip, public ::testing::WithParamInterface<Plant> {};
 
@@ -262,7 +268,7 @@ const Plant kPlants[] = {
          t.typed();
      }},
     // The boric acid the feed's pH splits off counts in the feed's TDS and conductivity to every digit
-    // (once a project opened and saved again wrote 3659.33 uS/cm for the 3659.32 it was saved with).
+    // (opened and saved again, the project writes the 3659.32 uS/cm it was saved with, not 3659.33).
     {"WellWaterWithBoronAt18Degrees",
      [](ExactRoundTrip& t) {
          app::frmSubMain& w = t.w();

@@ -104,8 +104,8 @@ TEST_F(NewProject, ShowsWhatTheStartUpShows) {
     }
 }
 
-// Case 1 seawater at 35,000 mg/L, case 2 well water at 1,000: the seawater TDS still in the boxes while
-// case 2's water source goes in once took case 2 to seawater.
+// Case 1 seawater at 35,000 mg/L, case 2 well water at 1,000: case 2 stays well water, though the
+// seawater TDS is still in the boxes while case 2's water source goes in.
 TEST_F(NewProject, ACaseComesBackWithItsOwnWaterSource) {
     w().show();
     w().cboFeed[1].userPick(5);
@@ -134,7 +134,7 @@ std::pair<double, double> passOneFouling() {
 
 // A new project, at start-up and after File New, is fouled as the water source it shows: "Well Water
 // SDI<3", 5 and 7 %/yr (data/bin/Veldra.dat, rows "Flux decline (%/yr)" and "SP increase (%/yr)"), the
-// rates choosing that source from the list gives; once it showed 7 and 10, another water type's.
+// rates choosing that source from the list gives, not another water type's 7 and 10.
 TEST_F(NewProject, IsFouledAsTheWaterSourceItShows) {
     w().show();
     const std::pair<double, double> wellWater{5, 7};
@@ -156,7 +156,7 @@ TEST_F(NewProject, IsFouledAsTheWaterSourceItShows) {
 }
 
 // A stored project keeps the rates it holds, even where they are not its water source's (a well-water
-// file saved while a new project showed 7 and 10): neither the Open nor a case switch sets them again.
+// file with 7 and 10): neither the Open nor a case switch sets them again.
 TEST_F(NewProject, AStoredProjectKeepsItsFoulingRates) {
     mFormToCase(1);
     w().cboFeed[1].setListIndex(2); // case 2: Surface Water SDI<5 with rates of its own

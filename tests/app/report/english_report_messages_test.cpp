@@ -121,7 +121,7 @@ public:
         d.txtSysPostAdjusted.setText("8");
         d.txtSysPostConc.setText("100");
         tick(d.chkScale[2], true);
-        d.txtModel.setText("Flocon 135");
+        d.txtModel.setText("AS-100");
         d.txtManuF.setText("Maker");
         d.txtDoRate.setText("3");
         d.cmdPJT_Click(1);
@@ -143,7 +143,7 @@ TEST_P(EnglishReportOfAnySession, PrintsWhatTheEnglishSessionPrints) {
         })) << text;
     // The lines the plant was built for are there to compare: every consumption line and a warning.
     for (const char* start :
-         {"Pass 1 : HCl", "Pass 2 : NaOH", "Post Treatment : NaOH", "Flocon 135 (Maker)", "Warning! "}) {
+         {"Pass 1 : HCl", "Pass 2 : NaOH", "Post Treatment : NaOH", "AS-100 (Maker)", "Warning! "}) {
         const auto line = std::find_if(other.begin(), other.end(),
                                        [&](const std::string& t) { return t.rfind(start, 0) == 0; });
         EXPECT_NE(line, other.end()) << start;

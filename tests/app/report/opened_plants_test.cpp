@@ -73,20 +73,8 @@ protected:
     }
     const TableBlock& scaleTable() { return *sectionTables(report().vp2, "< Additional Information >")[0]; }
 
-    static int rowLabelled(const TableBlock& t, const std::string& label) {
-        for (int r = 1; r <= t.rows; ++r)
-            if (t.cell(r, 1).text == label) return r;
-        ADD_FAILURE() << label;
-        return 1;
-    }
-    static int columnHeaded(const TableBlock& t, int row, const std::string& head) {
-        for (int c = 1; c <= t.cols; ++c)
-            if (t.cell(row, c).text == head) return c;
-        ADD_FAILURE() << head;
-        return 1;
-    }
     static std::string at(const TableBlock& t, const std::string& row, int col) {
-        return t.cell(rowLabelled(t, row), col).text;
+        return cellText(t, rowLabelled(t, row), col);
     }
     // The flow (m3/h) and TDS of a diagram position's tip, by the start of its tag.
     static std::pair<double, double> tip(const std::string& tag) {
@@ -109,9 +97,8 @@ private:
 };
 
 TEST_F(OpenedPlants, SplitPlantsPassOnePermeateIsOneStream) {
-    // Seawater, 66.67 m3/h at 45 %, 6 m3/h split off the front of pass 1. The total permeate printed
-    // 207.49 mg/L beside the totals row's 207.48, and the back permeate's pH 6.20 for the mixed water's
-    // 6.15.
+    // Seawater, 66.67 m3/h at 45 %, 6 m3/h split off the front of pass 1. The total permeate prints the
+    // totals row's 207.48 mg/L (not 207.49), and the mixed water's pH 6.15, not the back permeate's 6.20.
     openAndPrint("split.zok3");
     gDisplay::mShowPass(1);
     const TableBlock& quality = qualityTable(1);
@@ -143,8 +130,8 @@ TEST_F(OpenedPlants, SplitPlantsPassOnePermeateIsOneStream) {
 
 TEST_F(OpenedPlants, DosedPlantsFiguresAreRoundedOnce) {
     // The split plant with H2SO4 to pH 7.0 before pass 1 and NaOH to pH 10 before pass 2: the pass-2 feed
-    // of 258.749 mg/L printed 258.8 on the water-quality page (258.75 rounded again) and 258.7 in the
-    // element table.
+    // of 258.749 mg/L prints 258.7 on the water-quality page as in the element table (not 258.8, which
+    // 258.75 rounded again would give).
     openAndPrint("split_ph.zok3");
     ASSERT_EQ(passes_, 2);
     const TableBlock& scale = scaleTable();
@@ -152,7 +139,7 @@ TEST_F(OpenedPlants, DosedPlantsFiguresAreRoundedOnce) {
     for (int pass = 1; pass <= 2; ++pass) {
         SCOPED_TRACE(pass);
         // The scale page's three decimals, rounded once more to the one decimal of the other pages.
-        const auto once = [&](int col) { return app::frmReport::FormatNum(scale.cell(tdsRow, col).text, 1); };
+        const auto once = [&](int col) { return app::frmReport::FormatNum(cellText(scale, tdsRow, col), 1); };
         const TableBlock& quality = qualityTable(pass);
         const std::string feed = at(quality, "TDS", columnHeaded(quality, 1, "Feed\r\nWater"));
         EXPECT_EQ(feed, once(3 * pass));
@@ -173,9 +160,10 @@ TEST_F(OpenedPlants, DosedPlantsFiguresAreRoundedOnce) {
 }
 
 TEST_F(OpenedPlants, ArrayOnesFeedIsTheMixOfWhatEntersIt) {
-    // Well water, 40 m3/h, arrays 3-2, 5 m3/h from array 2 back to array 1. Array 1's feed printed
-    // 2,253.83 while the raw water printed 1,697.140 on the scale page: (40 x 1,697.140 + 5 x 6,707.396) / 45
-    // gives 2,253.835. The raw water's TDS was the feed box's two-decimal text, not the sum of its ions.
+    // Well water, 40 m3/h, arrays 3-2, 5 m3/h from array 2 back to array 1. Array 1's feed is the mix of
+    // the raw water and the recycle at the scale page's TDS: (40 x 1,697.140 + 5 x 6,707.396) / 45 gives
+    // 2,253.835, which the totals row, the diagram and the scale page show alike. The raw water's TDS is the
+    // sum of its ions, not the feed box's two-decimal text.
     openAndPrint("recycle.zok3");
     gDisplay::mShowPass(1);
     app::engine::Column raw{};
@@ -186,20 +174,20 @@ TEST_F(OpenedPlants, ArrayOnesFeedIsTheMixOfWhatEntersIt) {
     // The streams the diagram shows entering array 1, at its flows, with the scale page's TDS.
     const TableBlock& scale = scaleTable();
     const int tdsRow = rowLabelled(scale, "TDS (mg/L)");
-    const double rawTds = number(scale.cell(tdsRow, 2).text);
-    const double recycledTds = number(scale.cell(tdsRow, 4).text); // the concentrate it is drawn from
+    const double rawTds = number(cellText(scale, tdsRow, 2));
+    const double recycledTds = number(cellText(scale, tdsRow, 4)); // the concentrate it is drawn from
     const double rawFlow = tip("1F2").first, recycledFlow = tip("1R").first;
     ASSERT_GT(recycledFlow, 0);
     const double mixed = (rawFlow * rawTds + recycledFlow * recycledTds) / (rawFlow + recycledFlow);
     const std::string feed = totals().displayText(PASSRES_COL_FEED_TDS, 1);
     EXPECT_EQ(app::frmReport::FormatNum(mixed, 2), feed);
     EXPECT_EQ(tip("1F3").second, number(feed));
-    EXPECT_EQ(app::frmReport::FormatNum(scale.cell(tdsRow, 3).text, 2), feed);
+    EXPECT_EQ(app::frmReport::FormatNum(cellText(scale, tdsRow, 3), 2), feed);
 }
 
 TEST_F(OpenedPlants, AReportOnScreenIsAlwaysTheProjectsLastResult) {
-    // A report left open showed the project before: Print only brought it forward after another Result,
-    // Open, Save As or case switch (a report of hybrid.zok3 headed recycle_re.zok3).
+    // A report left open goes with the figures it shows: after another Result, Open, Save As or case
+    // switch, Print builds the new one (never a report of one project headed with another's name).
     const auto printed = [&] {
         gReport::mShowReport();
         EXPECT_TRUE(report().isLoaded());

@@ -168,11 +168,11 @@ TEST_F(ReportAdditionalTest, ChemicalConsumptionLines) {
         {"antiscalant typed as 3.00 on a 30 gpm raw feed",
          [&] {
              tick(d.chkScale[2], true);
-             d.txtModel.setText("Flocon 135");
+             d.txtModel.setText("AS-100");
              d.txtManuF.setText("Maker");
              d.txtDoRate.setText("3.00");
          },
-         "Flocon 135 (Maker), 3 mg/L,  0.49 Kg/day"},
+         "AS-100 (Maker), 3 mg/L,  0.49 Kg/day"},
         {"nothing dosed", [] {}, "No Chemical."},
     };
     streams().setNumber(MAIN_COL_PASS_FEED(1), ROW_FLOW, 100);

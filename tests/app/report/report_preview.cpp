@@ -42,7 +42,7 @@ int main(int argc, char** argv) {
         w.txtChemConce.setText("98.00");
         w.txtChemDoRate.setText("12.5");
         setCheck(w.chkScale[2], true);
-        w.txtModel.setText("Antiscal 200");
+        w.txtModel.setText("AS-200");
         w.txtManuF.setText("Chem Co");
         w.txtDoRate.setText("3.00");
     }

@@ -6,6 +6,7 @@
 #include "platform/printdoc/types.h"
 #include "tests/app/report/report_fixture.h"
 
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,29 @@ inline std::vector<std::string> rowOf(const TableBlock& table, int row) {
     for (int c = 1; c <= table.cols; ++c)
         texts.push_back(table.cell(row, c).text);
     return texts;
+}
+
+// The row whose first cell reads label, and the column whose cell in a row reads head. A miss fails the
+// test, naming what is missing, and gives 0, which is no row or column of a table: cellText reads it as
+// an empty cell, so the test goes on to report its other figures instead of reading outside the table.
+inline int rowLabelled(const TableBlock& table, const std::string& label) {
+    for (int r = 1; r <= table.rows; ++r)
+        if (table.cell(r, 1).text == label) return r;
+    ADD_FAILURE() << "no row labelled \"" << label << "\"";
+    return 0;
+}
+inline int columnHeaded(const TableBlock& table, int row, const std::string& head) {
+    if (row >= 1 && row <= table.rows)
+        for (int c = 1; c <= table.cols; ++c)
+            if (table.cell(row, c).text == head) return c;
+    ADD_FAILURE() << "no column headed \"" << head << "\" in row " << row;
+    return 0;
+}
+
+// A cell's text; empty outside the table.
+inline std::string cellText(const TableBlock& table, int row, int col) {
+    if (row < 1 || row > table.rows || col < 1 || col > table.cols) return {};
+    return table.cell(row, col).text;
 }
 
 // A width as the section gave it ("1.4cm").

@@ -21,11 +21,11 @@ protected:
     }
 };
 
-// The well water holds 0.8 mg/L of boron and 0.7 mg/L of CO3. The adjusted column once summed its TDS with
-// the boron 5.7 times and the raw CO3 (1,880.2 beside the pass-1 feed's 1,876.24 for sulfuric acid to pH
-// 6.5), split its carbonate with the raw water's constants, and the projection dosed the dose rounded to
-// the box's two decimals. Tolerances: the stream table keeps four decimals per cell, so a species may be
-// 5e-5 off and the TDS, a sum of 16 cells, 1e-3.
+// The well water holds 0.8 mg/L of boron and 0.7 mg/L of CO3. The adjusted column's TDS counts the boron
+// once and its own CO3 (the pass-1 feed's 1,876.24 for sulfuric acid to pH 6.5, not the 1,880.2 of the
+// boron 5.7 times and the raw CO3), its carbonate is not split with the raw water's constants, and the
+// projection doses the dose itself, not the box's two decimals of it. Tolerances: the stream table keeps four
+// decimals per cell, so a species may be 5e-5 off and the TDS, a sum of 16 cells, 1e-3.
 TEST_F(ScalingFeed, TheAdjustedFeedIsPassOnesFeed) {
     const struct {
         const char* what;

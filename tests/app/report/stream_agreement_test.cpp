@@ -81,17 +81,6 @@ public:
     const TableBlock& qualityTable(int pass) {
         return *sectionTables(report().vp2, "< Water Quality Details >")[static_cast<std::size_t>(pass - 1)];
     }
-    static int rowLabelled(const TableBlock& t, const std::string& label) {
-        for (int r = 1; r <= t.rows; ++r)
-            if (t.cell(r, 1).text == label) return r;
-        return 0;
-    }
-    static int columnHeaded(const TableBlock& t, int row, const std::string& head) {
-        for (int c = 1; c <= t.cols; ++c)
-            if (t.cell(row, c).text == head) return c;
-        ADD_FAILURE() << head;
-        return 0;
-    }
     const platform::Grid& totals() { return result().grdSSPassRes[0].grid(); }
     const platform::Grid& arrayRows(int pass) { return result().grdSSPassRes[pass].grid(); }
 };
@@ -118,7 +107,7 @@ TEST_F(StreamAgreement, SplitDesignWithBoronGivesEachStreamOneTds) {
     const TableBlock& quality = qualityTable(1);
     const int tdsRow = rowLabelled(quality, "TDS");
     ASSERT_GT(tdsRow, 0);
-    EXPECT_EQ(number(quality.cell(tdsRow, columnHeaded(quality, 2, "Total")).text), number(permeate));
+    EXPECT_EQ(number(cellText(quality, tdsRow, columnHeaded(quality, 2, "Total"))), number(permeate));
     const Tip rest = tip("1I"), split = tip("2S");
     ASSERT_GT(split.flow, 0);
     // Mixed from two-decimal figures: within a hundredth.
@@ -127,8 +116,8 @@ TEST_F(StreamAgreement, SplitDesignWithBoronGivesEachStreamOneTds) {
 
     // Array 1's permeate: the split (the water-quality page's "front") and the rest ("back").
     const Tip back = tip("1P1");
-    const double front = number(quality.cell(tdsRow, columnHeaded(quality, 3, "front")).text);
-    EXPECT_EQ(number(quality.cell(tdsRow, columnHeaded(quality, 3, "back")).text), back.tds);
+    const double front = number(cellText(quality, tdsRow, columnHeaded(quality, 3, "front")));
+    EXPECT_EQ(number(cellText(quality, tdsRow, columnHeaded(quality, 3, "back"))), back.tds);
     EXPECT_NEAR((split.flow * front + back.flow * back.tds) / (split.flow + back.flow),
                 number(arrayRows(1).displayText(PASSRES_COL_PERM_TDS, 1)), 0.01);
 
@@ -212,7 +201,7 @@ TEST_F(StreamAgreement, ArrayRecycleIsDrawnFromTheConcentrateItsViewsShow) {
         // The report prints it with one decimal, in its summary and on its water-quality page.
         const TableBlock& quality = qualityTable(1);
         const std::string stage2 =
-            quality.cell(rowLabelled(quality, "TDS"), columnHeaded(quality, 2, "Stage2")).text;
+            cellText(quality, rowLabelled(quality, "TDS"), columnHeaded(quality, 2, "Stage2"));
         EXPECT_EQ(summaryValue(1, "Concentrate TDS"), stage2);
         EXPECT_NEAR(number(stage2), number(concentrate), 0.05);
         // Every ion of the recycle is the concentrate's, at the two decimals the ion tables show.

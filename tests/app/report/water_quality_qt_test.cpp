@@ -84,16 +84,16 @@ std::vector<int> sectionPages(const Document& doc) {
 
 using QtWaterQualityTest = QtDesktopTest;
 
-struct Trial {
+struct Plant {
     const char* name;
     engine_test::DesignPlan plan;
     IonAnalysis ions;
 };
 
-std::vector<Trial> trials() {
+std::vector<Plant> plants() {
     using engine_test::ArrayPlan;
     using engine_test::PassPlan;
-    std::vector<Trial> out;
+    std::vector<Plant> out;
     out.push_back({"one_pass", engine_test::brackishDesign(), kWellWater});
     engine_test::DesignPlan twoPass = engine_test::twoPassDesign();
     twoPass.splitGpm = 0;
@@ -121,10 +121,10 @@ TEST_F(QtWaterQualityTest, PagesOfFourDesignsInThePdfThePreviewAndTheWordFile) {
         GTEST_SKIP() << "pdftotext is not installed: the PDF cannot be read back";
     const QString out = QStringLiteral(VELDRA_TEST_OUTPUT_DIR) + QStringLiteral("/water_quality");
     QDir().mkpath(out);
-    for (const Trial& trial : trials()) {
-        SCOPED_TRACE(trial.name);
-        const std::string base = out.toStdString() + "/" + trial.name;
-        enterWithIons(trial.plan, trial.ions);
+    for (const Plant& plant : plants()) {
+        SCOPED_TRACE(plant.name);
+        const std::string base = out.toStdString() + "/" + plant.name;
+        enterWithIons(plant.plan, plant.ions);
         // Should a pass fail to converge, the list of errors opens by itself and is closed as a user
         // closes it.
         QTimer::singleShot(300, [] {
@@ -132,7 +132,7 @@ TEST_F(QtWaterQualityTest, PagesOfFourDesignsInThePdfThePreviewAndTheWordFile) {
             if (list.isLoaded() && list.visible()) list.cmdOK_Click();
         });
         design().cmdPJT_Click(1);
-        ASSERT_EQ(gReport::mProjectionPasses(), static_cast<int>(trial.plan.passes.size())) << messages();
+        ASSERT_EQ(gReport::mProjectionPasses(), static_cast<int>(plant.plan.passes.size())) << messages();
         app::appWindow<app::frmResult>().cmdRES[0].userClick();
         veldra_test::settle();
         app::frmReport& window = report();
@@ -141,7 +141,7 @@ TEST_F(QtWaterQualityTest, PagesOfFourDesignsInThePdfThePreviewAndTheWordFile) {
         // Both documents carry one page per pass, and the same tables.
         const auto englishPages = sectionPages(window.vp2);
         const auto localPages = sectionPages(window.vp);
-        EXPECT_EQ(englishPages.size(), trial.plan.passes.size());
+        EXPECT_EQ(englishPages.size(), plant.plan.passes.size());
         EXPECT_EQ(localPages.size(), englishPages.size());
         const auto englishTables = sectionTables(window.vp2, kTitle);
         ASSERT_EQ(sectionTables(window.vp, kTitle).size(), englishTables.size());
@@ -159,7 +159,7 @@ TEST_F(QtWaterQualityTest, PagesOfFourDesignsInThePdfThePreviewAndTheWordFile) {
                 platform::qt::pageImage(window.vp, p, 110)
                     .save(QString::fromStdString(base + "_local_p" + std::to_string(p + 1) + ".png")));
 
-        const std::string own = (folder / trial.name).string();
+        const std::string own = (folder / plant.name).string();
         services.fileDialogs.queueSave(own + ".rtf");
         window.cmdWord.userClick();
         services.fileDialogs.queueSave(own + ".pdf");

@@ -215,8 +215,8 @@ TEST_F(ResultCommand, ASecondResultCannotStartInsideARunningOne) {
 namespace result_test {
 namespace {
 
-// No message of a projection shows with the notice "Working. Please wait..." behind it, which once stayed
-// until the refusal's OK: not the feed TDS of 0, not the engine's refusal of a model it does not know or
+// No message of a projection shows with the notice "Working. Please wait..." behind it, staying until the
+// refusal's OK: not the feed TDS of 0, not the engine's refusal of a model it does not know or
 // of a recovery of 100 % (which the pass table refuses when typed, but an older file may hold).
 TEST_F(ResultCommand, NoNoticeStaysBehindARefusal) {
     struct Watch : platform::forms::MessageBoxes {

@@ -235,7 +235,7 @@ BoxLook lookOf(QWidget* box) {
 
 // A box that takes no input (a figure the program works out) looks greyed: not on the white of a box the
 // user types into, and its text still readable, at a contrast of 4.5 to 1 or more (the style's own
-// disabled text gave about 1.7, a figure hard to make out).
+// disabled text gives about 1.7, a figure hard to make out).
 TEST_F(HostRender, ADisabledBoxIsGreyedButReadable) {
     TextBox& typed = form.txtTDS[1];
     TextBox& computed = form.txtTDS[2];
