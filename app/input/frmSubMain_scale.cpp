@@ -103,8 +103,8 @@ void calculate(frmSubMain& w) {
         // The feed's boron turns to borate as the pH rises, which takes base (and gives it back as the pH
         // falls); a feed without boron doses as the carbonate alone asks.
         const double boron = chem::keptNumber(w.grdSSIons[0].grid(), IONS_COL_MGL, ION_B).value_or(0.0);
-        if (!gCalcIon::mCalcChemDose(ionic, pH, target, tK, hco3, co3, fraction, h2so4, hcl, naoh, hco3At,
-                                     co3At, co2At, boron))
+        if (!gCalcIon::mCalcChemDose(ionic, pH, target, tK, hco3, co3, fraction, boron, h2so4, hcl, naoh,
+                                     hco3At, co3At, co2At))
             throw ScaleError(kInvalidArgument, "Invalid procedure call or argument");
         pH = target;
     }
@@ -124,7 +124,7 @@ void calculate(frmSubMain& w) {
     const int chemical = gCalcIon::mPretreatChemical();
     if (chemical >= 0 && chemical <= 2) {
         const auto kind = static_cast<chem::DoseChemical>(chemical);
-        dose = std::max(chem::doseOf(chem::ChemDose{h2so4, hcl, naoh, {}}, chemical), 0.0);
+        dose = std::max(chem::doseOf(chem::ChemDose{h2so4, hcl, naoh, {}}, kind), 0.0);
         ionRow = chem::doseIonRow(kind);
         ionMgL = chem::doseIonIncrement(kind, dose, fraction);
     }
