@@ -160,7 +160,9 @@ TEST_F(ScalingTab, AnEmptyTemperatureTagCalculatesAtZeroCelsius) {
     w().cmdScale[1].userClick();
     const Column concentrate = column(SCALE_COL_CONC);
     const double recovery = number(w().txtSysRecv) / 100.0;
-    ASSERT_TRUE(gCalcIon::mCalcScaleConc(0.0, 273.15, recovery, 0, 0, 0, false));
+    gCalcIon::Pretreatment raw;
+    raw.pH = number(w().txtFeedpH[0]);
+    ASSERT_TRUE(gCalcIon::mCalcScaleConc(0.0, 273.15, recovery, raw));
     expectColumn(SCALE_COL_CONC, concentrate, "0 deg C, 273.15 K");
     EXPECT_TRUE(services.messageBoxes.shown().empty());
 }
@@ -286,8 +288,12 @@ TEST_F(ScalingTab, ANewUsersAnalysisGivesTheScalingTableOfTheChemistry) {
                                         chem::keptNumber(total, IONS_COL_MGL, ION_CO3).value_or(0), 0.98, 0.0,
                                         h2so4, hcl, naoh, hco3, co3, co2));
     const double sulfate = chem::doseIonIncrement(chem::DoseChemical::H2so4, h2so4, 0.98);
-    ASSERT_TRUE(gCalcIon::mCalcScaleAdjFeed(tC, tK, recovery, 7.0, 0, 0, 0, false, sulfate, ION_SO4));
-    ASSERT_TRUE(gCalcIon::mCalcScaleConcDosed(tC, tK, recovery, hco3, co3, sulfate, ION_SO4, 0, 0, 0, false));
+    gCalcIon::Pretreatment water;
+    water.pH = 7.0;
+    water.doseMgL = sulfate;
+    water.doseRow = ION_SO4;
+    ASSERT_TRUE(gCalcIon::mCalcScaleAdjFeed(tC, tK, water));
+    ASSERT_TRUE(gCalcIon::mCalcScaleConc(tC, tK, recovery, water));
     expectColumn(SCALE_COL_ADJUSTED, adjusted, "adjusted feed");
     expectColumn(SCALE_COL_CONC, concentrate, "concentrate");
     EXPECT_EQ(doseText, platform::formatNumber(h2so4, "##0.00"));
