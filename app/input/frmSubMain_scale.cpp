@@ -121,10 +121,7 @@ void calculate(frmSubMain& w) {
     gCalcIon::mCalcScaleAdjFeed(tC, tK, water);
     gCalcIon::mCalcScaleConc(tC, tK, recovery, water);
     if (!adjust) return;
-    w.txtChemDoRate.setText(platform::formatNumber(dose, "##0.00"));
-    // The box shows the dose to two decimals; the projection doses the feed with the dose itself, as the
-    // adjusted feed here has it.
-    w.txtChemDoRate.setTag(platform::numberText(dose));
+    w.pretreatDose.show(dose);
     w.showDosedChemical();
 }
 
@@ -143,7 +140,7 @@ void reset(frmSubMain& w) {
     w.txtCaLeakage.setText("0.1");
     w.txtMgLeakage.setText("0");
     w.chkScale[1].setChecked(false);
-    w.txtChemDoRate.setText("0.00");
+    w.pretreatDose.show(0.0);
     w.cboCalOpt.setListIndex(0);
     w.cboDoChem.setListIndex(0);
     gCalcIon::Pretreatment raw;

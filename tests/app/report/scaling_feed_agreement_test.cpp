@@ -3,8 +3,10 @@
 // without it the adjusted column is the raw feed's water. A softened water keeps the raw feed's carbon
 // whatever the recovery, and the tab's concentrate is the adjusted water concentrated at the recovery.
 #include "app/chemistry/carbonate.h"
+#include "app/chemistry/dosing.h"
 #include "app/chemistry/ion_column.h"
 #include "platform/base/number_format.h"
+#include "platform/base/number_locale.h"
 #include "platform/base/number_parse.h"
 
 #include "tests/app/report/quality_fixture.h"
@@ -192,6 +194,43 @@ TEST_F(ScalingFeed, TheConcentrateIsTheAdjustedWaterConcentrated) {
         for (int ion = 1; ion <= ION_COUNT; ++ion)
             expectConc(ion, streams().numberOr(MAIN_COL_PASS_FEED(1), ion, 0), 5e-5 * factor + relative);
     }
+}
+
+// The projection doses the pretreatment dose the Scaling tab worked out, not the figure its box rounds it
+// to, whichever decimal separator the box shows it with. Sulfuric acid at 98 % to pH 6.5: the dose is
+// chemDose's for the raw feed (its HCO3 and CO3, ionic strength and boron). Tolerance: the stream table
+// keeps four decimals, 5e-5 mg/L of SO4; the box's rounding moves the SO4 by more than that here.
+TEST_F(ScalingFeed, TheProjectionDosesTheUnroundedDoseTheBoxShows) {
+    const platform::NumberLocale before = platform::currentLocale();
+    for (const platform::NumberLocale& locale :
+         {platform::NumberLocale::point(), platform::NumberLocale::comma()}) {
+        SCOPED_TRACE(locale.decimal);
+        platform::setCurrentLocale(locale);
+        enterWithIons(engine_test::brackishDesign(), kWellWater);
+        pretreat(false, 0, "98", 6.5);
+        design().cmdPJT_Click(1);
+        ASSERT_TRUE(services.messageBoxes.shown().empty());
+
+        const double tK = platform::toNumber(design().txtScTemp.tag()).value_or(0) + 273.15;
+        chem::ChemDose doses;
+        ASSERT_TRUE(chem::chemDose(scaleCell(SCALE_COL_RAW, SCALE_ROW_IONIC),
+                                   platform::toNumber(design().txtFeedpH[0].text()).value_or(0), 6.5, tK,
+                                   totalIons(IONS_COL_MGL, ION_HCO3), totalIons(IONS_COL_MGL, ION_CO3), 0.98,
+                                   totalIons(IONS_COL_MGL, ION_B), doses));
+        const double dose = doses.h2so4;
+        EXPECT_EQ(design().txtChemDoRate.text(), platform::formatNumber(dose, "##0.00"));
+        const std::optional<double> shown = platform::toNumber(design().txtChemDoRate.text());
+        ASSERT_TRUE(shown.has_value()) << design().txtChemDoRate.text();
+        const double rounded = *shown;
+        const auto sulfate = [](double mgL) {
+            return chem::doseIonIncrement(chem::DoseChemical::H2so4, mgL, 0.98);
+        };
+        ASSERT_GT(std::abs(sulfate(dose) - sulfate(rounded)), 2e-4);
+        const int feed = MAIN_COL_PASS_FEED(1);
+        EXPECT_NEAR(streams().numberOr(feed, ION_SO4, 0) - totalIons(IONS_COL_MGL, ION_SO4), sulfate(dose),
+                    5e-5);
+    }
+    platform::setCurrentLocale(before);
 }
 
 } // namespace
