@@ -13,7 +13,7 @@ Calc softenedSodium(double naMeq, double caMeq, double mgMeq, double naFactor, d
 }
 
 bool chemDose(double ionicStrength, double pHBefore, double pHAfter, double tempK, double hco3MgL,
-              double co3MgL, double fraction, ChemDose& out, double boronMgL) {
+              double co3MgL, double fraction, double boronMgL, ChemDose& out) {
     const CarbonicConstants k = carbonicConstants(tempK, ionicStrength);
     const Calc one(1.0);
     const Calc h0 = pow10(Calc(-pHBefore));
@@ -62,13 +62,13 @@ int chemicalMovingPh(int chosen, double pHBefore, double pHTarget) {
     return chosen;
 }
 
-double doseOf(const ChemDose& dose, int chemical) {
+double doseOf(const ChemDose& dose, DoseChemical chemical) {
     switch (chemical) {
-    case 0:
+    case DoseChemical::H2so4:
         return dose.h2so4;
-    case 1:
+    case DoseChemical::Hcl:
         return dose.hcl;
-    case 2:
+    case DoseChemical::Naoh:
         return dose.naoh;
     }
     return 0.0;

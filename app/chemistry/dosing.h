@@ -29,7 +29,7 @@ struct ChemDose {
 // forms or gives back between the two pHs is base the dose must bring or take (none without boron).
 // False (and `out` untouched) when a step cannot be computed.
 bool chemDose(double ionicStrength, double pHBefore, double pHAfter, double tempK, double hco3MgL,
-              double co3MgL, double fraction, ChemDose& out, double boronMgL = 0.0);
+              double co3MgL, double fraction, double boronMgL, ChemDose& out);
 
 // The chemicals of the design window's list, in its order.
 enum class DoseChemical { H2so4 = 0, Hcl = 1, Naoh = 2 };
@@ -37,8 +37,8 @@ enum class DoseChemical { H2so4 = 0, Hcl = 1, Naoh = 2 };
 // water below the target whatever acid was chosen, sulfuric acid for one above it when caustic was
 // chosen. An equal pH keeps the choice; so does a position outside the list.
 int chemicalMovingPh(int chosen, double pHBefore, double pHTarget);
-// The dose of one chemical out of the three (0 for a position outside the list).
-double doseOf(const ChemDose& dose, int chemical);
+// The dose of one chemical out of the three.
+double doseOf(const ChemDose& dose, DoseChemical chemical);
 // The ion row that a chemical's dose raises: 11 SO4, 9 Cl, 1 Na.
 int doseIonRow(DoseChemical chemical);
 // mg/L of that ion in a dose of the product (mg/L at concentration `fraction`): the pure chemical in

@@ -41,10 +41,10 @@ bool mCalcSoftener(double caLeakageMgL, double mgLeakageMgL, double& naMgL, doub
 }
 
 bool mCalcChemDose(double ionicStrength, double pHBefore, double pHAfter, double tempK, double hco3MgL,
-                   double co3MgL, double fraction, double& h2so4MgL, double& hclMgL, double& naohMgL,
-                   double& hco3AfterMgL, double& co3AfterMgL, double& co2AfterMgL, double boronMgL) {
+                   double co3MgL, double fraction, double boronMgL, double& h2so4MgL, double& hclMgL,
+                   double& naohMgL, double& hco3AfterMgL, double& co3AfterMgL, double& co2AfterMgL) {
     chem::ChemDose d;
-    if (!chem::chemDose(ionicStrength, pHBefore, pHAfter, tempK, hco3MgL, co3MgL, fraction, d, boronMgL))
+    if (!chem::chemDose(ionicStrength, pHBefore, pHAfter, tempK, hco3MgL, co3MgL, fraction, boronMgL, d))
         return false;
     h2so4MgL = d.h2so4;
     hclMgL = d.hcl;

@@ -15,8 +15,8 @@ bool mCalcSoftener(double caLeakageMgL, double mgLeakageMgL, double& naMgL, doub
 // pHAfter, and HCO3, CO3, CO2 at pHAfter; the water's boron (mg/L) adds the base its borate takes.
 // False (outputs untouched) when it cannot be computed, e.g. a concentration of 0.
 bool mCalcChemDose(double ionicStrength, double pHBefore, double pHAfter, double tempK, double hco3MgL,
-                   double co3MgL, double fraction, double& h2so4MgL, double& hclMgL, double& naohMgL,
-                   double& hco3AfterMgL, double& co3AfterMgL, double& co2AfterMgL, double boronMgL = 0.0);
+                   double co3MgL, double fraction, double boronMgL, double& h2so4MgL, double& hclMgL,
+                   double& naohMgL, double& hco3AfterMgL, double& co3AfterMgL, double& co2AfterMgL);
 
 // The chemical the pretreatment doses, as a position of the scaling tab's list (-1 none): the one chosen
 // when it moves the total feed's pH (its pH box) towards the adjusted feed's target pH, else the one

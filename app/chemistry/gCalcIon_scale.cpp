@@ -70,41 +70,34 @@ void soften(chem::IonColumn& ions, double na, double ca, double mg) {
     ions.readable[at(ION_NA)] = ions.readable[at(ION_CA)] = ions.readable[at(ION_MG)] = true;
 }
 
-struct ConcInputs {
-    double recovery = 0.0;
-    bool softened = false;
-    double na = 0.0, ca = 0.0, mg = 0.0;
-    bool dosed = false;
-    double hco3 = 0.0, co3 = 0.0, co2 = 0.0;
-    double dose = 0.0;
-    int doseRow = 0;
-};
-
-ConcInputs concInputs(double recovery, bool softened, double na, double ca, double mg) {
-    ConcInputs in;
-    in.recovery = recovery;
-    in.softened = softened;
-    in.na = na;
-    in.ca = ca;
-    in.mg = mg;
-    return in;
+// The adjusted water: the raw feed softened when asked, with the dose's ion, and the raw feed's total
+// inorganic carbon split at the pH with the constants of that water itself, its boric acid at the same pH.
+// The softener exchanges cations and the dose brings an ion: neither brings nor takes carbon, so the
+// carbon is the raw feed's, taken with the raw feed's own constants. None when a step cannot be computed.
+std::optional<chem::IonColumn> adjustedWater(const Pretreatment& p, const chem::IonTable& table, double tC) {
+    const platform::Grid& scale = chem::scaleTable();
+    const auto rawIonic = chem::keptNumber(scale, SCALE_COL_RAW, SCALE_ROW_IONIC);
+    const auto feedPh = chem::boxNumber(chem::designWindow().txtFeedpH[0].text());
+    const auto rawHco3 = chem::keptNumber(scale, SCALE_COL_RAW, SCALE_ROW_HCO3);
+    chem::CarbonateSpecies shifted;
+    if (!rawIonic || !feedPh || !rawHco3 ||
+        !chem::carbonateAtPh(*rawIonic, *feedPh, p.pH, tC, *rawHco3, shifted))
+        return std::nullopt;
+    chem::IonColumn water = rawFeed();
+    if (p.softened) soften(water, p.naMgL, p.caMgL, p.mgMgL);
+    // The dose goes in after the softener, so that caustic soda's sodium is not exchanged away.
+    if (p.doseMgL != 0.0 && isIonRow(p.doseRow)) water[p.doseRow] += p.doseMgL;
+    if (!chem::settleWaterAtPh(water, table, chem::carbonOf(shifted), p.pH, tC)) return std::nullopt;
+    return water;
 }
 
-// The concentrate ion column, written to column 6 of the total-feed grid as it is built. A feed cell
-// that does not read empties its concentrate cell and counts 0 in the chemistry.
-chem::IonColumn buildConcentrate(const ConcInputs& in) {
-    chem::IonColumn ions = rawFeed();
-    if (in.dosed) {
-        ions[ION_HCO3] = in.hco3;
-        ions[ION_CO3] = in.co3;
-        ions[ION_CO2] = in.co2;
-        ions.readable[at(ION_HCO3)] = ions.readable[at(ION_CO3)] = ions.readable[at(ION_CO2)] = true;
-    }
-    if (in.softened) soften(ions, in.na, in.ca, in.mg);
-    // The dose goes in after the softener, so that caustic soda's sodium is not exchanged away.
-    if (in.dosed && isIonRow(in.doseRow)) ions[in.doseRow] += in.dose;
+// The concentrate ion column, written to column 6 of the total-feed grid as it is built: the adjusted
+// water, every row concentrated. A cell of the feed that does not read empties its concentrate cell and
+// counts 0 in the chemistry.
+chem::IonColumn buildConcentrate(const chem::IonColumn& water, double recovery) {
+    chem::IonColumn ions = water;
     platform::Grid& total = chem::feedIons(0);
-    const double divisor = concentrationDivisor(in.recovery);
+    const double divisor = concentrationDivisor(recovery);
     for (int i = 1; i <= ION_COUNT; ++i) {
         ions[i] /= divisor;
         if (ions.readable[at(i)])
@@ -113,6 +106,11 @@ chem::IonColumn buildConcentrate(const ConcInputs& in) {
             chem::clearKept(total, IONS_COL_CONC, i);
     }
     return ions;
+}
+
+void clearConcentrateIons() {
+    for (int i = 1; i <= ION_COUNT; ++i)
+        chem::clearKept(chem::feedIons(0), IONS_COL_CONC, i);
 }
 
 // The figures of a concentrate column that the table and the recovery search share.
@@ -153,14 +151,11 @@ ConcFigures concentrateFigures(const chem::IonColumn& conc, const chem::IonTable
     return f;
 }
 
-double rawCo2() {
-    return chem::keptNumber(chem::feedIons(0), 1, ION_CO2).value_or(0.0);
-}
-
-bool fillConcentrateColumn(const ConcInputs& in, double feedCo2, double tC, double tK) {
-    const chem::IonColumn conc = buildConcentrate(in);
-    const chem::IonTable table = chem::ionTable();
-    const ConcFigures f = concentrateFigures(conc, table, feedCo2, tC, tK);
+// The CO2 that enters the concentrate's pH is the adjusted water's, not concentrated.
+bool fillConcentrateColumn(const chem::IonColumn& water, double recovery, const chem::IonTable& table,
+                           double tC, double tK) {
+    const chem::IonColumn conc = buildConcentrate(water, recovery);
+    const ConcFigures f = concentrateFigures(conc, table, water[ION_CO2], tC, tK);
     platform::Grid& scale = chem::scaleTable();
     const int col = SCALE_COL_CONC;
     const Calc silicaPh = f.pH;
@@ -200,41 +195,18 @@ bool mCalcScaleRawFeed(double tC, double tK, double pH) {
     return indicesOk;
 }
 
-bool mCalcScaleAdjFeed(double tC, double tK, double recovery, double pH, double naMgL, double caMgL,
-                       double mgMgL, bool softened, double dose, int doseRow) {
+bool mCalcScaleAdjFeed(double tC, double tK, const Pretreatment& water) {
     platform::Grid& scale = chem::scaleTable();
     const chem::IonTable table = chem::ionTable();
     const int col = SCALE_COL_ADJUSTED;
-
-    // Starting ionic strength, used only for the carbonate shift.
-    std::optional<double> ionic0;
-    if (softened) {
-        chem::IonColumn conc = buildConcentrate(concInputs(recovery, true, naMgL, caMgL, mgMgL));
-        for (int i = 1; i <= ION_COUNT; ++i)
-            conc[i] = std::fabs(conc[i]);
-        ionic0 = chem::ionicStrengthOf(conc, table, true).value;
-    } else {
-        ionic0 = chem::keptNumber(scale, SCALE_COL_RAW, SCALE_ROW_IONIC);
-    }
-    const auto feedPh = chem::boxNumber(chem::designWindow().txtFeedpH[0].text());
-    const auto rawHco3 = chem::keptNumber(scale, SCALE_COL_RAW, SCALE_ROW_HCO3);
-    chem::CarbonateSpecies shifted;
-    if (!ionic0 || !feedPh || !rawHco3 || !chem::carbonateAtPh(*ionic0, *feedPh, pH, tC, *rawHco3, shifted)) {
+    const double pH = water.pH;
+    // Its ionic strength, saturations, indices and TDS are the adjusted water's own.
+    const std::optional<chem::IonColumn> found = adjustedWater(water, table, tC);
+    if (!found) {
         clearRows(scale, col, kColumnRows);
         return false;
     }
-
-    // The adjusted water is the feed pass 1 gets: the raw feed softened when asked, with the dose's ion,
-    // and its carbonate and boric acid split at the pH with the constants of that water itself, as the
-    // projection puts its first feed at the target. Its ionic strength, saturations, indices and TDS are
-    // that water's.
-    chem::IonColumn adjusted = rawFeed();
-    if (softened) soften(adjusted, naMgL, caMgL, mgMgL);
-    if (dose != 0.0 && isIonRow(doseRow)) adjusted[doseRow] += dose;
-    if (!chem::settleWaterAtPh(adjusted, table, chem::carbonOf(shifted), pH, tC)) {
-        clearRows(scale, col, kColumnRows);
-        return false;
-    }
+    const chem::IonColumn& adjusted = *found;
     chem::writeKept(scale, col, SCALE_ROW_HCO3, adjusted[ION_HCO3]);
     chem::writeKept(scale, col, SCALE_ROW_CO3, adjusted[ION_CO3]);
     chem::writeKept(scale, col, SCALE_ROW_CO2, adjusted[ION_CO2]);
@@ -256,34 +228,24 @@ bool mCalcScaleAdjFeed(double tC, double tK, double recovery, double pH, double 
     return indicesOk;
 }
 
-bool mCalcScaleConc(double tC, double tK, double recovery, double naMgL, double caMgL, double mgMgL,
-                    bool softened) {
-    ConcInputs in = concInputs(recovery, softened, naMgL, caMgL, mgMgL);
-    return fillConcentrateColumn(in, rawCo2(), tC, tK);
-}
-
-bool mCalcScaleConcDosed(double tC, double tK, double recovery, double hco3MgL, double co3MgL, double dose,
-                         double doseRow, double naMgL, double caMgL, double mgMgL, bool softened) {
-    const auto adjustedCo2 = chem::keptNumber(chem::scaleTable(), SCALE_COL_ADJUSTED, SCALE_ROW_CO2);
-    if (!adjustedCo2) {
+bool mCalcScaleConc(double tC, double tK, double recovery, const Pretreatment& water) {
+    const chem::IonTable table = chem::ionTable();
+    const std::optional<chem::IonColumn> adjusted = adjustedWater(water, table, tC);
+    if (!adjusted) {
+        clearConcentrateIons();
         clearRows(chem::scaleTable(), SCALE_COL_CONC, kColumnRows);
         return false;
     }
-    ConcInputs in = concInputs(recovery, softened, naMgL, caMgL, mgMgL);
-    in.dosed = true;
-    in.hco3 = hco3MgL;
-    in.co3 = co3MgL;
-    in.co2 = *adjustedCo2;
-    in.dose = dose;
-    in.doseRow = static_cast<int>(std::lround(doseRow));
-    return fillConcentrateColumn(in, *adjustedCo2, tC, tK);
+    return fillConcentrateColumn(*adjusted, recovery, table, tC, tK);
 }
 
-bool mCalcConcAtRecovery(double tC, double tK, double recovery, double naMgL, double caMgL, double mgMgL,
-                         bool softened, double& lsi, double& sdsi) {
-    ConcInputs in = concInputs(recovery, softened, naMgL, caMgL, mgMgL);
-    const chem::IonColumn conc = buildConcentrate(in);
-    const ConcFigures f = concentrateFigures(conc, chem::ionTable(), rawCo2(), tC, tK);
+bool mCalcConcAtRecovery(double tC, double tK, double recovery, const Pretreatment& water, double& lsi,
+                         double& sdsi) {
+    const chem::IonTable table = chem::ionTable();
+    const std::optional<chem::IonColumn> adjusted = adjustedWater(water, table, tC);
+    if (!adjusted) return false;
+    const chem::IonColumn conc = buildConcentrate(*adjusted, recovery);
+    const ConcFigures f = concentrateFigures(conc, table, (*adjusted)[ION_CO2], tC, tK);
     if (!f.indicesOk) return false;
     lsi = f.indices.lsi;
     sdsi = f.indices.sdsi;
@@ -312,15 +274,14 @@ std::optional<double> searchRecoveryForLsi(double targetLsi,
     return std::nullopt;
 }
 
-std::optional<double> mSearchRecoveryForLsi(double tC, double tK, double naMgL, double caMgL, double mgMgL,
-                                            bool softened, double targetLsi) {
+std::optional<double> mSearchRecoveryForLsi(double tC, double tK, const Pretreatment& water,
+                                            double targetLsi) {
     const auto found = searchRecoveryForLsi(targetLsi, [&](double recoveryPct) -> std::optional<double> {
         double lsi = 0.0, sdsi = 0.0;
-        if (!mCalcConcAtRecovery(tC, tK, recoveryPct / 100.0, naMgL, caMgL, mgMgL, softened, lsi, sdsi))
-            return std::nullopt;
+        if (!mCalcConcAtRecovery(tC, tK, recoveryPct / 100.0, water, lsi, sdsi)) return std::nullopt;
         return lsi;
     });
-    if (found) mCalcScaleConc(tC, tK, *found / 100.0, naMgL, caMgL, mgMgL, softened);
+    if (found) mCalcScaleConc(tC, tK, *found / 100.0, water);
     return found;
 }
 

@@ -12,8 +12,6 @@
 #include "app/frame/gUnit.h"
 #include "app/input/frmSubMain.h"
 #include "app/tables/design_tables.h"
-#include "platform/base/number_format.h"
-#include "platform/base/number_parse.h"
 #include "platform/forms/forms.h"
 #include "platform/grid/grid.h"
 
@@ -37,13 +35,11 @@ void setIfNumber(platform::Grid& t, int col, int row, std::optional<double> v) {
     if (v) t.setNumber(col, row, *v);
 }
 
-// The pretreatment dose as the Scaling tab's calculation worked it out (the box's tag) while the box
-// still shows it; what the box shows when it came otherwise (a project opened, a case put back).
-double keptDose(const platform::forms::TextBox& box) {
-    const double shown = need(boxText(box));
-    const std::optional<double> kept = platform::toNumber(box.tag());
-    if (kept && platform::formatNumber(*kept, "##0.00") == box.text()) return *kept;
-    return shown;
+// The pretreatment dose as the Scaling tab worked it out while its box still shows it; what the box shows
+// when it came otherwise (a project opened, a case put back, a dose typed).
+double pretreatDose(const app::frmSubMain& form) {
+    if (const std::optional<double> kept = form.pretreatDose.unrounded()) return *kept;
+    return need(boxText(form.txtChemDoRate));
 }
 
 } // namespace
@@ -103,7 +99,7 @@ void mFeedIonReSet(int mode, int column) {
             // take the ion out of the water.
             const int chemical = gCalcIon::mPretreatChemical();
             if (chemical >= 0 && chemical <= 2) {
-                const double dose = std::max(keptDose(form.txtChemDoRate), 0.0);
+                const double dose = std::max(pretreatDose(form), 0.0);
                 const double fraction = need(boxText(form.txtChemConce)) / 100.0;
                 const auto kind = static_cast<chem::DoseChemical>(chemical);
                 const int row = chem::doseIonRow(kind);

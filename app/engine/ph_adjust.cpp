@@ -86,15 +86,15 @@ double adjustStreamPh(platform::Grid& s, int col, int chemical, double targetPh,
     chemical = chem::chemicalMovingPh(chemical, ph.value, targetPh);
     chem::ChemDose doses;
     const double fraction = concPct / 100.0;
-    if (!chem::chemDose(strength, ph.value, targetPh, t + 273.15, hco3, held.co3, fraction, doses,
-                        s.numberOr(col, ION_B, 0.0)))
+    if (!chem::chemDose(strength, ph.value, targetPh, t + 273.15, hco3, held.co3, fraction,
+                        s.numberOr(col, ION_B, 0.0), doses))
         return 0.0;
     double dose = 0.0;
     if (chemical >= 0 && chemical <= 2) {
         // A dose below zero would take out ions the water may not hold: the chemical moves the pH the
         // asked way, and what is left below zero is nothing to dose.
-        dose = std::max(chem::doseOf(doses, chemical), 0.0);
         const auto kind = static_cast<chem::DoseChemical>(chemical);
+        dose = std::max(chem::doseOf(doses, kind), 0.0);
         const int row = chem::doseIonRow(kind);
         s.setNumber(col, row, s.numberOr(col, row, 0.0) + chem::doseIonIncrement(kind, dose, fraction));
     }

@@ -6,6 +6,7 @@
 
 #include "app/frame/app_windows.h"
 #include "app/input/pass_entry.h"
+#include "app/input/pretreat_dose.h"
 #include "platform/forms/forms.h"
 
 #include <functional>
@@ -109,6 +110,7 @@ public:
     platform::forms::ComboBox cboDoChem{this, "cboDoChem"}; // "H2SO4" "HCl" "NaOH"
     platform::forms::TextBox txtChemConce{this, "txtChemConce"};
     platform::forms::TextBox txtChemDoRate{this, "txtChemDoRate"};
+    PretreatDose pretreatDose{txtChemDoRate};                  // the dose txtChemDoRate shows, unrounded
     platform::forms::Label lblChemDosed{this, "lblChemDosed"}; // the unit and the chemical dosed
     platform::forms::TextBox txtManuF{this, "txtManuF"};
     platform::forms::TextBox txtModel{this, "txtModel"};

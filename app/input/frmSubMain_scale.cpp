@@ -71,27 +71,23 @@ void validateBox(TextBox& box, double minimum, double maximum, const char* patte
         cancel = true;
 }
 
-struct Softened {
-    bool on = false;
-    double na = 0.0, ca = 0.0, mg = 0.0; // mg/L after the softener
-};
-
 void calculate(frmSubMain& w) {
     const double tC = feedvalues::requireTag(w.txtScTemp);
     const double tK = tC + 273.15;
     const double recovery = feedvalues::requireNumber(w.txtSysRecv) / 100.0;
-    double pH = feedvalues::requireNumber(w.txtFeedpH[0]);
+    gCalcIon::Pretreatment water;
+    water.pH = feedvalues::requireNumber(w.txtFeedpH[0]);
 
-    Softened soft;
     if (w.chkScale[0].isChecked()) {
-        soft.on = true;
+        water.softened = true;
         gCalcIon::mCalcSoftener(feedvalues::requireNumber(w.txtCaLeakage),
-                                feedvalues::requireNumber(w.txtMgLeakage), soft.na, soft.ca, soft.mg);
+                                feedvalues::requireNumber(w.txtMgLeakage), water.naMgL, water.caMgL,
+                                water.mgMgL);
     }
 
     const bool adjust = w.chkScale[1].isChecked();
     double fraction = 0.0;
-    double h2so4 = 0.0, hcl = 0.0, naoh = 0.0, hco3At = 0.0, co3At = 0.0, co2At = 0.0;
+    chem::ChemDose doses;
     if (adjust) {
         const double co3 = requireCell(w.grdSSIons[0], IONS_COL_MGL, ION_CO3);
         double hco3 = requireCell(w.grdSSIons[0], IONS_COL_MGL, ION_HCO3);
@@ -103,38 +99,29 @@ void calculate(frmSubMain& w) {
         // The feed's boron turns to borate as the pH rises, which takes base (and gives it back as the pH
         // falls); a feed without boron doses as the carbonate alone asks.
         const double boron = chem::keptNumber(w.grdSSIons[0].grid(), IONS_COL_MGL, ION_B).value_or(0.0);
-        if (!gCalcIon::mCalcChemDose(ionic, pH, target, tK, hco3, co3, fraction, h2so4, hcl, naoh, hco3At,
-                                     co3At, co2At, boron))
+        if (!chem::chemDose(ionic, water.pH, target, tK, hco3, co3, fraction, boron, doses))
             throw ScaleError(kInvalidArgument, "Invalid procedure call or argument");
-        pH = target;
+        water.pH = target;
     }
 
     w.cboCalOpt.setListIndex(0);
-    if (!adjust) {
-        gCalcIon::mCalcScaleConc(tC, tK, recovery, soft.na, soft.ca, soft.mg, soft.on);
-        gCalcIon::mCalcScaleAdjFeed(tC, tK, recovery, pH, soft.na, soft.ca, soft.mg, soft.on, 0.0, 0);
-        return;
-    }
     // The chemical's dose (mg/L of the product) and the ion it puts into the water: sulfate, chloride or
     // sodium. The chemical is the one that moves the feed's pH towards the target: caustic to raise it,
     // acid to lower it, whichever was chosen. What is left below zero is nothing to dose: a dose never
     // takes an ion out of the water.
-    double dose = 0.0, ionMgL = 0.0;
-    int ionRow = 0;
+    double dose = 0.0;
     const int chemical = gCalcIon::mPretreatChemical();
-    if (chemical >= 0 && chemical <= 2) {
+    if (adjust && chemical >= 0 && chemical <= 2) {
         const auto kind = static_cast<chem::DoseChemical>(chemical);
-        dose = std::max(chem::doseOf(chem::ChemDose{h2so4, hcl, naoh, {}}, chemical), 0.0);
-        ionRow = chem::doseIonRow(kind);
-        ionMgL = chem::doseIonIncrement(kind, dose, fraction);
+        dose = std::max(chem::doseOf(doses, kind), 0.0);
+        water.doseRow = chem::doseIonRow(kind);
+        water.doseMgL = chem::doseIonIncrement(kind, dose, fraction);
     }
-    gCalcIon::mCalcScaleAdjFeed(tC, tK, recovery, pH, soft.na, soft.ca, soft.mg, soft.on, ionMgL, ionRow);
-    gCalcIon::mCalcScaleConcDosed(tC, tK, recovery, hco3At, co3At, ionMgL, ionRow, soft.na, soft.ca, soft.mg,
-                                  soft.on);
-    w.txtChemDoRate.setText(platform::formatNumber(dose, "##0.00"));
-    // The box shows the dose to two decimals; the projection doses the feed with the dose itself, as the
-    // adjusted feed here has it.
-    w.txtChemDoRate.setTag(platform::numberText(dose));
+    // The concentrate is the adjusted water concentrated at the recovery.
+    gCalcIon::mCalcScaleAdjFeed(tC, tK, water);
+    gCalcIon::mCalcScaleConc(tC, tK, recovery, water);
+    if (!adjust) return;
+    w.pretreatDose.show(dose);
     w.showDosedChemical();
 }
 
@@ -153,11 +140,13 @@ void reset(frmSubMain& w) {
     w.txtCaLeakage.setText("0.1");
     w.txtMgLeakage.setText("0");
     w.chkScale[1].setChecked(false);
-    w.txtChemDoRate.setText("0.00");
+    w.pretreatDose.show(0.0);
     w.cboCalOpt.setListIndex(0);
     w.cboDoChem.setListIndex(0);
-    gCalcIon::mCalcScaleAdjFeed(tC, tK, recovery, pH, 0.0, 0.0, 0.0, false, 0.0, 0);
-    gCalcIon::mCalcScaleConc(tC, tK, recovery, 0.0, 0.0, 0.0, false);
+    gCalcIon::Pretreatment raw;
+    raw.pH = pH;
+    gCalcIon::mCalcScaleAdjFeed(tC, tK, raw);
+    gCalcIon::mCalcScaleConc(tC, tK, recovery, raw);
     w.showDosedChemical();
 }
 

@@ -41,7 +41,7 @@ const DoseCase kDoseCases[] = {
 TEST(ChemDose, DosesWithTheWaterTermInMmolOfHydrogen) {
     for (const DoseCase& c : kDoseCases) {
         chem::ChemDose d;
-        ASSERT_TRUE(chem::chemDose(0.0, c.pHBefore, c.pHAfter, 298.15, c.hco3, c.co3, 1.0, d)) << c.what;
+        ASSERT_TRUE(chem::chemDose(0.0, c.pHBefore, c.pHAfter, 298.15, c.hco3, c.co3, 1.0, 0.0, d)) << c.what;
         EXPECT_NEAR(d.h2so4, c.h2so4, c.tolerance) << c.what;
         EXPECT_NEAR(d.hcl, c.hcl, c.tolerance) << c.what;
         EXPECT_NEAR(d.naoh, c.naoh, c.tolerance) << c.what;
@@ -50,18 +50,18 @@ TEST(ChemDose, DosesWithTheWaterTermInMmolOfHydrogen) {
 
 TEST(ChemDose, SpeciesAfterAndTheUnchangedPh) {
     chem::ChemDose d;
-    ASSERT_TRUE(chem::chemDose(0.0, 7.5, 6.5, 298.15, 122.0, 0.0, 1.0, d));
+    ASSERT_TRUE(chem::chemDose(0.0, 7.5, 6.5, 298.15, 122.0, 0.0, 1.0, 0.0, d));
     // Species at pH 6.5 from the total carbonate of 2 mmol/L HCO3 at pH 7.5 (own arithmetic, 0.005 mg/L).
     EXPECT_NEAR(d.after.hco3, 76.07, 0.005);
     EXPECT_NEAR(d.after.co2, 39.60, 0.005);
     // Same pH: HCO3 unchanged and only the CO3 away from equilibrium is dosed: HCl = (CO3 - CO3') * 2/60.
-    ASSERT_TRUE(chem::chemDose(0.0, 7.5, 7.5, 298.15, 122.0, 5.0, 1.0, d));
+    ASSERT_TRUE(chem::chemDose(0.0, 7.5, 7.5, 298.15, 122.0, 5.0, 1.0, 0.0, d));
     EXPECT_NEAR(d.after.hco3, 122.0, 1e-9);
     EXPECT_NEAR(d.hcl, (5.0 - d.after.co3) * 2.0 / 60.0 * 36.5, 1e-9);
     // A strength of 0 cannot be dosed and leaves the outputs alone.
     chem::ChemDose untouched;
     untouched.hcl = 7.0;
-    EXPECT_FALSE(chem::chemDose(0.0, 7.5, 6.5, 298.15, 122.0, 0.0, 0.0, untouched));
+    EXPECT_FALSE(chem::chemDose(0.0, 7.5, 6.5, 298.15, 122.0, 0.0, 0.0, 0.0, untouched));
     EXPECT_EQ(untouched.hcl, 7.0);
 }
 
@@ -79,20 +79,14 @@ TEST(ChemDose, BoronsBorateTakesItsShareBetweenTheTwoPhs) {
                  {1.0, 7.0, 8.0, -0.267820, -0.199499, 0.218629}};
     for (const Case& c : cases) {
         chem::ChemDose without, with;
-        ASSERT_TRUE(chem::chemDose(0.0, c.pHBefore, c.pHAfter, 298.15, 122.0, 0.0, 1.0, without));
-        ASSERT_TRUE(chem::chemDose(0.0, c.pHBefore, c.pHAfter, 298.15, 122.0, 0.0, 1.0, with, c.boron));
+        ASSERT_TRUE(chem::chemDose(0.0, c.pHBefore, c.pHAfter, 298.15, 122.0, 0.0, 1.0, 0.0, without));
+        ASSERT_TRUE(chem::chemDose(0.0, c.pHBefore, c.pHAfter, 298.15, 122.0, 0.0, 1.0, c.boron, with));
         EXPECT_NEAR(with.h2so4 - without.h2so4, c.h2so4, 1e-6) << c.boron << " " << c.pHAfter;
         EXPECT_NEAR(with.hcl - without.hcl, c.hcl, 1e-6) << c.boron << " " << c.pHAfter;
         EXPECT_NEAR(with.naoh - without.naoh, c.naoh, 1e-6) << c.boron << " " << c.pHAfter;
         // The carbonate is split as without boron.
         EXPECT_EQ(with.after.co2, without.after.co2);
     }
-    // Without boron the dose is the carbonate's and the water's alone, to the last digit.
-    chem::ChemDose plain, zero;
-    ASSERT_TRUE(chem::chemDose(0.001, 6.5, 9.5, 298.15, 122.0, 0.4, 0.98, plain));
-    ASSERT_TRUE(chem::chemDose(0.001, 6.5, 9.5, 298.15, 122.0, 0.4, 0.98, zero, 0.0));
-    EXPECT_EQ(plain.naoh, zero.naoh);
-    EXPECT_EQ(plain.h2so4, zero.h2so4);
 }
 
 TEST(ChemDose, TheChemicalThatMovesThePhTheAskedWay) {

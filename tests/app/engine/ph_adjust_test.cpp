@@ -88,7 +88,7 @@ TEST_F(StreamPhAdjust, AcidDownAndCausticUpNeverDoseBelowZero) {
                         ASSERT_TRUE(chem::carbonateAtPh(strength, before, before, 25.0, hco3, own)) << what;
                         double d[3] = {0, 0, 0}, h = 0, c3 = 0, c2 = 0;
                         ASSERT_TRUE(gCalcIon::mCalcChemDose(strength, before, target, 298.15, hco3, own.co3,
-                                                            0.98, d[0], d[1], d[2], h, c3, c2))
+                                                            0.98, 0.0, d[0], d[1], d[2], h, c3, c2))
                             << what;
                         const int used = before > target ? (chemical == 2 ? 0 : chemical) : 2;
                         EXPECT_EQ(dosed, used) << what;

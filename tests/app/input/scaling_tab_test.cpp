@@ -160,7 +160,9 @@ TEST_F(ScalingTab, AnEmptyTemperatureTagCalculatesAtZeroCelsius) {
     w().cmdScale[1].userClick();
     const Column concentrate = column(SCALE_COL_CONC);
     const double recovery = number(w().txtSysRecv) / 100.0;
-    ASSERT_TRUE(gCalcIon::mCalcScaleConc(0.0, 273.15, recovery, 0, 0, 0, false));
+    gCalcIon::Pretreatment raw;
+    raw.pH = number(w().txtFeedpH[0]);
+    ASSERT_TRUE(gCalcIon::mCalcScaleConc(0.0, 273.15, recovery, raw));
     expectColumn(SCALE_COL_CONC, concentrate, "0 deg C, 273.15 K");
     EXPECT_TRUE(services.messageBoxes.shown().empty());
 }
@@ -177,7 +179,7 @@ TEST_F(ScalingTab, CausticSodaIsDosedAsSodium) {
     ASSERT_TRUE(chem::chemDose(chem::keptNumber(scale(), SCALE_COL_RAW, SCALE_ROW_IONIC).value_or(0), 7.0,
                                8.5, tagOf(w().txtScTemp) + 273.15,
                                chem::keptNumber(total, IONS_COL_MGL, ION_HCO3).value_or(0),
-                               chem::keptNumber(total, IONS_COL_MGL, ION_CO3).value_or(0), 1.0, dose));
+                               chem::keptNumber(total, IONS_COL_MGL, ION_CO3).value_or(0), 1.0, 0.0, dose));
     EXPECT_GT(dose.naoh, 0.0);
     EXPECT_EQ(w().txtChemDoRate.text(), platform::formatNumber(dose.naoh, "##0.00"));
     EXPECT_EQ(scale().number(SCALE_COL_ADJUSTED, SCALE_ROW_PH), 8.5);
@@ -280,13 +282,18 @@ TEST_F(ScalingTab, ANewUsersAnalysisGivesTheScalingTableOfTheChemistry) {
     const double tC = tagOf(w().txtScTemp), tK = tC + 273.15, recovery = 0.75;
     ASSERT_EQ(tC, 25.0);
     double h2so4 = 0, hcl = 0, naoh = 0, hco3 = 0, co3 = 0, co2 = 0;
-    ASSERT_TRUE(gCalcIon::mCalcChemDose(
-        chem::keptNumber(scale(), SCALE_COL_RAW, SCALE_ROW_IONIC).value_or(0), 7.6, 7.0, tK,
-        chem::keptNumber(total, IONS_COL_MGL, ION_HCO3).value_or(0),
-        chem::keptNumber(total, IONS_COL_MGL, ION_CO3).value_or(0), 0.98, h2so4, hcl, naoh, hco3, co3, co2));
+    ASSERT_TRUE(gCalcIon::mCalcChemDose(chem::keptNumber(scale(), SCALE_COL_RAW, SCALE_ROW_IONIC).value_or(0),
+                                        7.6, 7.0, tK,
+                                        chem::keptNumber(total, IONS_COL_MGL, ION_HCO3).value_or(0),
+                                        chem::keptNumber(total, IONS_COL_MGL, ION_CO3).value_or(0), 0.98, 0.0,
+                                        h2so4, hcl, naoh, hco3, co3, co2));
     const double sulfate = chem::doseIonIncrement(chem::DoseChemical::H2so4, h2so4, 0.98);
-    ASSERT_TRUE(gCalcIon::mCalcScaleAdjFeed(tC, tK, recovery, 7.0, 0, 0, 0, false, sulfate, ION_SO4));
-    ASSERT_TRUE(gCalcIon::mCalcScaleConcDosed(tC, tK, recovery, hco3, co3, sulfate, ION_SO4, 0, 0, 0, false));
+    gCalcIon::Pretreatment water;
+    water.pH = 7.0;
+    water.doseMgL = sulfate;
+    water.doseRow = ION_SO4;
+    ASSERT_TRUE(gCalcIon::mCalcScaleAdjFeed(tC, tK, water));
+    ASSERT_TRUE(gCalcIon::mCalcScaleConc(tC, tK, recovery, water));
     expectColumn(SCALE_COL_ADJUSTED, adjusted, "adjusted feed");
     expectColumn(SCALE_COL_CONC, concentrate, "concentrate");
     EXPECT_EQ(doseText, platform::formatNumber(h2so4, "##0.00"));
