@@ -39,6 +39,7 @@ TEST_F(ProjectionTest, PretreatmentDoseReachesItsIonByMolarMass) {
     w.grdSSScale.grid().setNumber(SCALE_COL_ADJUSTED, 6, 150);
     w.grdSSScale.grid().setNumber(SCALE_COL_ADJUSTED, 1, 6.5);
     setCheck(w.chkScale[0], false);
+    setCheck(w.chkScale[1], true);
     w.cboDoChem.setListIndex(1); // HCl
     w.txtChemDoRate.setText("12.5");
     w.txtChemConce.setText("32");

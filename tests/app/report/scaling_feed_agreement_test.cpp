@@ -1,7 +1,7 @@
-// The Scaling tab's adjusted feed is the water pass 1 is fed: with pH adjustment (acid or caustic, with
-// and without softening) its pH, TDS and carbonate species are those of the projection's pass-1 feed, and
-// without it the adjusted column is the raw feed's water. A softened water keeps the raw feed's carbon
-// whatever the recovery, and the tab's concentrate is the adjusted water concentrated at the recovery.
+// The Scaling tab's adjusted feed is the water pass 1 is fed: softened, pH-adjusted (acid or caustic) or
+// both, its pH, TDS and carbonate species are those of the projection's pass-1 feed, and without either
+// the adjusted column is the raw feed's water. A softened water keeps the raw feed's carbon whatever the
+// recovery, and the tab's concentrate is the adjusted water concentrated at the recovery.
 #include "app/chemistry/carbonate.h"
 #include "app/chemistry/dosing.h"
 #include "app/chemistry/ion_column.h"
@@ -61,19 +61,18 @@ TEST_F(ScalingFeed, TheAdjustedFeedIsPassOnesFeed) {
         bool softened;
     } cases[] = {{"sulfuric acid to 6.5", 0, "98", 6.5, false},
                  {"caustic soda to 8.5", 2, "100", 8.5, false},
-                 {"softened, hydrochloric acid to 6.8", 1, "37", 6.8, true}};
+                 {"softened, hydrochloric acid to 6.8", 1, "37", 6.8, true},
+                 {"softened, no pH adjustment", -1, "", 0.0, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         enterWithIons(engine_test::brackishDesign(), kWellWater);
         app::frmSubMain& d = design();
-        d.chkScale[0].setChecked(c.softened);
-        d.chkScale[1].setChecked(true);
-        d.cboDoChem.setListIndex(c.chemical);
-        d.txtChemConce.setText(c.concPct);
-        d.grdSSScale.grid().setNumber(SCALE_COL_ADJUSTED, SCALE_ROW_PH, c.target);
+        pretreat(c.softened, c.chemical, c.concPct, c.target);
         d.cmdPJT_Click(1);
         ASSERT_TRUE(services.messageBoxes.shown().empty());
-        ASSERT_GT(platform::toNumber(d.txtChemDoRate.text()).value_or(0), 0.0);
+        if (c.chemical >= 0) {
+            ASSERT_GT(platform::toNumber(d.txtChemDoRate.text()).value_or(0), 0.0);
+        }
 
         const platform::Grid& s = streams();
         const int feed = MAIN_COL_PASS_FEED(1);
