@@ -14,9 +14,12 @@ PassVerdict FeedPressureIteration::after(const ArrayPassOutcome& pass) {
     if (e < rules_.flowTol && pass.recycleSettled) return PassVerdict::Converged;
     // Once converged within the data file's tolerances, the further passes only settle the recycle:
     // they count towards no limit of the pressure iteration, and a recycle that will not settle
-    // further stays as those tolerances accepted it.
-    converged_ = converged_ || (e < rules_.flowTol && pass.recycleOffBy <= rules_.recycleTol);
-    if (converged_ && ++settling_ > RECYCLE_SETTLING_PASSES) return PassVerdict::Converged;
+    // further stays as those tolerances accepted it. The pressure keeps being corrected meanwhile, so
+    // a pass may drift off them while it settles; then it has not converged.
+    const bool withinTolerances = e < rules_.flowTol && pass.recycleOffBy <= rules_.recycleTol;
+    converged_ = converged_ || withinTolerances;
+    if (converged_ && ++settling_ > RECYCLE_SETTLING_PASSES)
+        return withinTolerances ? PassVerdict::Converged : PassVerdict::NotConverged;
     step_ = dampedStepFactor(step_, {lastDirection_, lastError_}, {direction, e});
     lastDirection_ = direction;
     lastError_ = e;
