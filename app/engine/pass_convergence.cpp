@@ -25,10 +25,19 @@ PassVerdict FeedPressureIteration::after(const ArrayPassOutcome& pass) {
     lastError_ = e;
     nextPsi_ = correctedFeedPressure(pass.feedPsi, e, step_,
                                      osmoticAllowancePsi(pass.feedTdsMgL, rules_.recovery), direction);
-    if (!converged_) ++counted_;
     // An undefined error means the arrays gave no usable permeate: that is no convergence, and
     // further corrections cannot find one.
-    if (counted_ > rules_.maxCorrections || std::isnan(e)) return PassVerdict::NotConverged;
+    if (std::isnan(e)) return PassVerdict::NotConverged;
+    const PressureTrial trial{pass.feedPsi, target - sum};
+    if (!converged_ && ++counted_ > rules_.maxCorrections) {
+        // The corrections would pass their limit: the search takes over from this pass and the one
+        // before it, for as many array passes again.
+        if (!search_) search_.emplace(rules_.maxCorrections, previous_);
+        const std::optional<double> next = search_->next(trial);
+        if (!next) return PassVerdict::NotConverged;
+        nextPsi_ = *next;
+    }
+    previous_ = trial;
     return PassVerdict::NextPressure;
 }
 

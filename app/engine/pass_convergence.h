@@ -1,8 +1,13 @@
 // When a pass's feed-pressure iteration ends: after every array pass it says whether the pass has
-// converged, has not, or at which feed pressure the arrays are computed next.
+// converged, has not, or at which feed pressure the arrays are computed next. The pressure correction
+// runs up to the data file's limit; a pass that has not converged by then is handed to the search of
+// its feed pressure, and only a search that gives up leaves it unconverged.
 #pragma once
 
+#include "app/engine/pressure_search.h"
+
 #include <cmath>
+#include <optional>
 
 namespace app::engine {
 
@@ -51,6 +56,8 @@ private:
     bool converged_ = false; // within the data file's tolerances once
     double nextPsi_ = 0;
     double error_ = 0;
+    PressureTrial previous_; // the array pass before the last
+    std::optional<FeedPressureSearch> search_;
 };
 
 } // namespace app::engine
