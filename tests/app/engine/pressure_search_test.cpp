@@ -35,10 +35,11 @@ DesignPlan threeStagePlant(double tempC, double recoveryPct, double feedTds = 0)
 
 class OsmoticLimit : public ProjectionTest {
 public:
-    // The well water (mg/L) with its carbonate split at pH 7.5 at the plant's temperature.
+    // The well water (mg/L, 2,507 in all, its sodium as "Adjust Na" balances it) with its carbonate split
+    // at pH 7.5 at the plant's temperature.
     void putWellWater(double tempC) {
-        double mg[ION_COUNT + 1] = {0,  480, 12,  0,   220, 65, 0,   0.08, 4, 650,
-                                    15, 620, 1.2, 380, 0,   0,  0.4, 0,    55};
+        double mg[ION_COUNT + 1] = {0,  483.96, 12,  0,   220, 65, 0,   0.08, 4, 650,
+                                    15, 620,    1.2, 380, 0,   0,  0.4, 0,    55};
         const double ph = 7.5;
         const chem::CarbonicConstants k = chem::carbonicConstants(tempC + chem::kKelvinOffset, 0.045);
         chem::CarbonateSpecies carbonate;
@@ -58,8 +59,8 @@ public:
     double array(int column, int row) { return window().grdSSpArray.grid().numberOr(column, row, 0.0); }
 };
 
-// Plant 1 at 32 C: its permeate rises smoothly with the feed pressure but answers it at 0.19 % per psi
-// where the correction assumes 4.6 %, so 50 corrections left it at 45.06 m3/h. Its TDS-only twin at
+// The three-stage plant at 32 C: its permeate rises smoothly with the feed pressure but answers it at 0.19 %
+// per psi where the correction assumes 4.6 %, so 50 corrections left it at 45.06 m3/h. Its TDS-only twin at
 // 35 C and 88 % makes less water from 185 to 202 psi (array 1 dries its last elements out), and the
 // corrections climbed into that stretch and stopped at 197.747 of 198.130 gpm. At 12 C the plant
 // converges within the corrections and keeps every figure it had (as computed before the search, to the
@@ -71,7 +72,7 @@ TEST_F(OsmoticLimit, PassesThatHaveASolutionFindItAndThoseThatConvergedProjectAs
         double arrayPermGpm[3], arrayConcGpm[3];
     };
     const Before at12C{
-        145, 140.6526, 198.3152, 57.606, {123.9056, 60.4006, 14.0091}, {109.1922, 48.7916, 34.7826}};
+        145, 140.8606, 198.3188, 57.7676, {124.0422, 60.3504, 13.9262}, {109.0556, 48.7052, 34.779}};
     struct Case {
         const char* what;
         DesignPlan plan;
