@@ -128,7 +128,10 @@ void computeElement(const ElementData* data, const ElementConditions& cond, cons
     // First estimate at a fixed recovery, with the same back pressures the final stage sees. Its recovery
     // is capped where the estimated concentrate would reach the pressure available, and where a higher
     // estimate would raise the osmotic difference faster than the pressure that caused it: beyond either
-    // point more pressure would give less water.
+    // point more pressure would give less water. That holds for the element alone; an array of them may
+    // still make less water over a stretch of feed pressure, where an element, which forms its permeate
+    // at the osmotic pressure of its feed side, takes so much that the next one dries out. The model
+    // keeps that; the search of the pass's feed pressure steps over such a stretch.
     const double meanFlow0 = (qf + (1.0 - FIRST_ESTIMATE_RECOVERY) * qf) / 2.0;
     const double dp0 = d.dpCoef * std::pow(meanFlow0, d.dpAlpha);
     double qp0 = aT * areaFt2 *

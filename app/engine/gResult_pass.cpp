@@ -3,6 +3,7 @@
 #include "app/engine/engine_globals.h"
 #include "app/engine/engine_tables.h"
 #include "app/engine/gResult.h"
+#include "app/engine/pass_convergence.h"
 #include "app/engine/pass_iteration.h"
 #include "app/engine/pass_state.h"
 #include "app/engine/split.h"
@@ -102,9 +103,8 @@ void mArrayCalc(int arrayRecord) {
 namespace {
 
 // How close the recycle mixed into its target must come to the concentrate it is drawn from (TDS ratio
-// less 1), and how many array passes may be spent on that once the pass has converged otherwise.
+// less 1).
 constexpr double RECYCLE_SAME_STREAM_TOL = 1e-10;
-constexpr int RECYCLE_SETTLING_PASSES = 500;
 
 struct RecycleState {
     bool valid = false;
@@ -333,39 +333,31 @@ void mPassCalc(int pass, int arrays) {
     }
 
     const double blend = mainRes.numberOr(resCol, RES_ROW_BLEND_FLOW, 0.0);
-    const double target = passTable().numberOr(PASS_COL_INTERNAL(p), PASS_ROW_PERMEATE, 0.0) - blend;
+    IterationRules rules;
+    rules.targetGpm = passTable().numberOr(PASS_COL_INTERNAL(p), PASS_ROW_PERMEATE, 0.0) - blend;
+    rules.recovery = recovery;
+    rules.flowTol = flowTol;
+    rules.recycleTol = recycleTol;
+    rules.maxCorrections = maxIter;
+    rules.stepFactor = pressureStepFactor(p, systemOption(1));
+    FeedPressureIteration iteration(rules);
     const double reference = mainRes.numberOr(resCol, RES_ROW_FEED_FOR_CONV, 0.0);
-    double step = pressureStepFactor(p, systemOption(1));
-    double lastDirection = 0.0, lastError = HUGE_VAL;
     const int passId = cellInt(mainRes, resCol, RES_ROW_PASS_ID).value_or(p);
-    int counted = 0, settling = 0;
-    bool converged = false; // within the data file's tolerances once
     for (int k = 1;; ++k) {
-        bool settled = true;
-        const double sum = arrayPass(run, arrayDp, sameStreamTol, settled);
-        const double pOld = run.passFeed[ROW_PRESSURE];
-        const double feedTds = run.passFeed[ROW_TDS];
-        const double direction = (target - sum) * run.passFeed[ROW_FLOW];
-        const double e = halvedError(target != 0.0 ? std::abs(1.0 - sum / target) : HUGE_VAL);
-        if (e < flowTol && settled) break;
-        // Once converged within the data file's tolerances, the further passes only settle the recycle:
-        // they count towards no limit of the pressure iteration, and a recycle that will not settle
-        // further stays as those tolerances accepted it.
-        converged = converged || (e < flowTol && run.recycle.offBy <= recycleTol);
-        if (converged && ++settling > RECYCLE_SETTLING_PASSES) break;
-        step = dampedStepFactor(step, {lastDirection, lastError}, {direction, e});
-        lastDirection = direction;
-        lastError = e;
-        const double pNew =
-            correctedFeedPressure(pOld, e, step, osmoticAllowancePsi(feedTds, recovery), direction);
-        if (!converged) ++counted;
-        // An undefined error means the arrays gave no usable permeate: that is no convergence, and
-        // further corrections cannot find one.
-        if (counted > maxIter || std::isnan(e)) {
+        ArrayPassOutcome outcome;
+        outcome.permeateGpm = arrayPass(run, arrayDp, sameStreamTol, outcome.recycleSettled);
+        outcome.recycleOffBy = run.recycle.offBy;
+        outcome.feedPsi = run.passFeed[ROW_PRESSURE];
+        outcome.feedGpm = run.passFeed[ROW_FLOW];
+        outcome.feedTdsMgL = run.passFeed[ROW_TDS];
+        const PassVerdict verdict = iteration.after(outcome);
+        if (verdict == PassVerdict::Converged) break;
+        if (verdict == PassVerdict::NotConverged) {
             // The streams shown belong to the last array pass, so its pressure stays.
             recordCalcError("CALC_NOT_CONVERGE_ERROR_", passId);
             break;
         }
+        const double pOld = outcome.feedPsi, pNew = iteration.nextPsi(), e = iteration.error();
         run.passFeed[ROW_PRESSURE] = pNew;
         main.setNumber(MAIN_COL_PASS_FEED(p), ROW_PRESSURE, pNew);
         if (p == 1) main.setNumber(MAIN_COL_SYS_FEED, ROW_PRESSURE, pNew);
@@ -374,7 +366,7 @@ void mPassCalc(int pass, int arrays) {
         appendError(std::to_string(k) + " : NPr  " + num(pNew));
         appendError(std::to_string(k) + " : OPr  " + num(pOld));
         appendError(std::to_string(k) + " : YY  " + num(recovery) + ", " +
-                    num(reference != 0.0 ? sum / reference : 0.0));
+                    num(reference != 0.0 ? outcome.permeateGpm / reference : 0.0));
     }
 
     for (const ArrayRecord& rec : run.records)

@@ -50,25 +50,30 @@ public:
         gResult::mResult();
     }
 
-    // A brackish well water (mg/L, 1921.8 mg/L in all) in the total feed's ion table, with its carbonate
-    // system at pH 7.6 in the scaling table's raw-feed column.
-    void putWellWater() {
+    // An ion analysis (mg/L, ions 1-18) in the total feed's ion table, with its carbonate system at the pH
+    // in the scaling table's raw-feed column.
+    void putIonAnalysis(const double (&mg)[ION_COUNT + 1], double ph) {
         app::frmSubMain& w = window();
         ensure(w.grdSSIons, 0, 2);
         platform::Grid& ions = w.grdSSIons[0].grid();
         ions.setColumnCount(std::max(ions.columnCount(), IONS_COL_UNIT));
         ions.setRowCount(std::max(ions.rowCount(), IONS_ROWS));
-        const double mg[19] = {0,  450, 8,   0,   110, 35, 0.05, 0.05, 2, 640,
-                               15, 380, 0.8, 240, 0.6, 18, 0.7,  0.65, 22};
         for (int i = 1; i <= ION_COUNT; ++i) {
             ions.setNumber(IONS_COL_MGL, i, mg[i]);
             ions.setText(IONS_COL_UNIT, i, "as Ion");
         }
         platform::Grid& scale = w.grdSSScale.grid();
-        scale.setNumber(SCALE_COL_RAW, 1, 7.6);
-        scale.setNumber(SCALE_COL_RAW, 6, 240);
-        scale.setNumber(SCALE_COL_RAW, 7, 0.6);
-        scale.setNumber(SCALE_COL_RAW, 8, 18);
+        scale.setNumber(SCALE_COL_RAW, 1, ph);
+        scale.setNumber(SCALE_COL_RAW, 6, mg[ION_HCO3]);
+        scale.setNumber(SCALE_COL_RAW, 7, mg[ION_CO3]);
+        scale.setNumber(SCALE_COL_RAW, 8, mg[ION_CO2]);
+    }
+
+    // A brackish well water (mg/L, 1921.8 mg/L in all) with its carbonate system at pH 7.6.
+    void putWellWater() {
+        const double mg[ION_COUNT + 1] = {0,  450, 8,   0,   110, 35, 0.05, 0.05, 2, 640,
+                                          15, 380, 0.8, 240, 0.6, 18, 0.7,  0.65, 22};
+        putIonAnalysis(mg, 7.6);
     }
 
     bool flagged(int pass) { return msg().numberOr(MSG_COL_FLAG, MSG_ROW_ERROR(pass), 0.0) == 1.0; }
