@@ -117,12 +117,14 @@ TEST_F(UpdateRunTest, ScheduledRunAsksFirst) {
         installedBefore();
         setReg("UPDATEYN", c.yn);
         setReg("UPDATEDATE", c.due);
+        gIni::mRegWrite(std::string(gIni::kRegKey) + "Settings\\Language", "2Chinese");
         publish(kRelease);
         services.messageBoxes.queueAnswer(c.answer);
         const std::size_t before = services.messageBoxes.shown().size();
         EXPECT_EQ(runUpdater(), RunEnding::DesignProgram);
         ASSERT_GT(services.messageBoxes.shown().size(), before);
         EXPECT_EQ(services.messageBoxes.shown()[before].title, "VELDRA UPDATER");
+        EXPECT_EQ(services.hostLanguage.language(), "zh_CN"); // its buttons in the user's language
         EXPECT_EQ(fs::exists(program / "Readme.txt"), c.installs);
         EXPECT_EQ(reg("UPDATEDATE"), c.installs ? "20261223" : c.due); // moved on by the period, 7 days
         EXPECT_EQ(reg("UPDATEYN"), c.installs ? "Y" : "N");
