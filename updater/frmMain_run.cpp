@@ -14,6 +14,7 @@
 #include "platform/ini/atomic_file.h"
 #include "updater/download.h"
 #include "updater/message_text.h"
+#include "updater/partial_downloads.h"
 #include "updater/release_manifest.h"
 #include "updater/release_signing.h"
 #include "updater/updater_paths.h"
@@ -222,11 +223,9 @@ void UpdateRun::applyRegistryDefaults() {
 
 // A run stopped during a download (a kill, a power loss, a logout) leaves its hidden partial file beside
 // the file it was fetching; each such run would add one more, and a manual is tens of megabytes. Every
-// start clears them, whether or not an update follows.
+// start clears those the journal names, whether or not an update follows.
 void UpdateRun::removeStaleDownloads() {
-    for (const std::string& folder : installFolders())
-        removeStalePartialFiles(folder,
-                                [&folder](std::string_view name) { return mTargetFolder(name) == folder; });
+    removeRecordedPartialFiles();
 }
 
 bool UpdateRun::fetchSignedManifest() {
