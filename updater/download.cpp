@@ -5,13 +5,12 @@
 #include "platform/base/number_format.h"
 #include "platform/base/rounding.h"
 #include "updater/content_decoding.h"
+#include "updater/partial_downloads.h"
 #include "updater/release_signing.h"
 #include "updater/updater_paths.h"
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdlib>
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -22,8 +21,8 @@ namespace updater {
 
 namespace {
 
-// The random end of a temporary file's name, as mkostemp makes it.
-constexpr std::size_t kRandomPart = 6;
+// New random names tried for a temporary file while each is taken already.
+constexpr int kNameTries = 100;
 
 // The chunk the program has always read; the display moves once per chunk.
 constexpr std::int64_t kChunkBytes = 8196;
@@ -199,45 +198,6 @@ DownloadResult mDownloadFile(frmMain& window, const std::string& base, const std
 
 // ---- TempFileSink ------------------------------------------------------------------------------------
 
-std::optional<std::string> partialFileTarget(std::string_view fileName) {
-    const std::size_t random = fileName.size() - std::min(fileName.size(), kRandomPart);
-    if (fileName.size() < kRandomPart + 2 || fileName.front() != '.' || fileName[random - 1] != '.')
-        return std::nullopt;
-    for (const char c : fileName.substr(random)) {
-        const bool letterOrDigit = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-        if (!letterOrDigit) return std::nullopt;
-    }
-    const std::string_view name = fileName.substr(1, random - 2);
-    if (!isSafeFileName(name) || name.find('.') == std::string_view::npos) return std::nullopt;
-    return std::string(name);
-}
-
-int removeStalePartialFiles(const std::string& folder,
-                            const std::function<bool(std::string_view name)>& belongsHere) {
-    int removed = 0;
-    DIR* listing = ::opendir(folder.c_str());
-    if (listing == nullptr) return 0;
-    const std::string prefix = folder.empty() || folder.back() == '/' ? folder : folder + "/";
-    while (const dirent* entry = ::readdir(listing)) {
-        const std::optional<std::string> target = partialFileTarget(entry->d_name);
-        if (!target || !belongsHere(*target)) continue;
-        const std::string path = prefix + entry->d_name;
-        const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-        if (fd < 0) continue;
-        struct stat opened {};
-        struct stat named {};
-        // A download that still runs holds its lock: only a file nobody holds is a leftover.
-        const bool stale = ::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) &&
-                           opened.st_uid == ::geteuid() && (opened.st_mode & 07777) == 0600 &&
-                           ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::lstat(path.c_str(), &named) == 0 &&
-                           named.st_dev == opened.st_dev && named.st_ino == opened.st_ino;
-        if (stale && ::unlink(path.c_str()) == 0) ++removed;
-        ::close(fd);
-    }
-    ::closedir(listing);
-    return removed;
-}
-
 TempFileSink::TempFileSink(std::string folder, std::string_view forName)
     : folder_(std::move(folder)), forName_(forName) {
     if (folder_.empty() || folder_.back() != '/') folder_ += '/';
@@ -250,19 +210,32 @@ TempFileSink::~TempFileSink() {
 void TempFileSink::discard() {
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
-    if (!path_.empty()) ::unlink(path_.c_str());
+    if (!path_.empty() && (::unlink(path_.c_str()) == 0 || errno == ENOENT)) forgetPartialFile(path_);
     path_.clear();
 }
 
 bool TempFileSink::reset() {
     if (fd_ >= 0) return ::ftruncate(fd_, 0) == 0 && ::lseek(fd_, 0, SEEK_SET) == 0;
-    std::string pattern = folder_ + "." + forName_ + "." + std::string(kRandomPart, 'X');
-    fd_ = ::mkostemp(pattern.data(), O_CLOEXEC);
+    for (int tries = 0; tries < kNameTries && fd_ < 0; ++tries) {
+        const std::string path = newPartialFilePath(folder_, forName_);
+        // Recorded first: a run killed at any moment after the file is made leaves it in the journal.
+        recordPartialFile(path);
+        fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        const int error = errno;
+        if (fd_ >= 0) {
+            path_ = path;
+        } else {
+            // The name is somebody else's file (or none could be made): never ours to remove.
+            forgetPartialFile(path);
+            if (error != EEXIST) return false;
+        }
+    }
     if (fd_ < 0) return false;
-    path_ = pattern;
     // A folder whose file system keeps no locks only loses the protection of a download still running
     // in another updater: the download itself goes on.
     ::flock(fd_, LOCK_EX | LOCK_NB);
+    // Private whatever the umask: a later run removes only a file still private.
+    ::fchmod(fd_, 0600);
     return true;
 }
 
@@ -289,6 +262,7 @@ bool TempFileSink::commit(const std::string& targetPath, unsigned mode) {
         discard();
         return false;
     }
+    forgetPartialFile(path_);
     path_.clear();
     syncFolder(folder_);
     return true;

@@ -49,8 +49,10 @@ public:
 };
 
 // A new file of its own (mode 0600, a hidden random name: "." + the file's name + "." + six letters or
-// digits) in the given folder; removed unless it is given its final name with commit(). It holds a lock
-// on the file while it lives, by which removeStalePartialFiles knows a download still running.
+// digits) in the given folder; removed unless it is given its final name with commit(). Its path is in
+// the journal of partial downloads (partial_downloads.h) from before the file is made until it is renamed
+// or removed. It holds a lock on the file while it lives, by which a later run knows a download still
+// running.
 class TempFileSink : public DownloadSink {
 public:
     explicit TempFileSink(std::string folder, std::string_view forName);
@@ -73,18 +75,6 @@ private:
     std::string path_;
     int fd_ = -1;
 };
-
-// The file name a partial download of it has, as TempFileSink names them: the name it was made for
-// (".Extra.dat.q6jEtW" gives "Extra.dat"); nothing for any other name. Only names the updater could
-// fetch (plain file names with an extension) count.
-std::optional<std::string> partialFileTarget(std::string_view fileName);
-
-// Removes from the folder the partial downloads that a run stopped half-way (a kill, a power loss, a
-// logout) left behind: regular files of TempFileSink's pattern, made for a name that belongsHere
-// accepts, still private (mode 0600) and this user's, and held by no running download. Anything else,
-// whatever its name, stays. Gives the number removed.
-int removeStalePartialFiles(const std::string& folder,
-                            const std::function<bool(std::string_view name)>& belongsHere);
 
 struct DownloadResult {
     bool ok = false;

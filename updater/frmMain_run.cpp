@@ -6,6 +6,7 @@
 
 #include "app/frame/frame_support.h"
 #include "app/frame/gIni.h"
+#include "app/frame/gLanguage.h"
 #include "platform/base/number_parse.h"
 #include "platform/base/paths.h"
 #include "platform/base/rounding.h"
@@ -13,6 +14,7 @@
 #include "platform/ini/atomic_file.h"
 #include "updater/download.h"
 #include "updater/message_text.h"
+#include "updater/partial_downloads.h"
 #include "updater/release_manifest.h"
 #include "updater/release_signing.h"
 #include "updater/updater_paths.h"
@@ -54,6 +56,13 @@ std::string whyNotVerified(std::string_view manifest, std::string_view signature
     }
     if (!isWholeSignature(signature)) return "The update list's signature arrived cut short or damaged.";
     return "The update list is not signed by the publisher.";
+}
+
+// The language the user chose in the design program, stored as its list position and its name
+// ("2Chinese"); empty when none was chosen.
+std::string storedLanguage() {
+    const std::string stored(platform::trimBlanks(gIni::mRegRead(modMain::settingsValue("Language"))));
+    return stored.size() > 1 ? stored.substr(1) : std::string();
 }
 
 class UpdateRun {
@@ -109,6 +118,8 @@ private:
 RunEnding UpdateRun::run() {
     // (100, 102) Centred on the screen, still hidden.
     w_.move((w_.host().screenWidth() - w_.width()) / 2, (w_.host().screenHeight() - w_.height()) / 2);
+    // The run's questions are answered on the desktop's own buttons, in the user's language.
+    hostLanguage().setLanguage(gLanguage::hostLocaleOf(storedLanguage()));
     removeStaleDownloads();
     applyRegistryDefaults();
 
@@ -212,11 +223,9 @@ void UpdateRun::applyRegistryDefaults() {
 
 // A run stopped during a download (a kill, a power loss, a logout) leaves its hidden partial file beside
 // the file it was fetching; each such run would add one more, and a manual is tens of megabytes. Every
-// start clears them, whether or not an update follows.
+// start clears those the journal names, whether or not an update follows.
 void UpdateRun::removeStaleDownloads() {
-    for (const std::string& folder : installFolders())
-        removeStalePartialFiles(folder,
-                                [&folder](std::string_view name) { return mTargetFolder(name) == folder; });
+    removeRecordedPartialFiles();
 }
 
 bool UpdateRun::fetchSignedManifest() {
@@ -385,8 +394,8 @@ RunEnding UpdateRun::oldInstallation() {
         if (platform::toUpper(name) == kUpdaterListName || !isLanguageFile(name)) continue;
         step(252, [&] { installOne(name); });
     }
-    const std::string language(platform::trimBlanks(gIni::mRegRead(modMain::settingsValue("Language"))));
-    std::string file = language.size() > 1 ? languageFilePath(language.substr(1)) : std::string();
+    const std::string language = storedLanguage();
+    std::string file = language.empty() ? std::string() : languageFilePath(language);
     if (file.empty()) file = languageFilePath("English");
     const std::string text = gIni::mReadIni("UPDATE", "UM01", file) + "\r\n\r\n" +
                              gIni::mReadIni("UPDATE", "UM02", file) + "\r\n\r\n" +

@@ -50,11 +50,6 @@ std::string mTargetFolder(std::string_view name) {
     return mAppPath();
 }
 
-std::vector<std::string> installFolders() {
-    return {mAppPath(), resolvedFolder(kLanguageFolder), resolvedFolder(kBinFolder),
-            resolvedFolder(kManualFolder)};
-}
-
 std::string installedPath(std::string_view name) {
     std::string fileName(name);
     if (endsWithNoCase(name, ".exe")) {

@@ -5,7 +5,6 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace updater {
 
@@ -45,9 +44,6 @@ std::string mAppPath();
 // files in the bin folder, "PDF", "CHM" and "HLP" files in the manual folder, anything else in the
 // program folder. An existing folder is given in its own letter case.
 std::string mTargetFolder(std::string_view name);
-
-// Every folder mTargetFolder gives: the program folder and its language, bin and manual folders.
-std::vector<std::string> installFolders();
 
 // Where a listed file is installed. Programs are listed with the ".exe" of the system they were first
 // published for; here a program carries no extension ("UPDATER.EXE" is the program folder's "Updater").

@@ -5,6 +5,7 @@
 #include "app/frame/frame_support.h"
 #include "app/frame/frmMain.h"
 #include "app/frame/gIni.h"
+#include "app/frame/gLanguage.h"
 #include "app/frame/gMain.h"
 #include "app/frame/hover_buttons.h"
 #include "app/frame/program_end.h"
@@ -65,8 +66,7 @@ void frmLanSel::cboLanguage_Click() {
 void frmLanSel::cmdSelect_Click() {
     const int position = cboLanguage.listIndex();
     if (position < 0) return;
-    gstrLanguage = std::string(platform::trimBlanks(cboLanguage.text()));
-    gstrLangIndex = std::to_string(position);
+    gLanguage::mSetSessionLanguage(platform::trimBlanks(cboLanguage.text()), std::to_string(position));
     gIni::mRegWrite(std::string(gIni::kRegKey) + "Settings\\Language", gstrLangIndex + gstrLanguage);
     appWindow<frmMain>().show();
     gMain::mLoadRecentFiles();

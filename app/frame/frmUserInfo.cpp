@@ -139,8 +139,7 @@ void frmUserInfo::saveUserInfo() {
         gIni::mRegWrite(store(kTextValues[i]), txtUserInfo[i].text());
     for (int kind = 0; kind < 4; ++kind)
         gIni::mRegWrite(store(kUnitValues[kind]), std::to_string(cboUnit[kind].listIndex()));
-    gstrLanguage = std::string(platform::trimBlanks(cboLanguage.text()));
-    gstrLangIndex = std::to_string(language);
+    gLanguage::mSetSessionLanguage(platform::trimBlanks(cboLanguage.text()), std::to_string(language));
     gIni::mRegWrite(store("Settings\\Language"), gstrLangIndex + gstrLanguage);
     unload();
     msgBox(gLanguage::mGetMessage("P", 14), MsgButtons::OK, MsgIcon::Information,

@@ -5,6 +5,7 @@
 #include "app/frame/gIni.h"
 #include "platform/base/text.h"
 #include "platform/forms/services/message_box.h"
+#include "platform/forms/services/services.h"
 
 #include <cstdio>
 
@@ -31,6 +32,25 @@ std::string withArgs(std::string text, std::string_view arg1, std::string_view a
 }
 
 } // namespace
+
+void mSetSessionLanguage(std::string_view name, std::string_view index) {
+    gstrLanguage = std::string(name);
+    gstrLangIndex = std::string(index);
+    platform::forms::hostLanguage().setLanguage(hostLocaleOf(name));
+}
+
+std::string hostLocaleOf(std::string_view language) {
+    const std::string_view name = platform::trimBlanks(language);
+    // The Chinese texts are those of the simplified script (their legacy code page is GBK).
+    const struct {
+        std::string_view name;
+        std::string_view locale;
+    } known[] = {
+        {"Korean", "ko"}, {"Chinese", "zh_CN"}, {"Chinese(Simplified)", "zh_CN"}, {"Japanese", "ja"}};
+    for (const auto& k : known)
+        if (platform::equalsNoCase(name, k.name)) return std::string(k.locale);
+    return {};
+}
 
 std::string languageFilePath() {
     return gstrLangFolder + gstrLanguage + ".ini";

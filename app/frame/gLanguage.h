@@ -9,6 +9,13 @@
 
 namespace gLanguage {
 
+// Makes the language the session's: gstrLanguage and its list position gstrLangIndex, and the desktop's
+// own texts (standard buttons, file dialogs) in it where the desktop has them.
+void mSetSessionLanguage(std::string_view name, std::string_view index);
+// The desktop's locale of a language name ("Chinese" -> "zh_CN"); empty for English and any language the
+// desktop's own texts are not wanted in.
+std::string hostLocaleOf(std::string_view language);
+
 // gstrLangFolder & gstrLanguage & ".ini", built anew from the current language.
 std::string languageFilePath();
 // mReadIni of a key of the current language file.

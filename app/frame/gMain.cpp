@@ -9,6 +9,7 @@
 #include "app/frame/frmMain.h"
 #include "app/frame/frmUserInfo.h"
 #include "app/frame/gIni.h"
+#include "app/frame/gLanguage.h"
 #include "app/frame/unit_lists.h"
 #include "app/input/frmSubMain.h"
 #include "platform/base/number_parse.h"
@@ -113,8 +114,7 @@ void mInitProgram() {
         const std::string name(platform::trimBlanks(std::string_view(trimmed).substr(index.size())));
         // A stored name only ever names a file in the language folder; anything else asks again.
         if (isPlainLanguageName(name)) {
-            gstrLanguage = name;
-            gstrLangIndex = std::string(platform::trimBlanks(index));
+            gLanguage::mSetSessionLanguage(name, platform::trimBlanks(index));
             chosen = true;
         }
     }

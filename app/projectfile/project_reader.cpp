@@ -17,6 +17,8 @@
 #include <algorithm>
 #include <iterator>
 #include <map>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace gFileHandle {
@@ -97,6 +99,31 @@ SectionId sectionOf(std::string_view suffix) {
     return System;
 }
 
+bool isVesselCountRow(int tableRow) {
+    return tableRow == ARRAY_ROW_VESSELS || tableRow == ARRAY_ROW_ELEMENTS;
+}
+
+// Whether a value is a count of vessels or of elements per vessel the window's cell takes: a whole number
+// within the cell's limits. A file asking for more would have the engine work out a plant nobody could
+// have designed in the window, for seconds on end.
+bool takesVesselCount(const platform::Grid& table, int tableRow, std::string_view value) {
+    const platform::CellType& cell = table.cellType(1, tableRow);
+    return wholeNumberIn(value, static_cast<int>(cell.minimum), static_cast<int>(cell.maximum)).has_value();
+}
+
+// The array or hybrid table and its row that a case-store row of vessels or elements per vessel goes to.
+std::optional<std::pair<const platform::Grid*, int>> vesselCountCell(int caseRow, const app::frmSubMain& w) {
+    for (int p = 1; p <= MAX_PASSES; ++p)
+        for (int a = 1; a <= CASE_MAX_ARRAYS; ++a)
+            for (int rr : {ARRAY_ROW_VESSELS, ARRAY_ROW_ELEMENTS}) {
+                if (caseRow == CASE_ROW_ARRAY(p, a, rr)) return std::pair{&w.grdSSArray[p].grid(), rr};
+                for (int kk = 1; kk <= CASE_MAX_KINDS; ++kk)
+                    if (caseRow == CASE_ROW_HYBRID(p, a, kk, rr))
+                        return std::pair{&w.grdSSHybrid[p].grid(), rr};
+            }
+    return std::nullopt;
+}
+
 // Whether a value (as the INI reader renders it, not empty) is one its control takes: a number where a
 // number belongs, a count within what the design allows, a list position of the list or a check state.
 bool acceptable(const CaseKey& k, const std::string& value, const app::frmSubMain& w) {
@@ -108,6 +135,8 @@ bool acceptable(const CaseKey& k, const std::string& value, const app::frmSubMai
     case Kind::FreeText:
         return true;
     case Kind::Number:
+        if (const auto cell = vesselCountCell(k.row, w))
+            return takesVesselCount(*cell->first, cell->second, value);
         return platform::toNumber(value).has_value();
     case Kind::Count: {
         int most = MAX_PASSES; // feeds and passes
@@ -168,6 +197,12 @@ bool isTextRow(int row) {
 
 void putIfAny(platform::Grid& table, int col, int row, const std::string& value) {
     if (!value.empty()) putCell(table, col, row, value);
+}
+
+// A cell of an array or hybrid table; vessels and elements per vessel only as counts the window takes.
+void putArrayCell(platform::Grid& table, int col, int row, const std::string& value) {
+    if (isVesselCountRow(row) && !value.empty() && !takesVesselCount(table, row, value)) return;
+    putIfAny(table, col, row, value);
 }
 
 int arrayCountOf(const platform::Grid& pass, int p) {
@@ -284,9 +319,9 @@ void readCase(const CaseReader& in, app::frmSubMain& w) {
         const std::string prefix = "MSS" + std::to_string(p);
         for (int a = 1; a <= arrays; ++a) {
             for (int rr = 1; rr <= kFileArrayRows; ++rr)
-                putIfAny(table, a, rr,
-                         rr == ARRAY_ROW_MODEL ? in.text(System, key(prefix, rr, a))
-                                               : in.number(System, key(prefix, rr, a)));
+                putArrayCell(table, a, rr,
+                             rr == ARRAY_ROW_MODEL ? in.text(System, key(prefix, rr, a))
+                                                   : in.number(System, key(prefix, rr, a)));
             const std::string kinds = in.number(System, key(prefix, ARRAY_ROW_KINDS, a));
             if (wholeNumberIn(kinds, 1, CASE_MAX_KINDS)) putCell(table, a, ARRAY_ROW_KINDS, kinds);
         }
@@ -312,9 +347,9 @@ void readCase(const CaseReader& in, app::frmSubMain& w) {
             for (int k = 1; k <= kinds; ++k) {
                 ++column;
                 for (int rr = 1; rr <= kFileArrayRows; ++rr)
-                    putIfAny(hybrid, column, rr,
-                             rr == ARRAY_ROW_MODEL ? in.text(System, key(prefix, rr, k, a))
-                                                   : in.number(System, key(prefix, rr, k, a)));
+                    putArrayCell(hybrid, column, rr,
+                                 rr == ARRAY_ROW_MODEL ? in.text(System, key(prefix, rr, k, a))
+                                                       : in.number(System, key(prefix, rr, k, a)));
             }
         }
     }
@@ -369,6 +404,8 @@ void loadCase(const ProjectText& file, int caseNo, const ProjectText* defaults,
             const std::string value = k.kind == CaseKey::Kind::FreeText ? in.text(section, k.name)
                                       : isTextRow(k.row)                ? in.boxText(section, k.name)
                                                                         : in.number(section, k.name);
+            // A count of vessels or elements the window refused stays refused.
+            if (!value.empty() && vesselCountCell(k.row, w) && !acceptable(k, value, w)) return;
             // Texts are put back as read, a missing one empty; a cell as the file holds it, empty too, and
             // keeps its value when the file has no key for it (a file of an older layout). Pass 1's
             // internal flows are never left from another case: without them the pass table is balanced.

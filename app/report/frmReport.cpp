@@ -8,7 +8,9 @@
 #include "app/frame/gLanguage.h"
 #include "app/frame/hover_buttons.h"
 #include "app/input/frmSubMain.h"
+#include "app/projectfile/recent_files.h"
 #include "app/report/gReport.h"
+#include "platform/base/paths.h"
 #include "platform/base/text.h"
 #include "platform/ini/atomic_file.h"
 
@@ -34,6 +36,17 @@ void showFailure(int number, const std::string& why) {
 std::string proposedName(std::string_view extension) {
     const std::string name = appWindow<frmSubMain>().txtFileName.text();
     return std::string(platform::trimBlanks(name).empty() ? "Result" : name) + std::string(extension);
+}
+
+// The save dialog of both commands. It starts where the projects live (the folder of the last project
+// opened or saved), as the project dialogs do: left to itself it would open in the folder the program
+// was started from, often the program folder, which an installed program may not be able to write.
+std::optional<std::string> askReportPath(std::string_view filter, std::string_view extension) {
+    platform::forms::FileDialogRequest request;
+    request.filter = std::string(filter);
+    request.startFolder = platform::resolvePath(gFileHandle::projectFolder());
+    request.fileName = proposedName(extension);
+    return platform::forms::fileDialogs().saveFile(request);
 }
 
 } // namespace
@@ -97,20 +110,14 @@ void frmReport::cmdPDF_Click() {
                                 "Multibyte language pdf will be provided in the near future by liveupdate.",
                                 MsgButtons::OK, MsgIcon::None);
     }
-    platform::forms::FileDialogRequest request;
-    request.filter = "PDF(*.pdf)|*.pdf";
-    request.fileName = proposedName(".pdf");
-    const std::optional<std::string> path = platform::forms::fileDialogs().saveFile(request);
+    const std::optional<std::string> path = askReportPath("PDF(*.pdf)|*.pdf", ".pdf");
     if (!path) return;
     const std::string error = platform::printdoc::backend().writePdf(vp2, *path);
     if (!error.empty()) showFailure(1, *path + ": " + error);
 }
 
 void frmReport::cmdWord_Click() {
-    platform::forms::FileDialogRequest request;
-    request.filter = "Rich Edit Format(*.rtf)|*.rtf";
-    request.fileName = proposedName(".rtf");
-    const std::optional<std::string> path = platform::forms::fileDialogs().saveFile(request);
+    const std::optional<std::string> path = askReportPath("Rich Edit Format(*.rtf)|*.rtf", ".rtf");
     if (!path) return;
     std::string rtf;
     if (platform::readWholeFile(vp.exportFile(), rtf) != platform::FileRead::Ok) {

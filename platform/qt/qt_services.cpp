@@ -8,12 +8,14 @@
 #include <QDesktopServices>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPointer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTimer>
+#include <QTranslator>
 #include <QUrl>
 
 #include <deque>
@@ -268,12 +270,35 @@ void QtWaitCursor::setWaiting(bool waiting) {
     }
 }
 
+// ---- Host language -------------------------------------------------------------------------------
+
+QtHostLanguage::QtHostLanguage() = default;
+
+QtHostLanguage::~QtHostLanguage() {
+    if (translator_) QCoreApplication::removeTranslator(translator_.get());
+}
+
+void QtHostLanguage::setLanguage(const std::string& locale) {
+    if (locale == locale_) return;
+    locale_ = locale;
+    if (translator_) QCoreApplication::removeTranslator(translator_.get());
+    translator_.reset();
+    if (locale.empty()) return;
+    auto translator = std::make_unique<QTranslator>();
+    // Qt's own catalogue of its widgets' texts; without it the buttons keep their English.
+    if (!translator->load(QStringLiteral("qtbase_") + toQString(locale),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return;
+    QCoreApplication::installTranslator(translator.get());
+    translator_ = std::move(translator);
+}
+
 // ---- The whole set --------------------------------------------------------------------------------
 
 QtServices::QtServices()
-    : previous_(
-          forms::installServices(forms::ServiceSet{&messageBoxes_, &fileDialogs_, &launcher_, &clipboard_,
-                                                   &eventPump_, &clock_, &waitCursor_, &host_})),
+    : previous_(forms::installServices(forms::ServiceSet{&messageBoxes_, &fileDialogs_, &launcher_,
+                                                         &clipboard_, &eventPump_, &clock_, &waitCursor_,
+                                                         &host_, &hostLanguage_})),
       previousPrintBackend_(printdoc::installBackend(&printBackend_)) {}
 
 QtServices::~QtServices() {

@@ -12,6 +12,10 @@
 #include "platform/qt/qt_host.h"
 #include "platform/qt/scene_painter.h"
 
+#include <memory>
+
+class QTranslator;
+
 namespace platform::qt {
 
 // Message boxes on Qt. A box raised while the user's input is settling (a keystroke, an entry being
@@ -75,6 +79,23 @@ private:
     bool waiting_ = false;
 };
 
+// Qt's own translations of its standard buttons and dialogs (qtbase_<locale>.qm in Qt's translations
+// folder), replaced whenever the language changes. A language without such a file, or none, leaves Qt's
+// English texts.
+class QtHostLanguage : public forms::HostLanguage {
+public:
+    QtHostLanguage();
+    ~QtHostLanguage() override;
+    QtHostLanguage(const QtHostLanguage&) = delete;
+    QtHostLanguage& operator=(const QtHostLanguage&) = delete;
+    void setLanguage(const std::string& locale) override;
+    std::string language() const override { return locale_; }
+
+private:
+    std::string locale_;
+    std::unique_ptr<QTranslator> translator_; // installed while it holds a translation
+};
+
 // Name filters for Qt's file dialog from a "|"-separated filter; every pattern also in upper case, as
 // files named on a case-blind system may carry either.
 QStringList toNameFilters(const std::string& filter);
@@ -97,6 +118,7 @@ private:
     forms::SystemClock clock_;
     QtWaitCursor waitCursor_;
     QtFormHost host_;
+    QtHostLanguage hostLanguage_;
     forms::ServiceSet previous_;
     QtPrintBackend printBackend_; // the print documents' fonts, pictures, PDF and page images
     printdoc::Backend* previousPrintBackend_;

@@ -4,6 +4,7 @@
 
 #include "platform/ini/atomic_file.h"
 #include "updater/download.h"
+#include "updater/partial_downloads.h"
 #include "updater/release_manifest.h"
 #include "updater/release_signing.h"
 #include "updater/updater_paths.h"
@@ -87,6 +88,7 @@ TEST_F(UpdateRunTest, FirstStartSetsTheScheduleAndUpdatesAtOnceWithoutAsking) {
     EXPECT_EQ(launched(), std::vector<std::string>{veldra3()});
     EXPECT_TRUE(messages().empty());
     EXPECT_EQ(leftovers(program / "bin"), 0);
+    EXPECT_EQ(reg("PARTIALDOWNLOADS"), ""); // each partial file forgotten once it was put in place
 }
 
 TEST_F(UpdateRunTest, NotDueAsksTheServerNothingAndStartsTheProgram) {
@@ -117,12 +119,14 @@ TEST_F(UpdateRunTest, ScheduledRunAsksFirst) {
         installedBefore();
         setReg("UPDATEYN", c.yn);
         setReg("UPDATEDATE", c.due);
+        gIni::mRegWrite(std::string(gIni::kRegKey) + "Settings\\Language", "2Chinese");
         publish(kRelease);
         services.messageBoxes.queueAnswer(c.answer);
         const std::size_t before = services.messageBoxes.shown().size();
         EXPECT_EQ(runUpdater(), RunEnding::DesignProgram);
         ASSERT_GT(services.messageBoxes.shown().size(), before);
         EXPECT_EQ(services.messageBoxes.shown()[before].title, "VELDRA UPDATER");
+        EXPECT_EQ(services.hostLanguage.language(), "zh_CN"); // its buttons in the user's language
         EXPECT_EQ(fs::exists(program / "Readme.txt"), c.installs);
         EXPECT_EQ(reg("UPDATEDATE"), c.installs ? "20261223" : c.due); // moved on by the period, 7 days
         EXPECT_EQ(reg("UPDATEYN"), c.installs ? "Y" : "N");
@@ -186,50 +190,80 @@ std::string killedDownload(const fs::path& folder, const std::string& name, std:
     return left.empty() ? std::string() : *left.begin();
 }
 
+// The journal of partial downloads, one path a line.
+std::vector<std::string> journal(const UpdateRunTest& test) {
+    std::vector<std::string> paths;
+    std::string text = test.reg("PARTIALDOWNLOADS");
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = std::min(text.find('\n', at), text.size());
+        paths.push_back(text.substr(at, end - at));
+        at = end + 1;
+    }
+    return paths;
+}
+
 TEST_F(UpdateRunTest, AKilledDownloadsLeftoverGoesAtTheNextRunAndNothingElse) {
     installedBefore(); // not due: the run only starts the program
     fs::create_directories(program / "Manual");
-    const std::string killed = killedDownload(program / "bin", "Extra.dat", 90156);
-    ASSERT_EQ(fs::file_size(program / "bin" / killed), 90156u);
-    EXPECT_TRUE(updater::partialFileTarget(killed) == "Extra.dat");
-    // Leftovers of earlier runs in every folder a file is installed into.
-    const auto privateFile = [](const fs::path& file,
-                                fs::perms perms = fs::perms::owner_read | fs::perms::owner_write) {
-        writeBytes(file, "partial");
-        fs::permissions(file, perms);
-    };
-    for (const char* leftover :
-         {".Readme.txt.a1B2c3", "language/.English.ini.Zz09aQ", "Manual/.Help.HLP.q6jEtW"})
-        privateFile(program / leftover);
+    fs::create_directories(temp / "outside");
+    // Downloads killed half-way in every folder a file is installed into.
+    const std::vector<fs::path> killed{
+        program / "bin" / killedDownload(program / "bin", "Extra.dat", 90156),
+        program / killedDownload(program, "Readme.txt", 10),
+        program / "language" / killedDownload(program / "language", "English.ini", 10),
+        program / "Manual" / killedDownload(program / "Manual", "Help.HLP", 10)};
+    ASSERT_EQ(fs::file_size(killed[0]), 90156u);
+    EXPECT_TRUE(updater::partialFileTarget(killed[0].filename().string()) == "Extra.dat");
     // A download still running in another updater holds its file.
     updater::TempFileSink live((program / "bin").string(), "Live.dat");
     ASSERT_TRUE(live.reset() && live.write("running"));
-    // Files that only look alike, or are not the updater's to remove.
-    const std::vector<std::string> kept{
-        "bin/Extra.dat",              // an installed file
-        "bin/.Extra.dat.q6jEt",       // five random characters
-        "bin/.Extra.dat.q6jEt!",      // not a letter or digit
-        "bin/.notes.q6jEtW",          // no name with an extension before the random part
-        "bin/.English.ini.q6jEtW",    // a language file never goes to bin
-        "bin/.Shared.dat.q6jEtW",     // readable by others: no download of ours
-        "language/.English.ini.Zz09", // too short
+    // The user's own files, private as a download's, some of the very pattern of one: no record, no removal.
+    const auto privateFile = [](const fs::path& file) {
+        writeBytes(file, "mine");
+        fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
     };
-    for (const std::string& name : kept)
+    const std::vector<std::string> users{".notes.txt.backup",
+                                         ".setup.cfg.b4edit",
+                                         "bin/.Extra.dat.backup",
+                                         ".Readme.txt.a1B2c3",
+                                         "language/.English.ini.Zz09aQ",
+                                         "Manual/.Help.HLP.q6jEtW"};
+    for (const std::string& name : users)
         privateFile(program / name);
-    fs::permissions(program / "bin" / ".Shared.dat.q6jEtW", fs::perms::group_read, fs::perm_options::add);
+    // Records that name what no download of the updater makes: a journal written by anyone else moves no
+    // file outside the folders, of another name, of another folder, shared, or that is no regular file.
+    const std::vector<fs::path> foreign{temp / "outside" / ".Extra.dat.q6jEtW", program / "bin" / "notes.txt",
+                                        program / "bin" / ".English.ini.q6jEtW",
+                                        program / "bin" / ".Shared.dat.q6jEtW",
+                                        program / "bin" / "sub" / ".Extra.dat.q6jEtW"};
+    for (const fs::path& file : foreign) {
+        fs::create_directories(file.parent_path());
+        privateFile(file);
+    }
+    fs::permissions(foreign[3], fs::perms::group_read, fs::perm_options::add);
     fs::create_directory(program / "bin" / ".Folder.dat.q6jEtW");
-    fs::create_symlink(program / "bin" / "Extra.dat", program / "bin" / ".Link.dat.q6jEtW");
+    fs::create_symlink(program / ".notes.txt.backup", program / "bin" / ".Link.dat.q6jEtW");
+    std::string records = reg("PARTIALDOWNLOADS");
+    for (const fs::path& file : foreign)
+        records += "\n" + file.string();
+    for (const char* name : {"bin/.Folder.dat.q6jEtW", "bin/.Link.dat.q6jEtW", "bin/../.notes.txt.backup"})
+        records += "\n" + (program / name).string();
+    setReg("PARTIALDOWNLOADS", records);
 
     EXPECT_EQ(runUpdater(), RunEnding::DesignProgram);
-    EXPECT_FALSE(fs::exists(program / "bin" / killed));
-    for (const char* leftover :
-         {".Readme.txt.a1B2c3", "language/.English.ini.Zz09aQ", "Manual/.Help.HLP.q6jEtW"})
-        EXPECT_FALSE(fs::exists(program / leftover)) << leftover;
+    for (const fs::path& file : killed)
+        EXPECT_FALSE(fs::exists(file)) << file;
     EXPECT_TRUE(fs::exists(live.path()));
-    for (const std::string& name : kept)
-        EXPECT_EQ(programFile(name), "partial") << name;
+    for (const std::string& name : users)
+        EXPECT_EQ(programFile(name), "mine") << name;
+    for (const fs::path& file : foreign)
+        EXPECT_EQ(readBytes(file), "mine") << file;
     EXPECT_TRUE(fs::is_directory(program / "bin" / ".Folder.dat.q6jEtW"));
     EXPECT_TRUE(fs::is_symlink(program / "bin" / ".Link.dat.q6jEtW"));
+    // Only the running download keeps its record; it forgets it itself once its file is gone.
+    EXPECT_EQ(journal(*this), std::vector<std::string>{live.path()});
+    live.discard();
+    EXPECT_TRUE(journal(*this).empty());
     EXPECT_TRUE(server.requests().empty());
 }
 
@@ -326,6 +360,7 @@ TEST_F(UpdateRunTest, PartialUpdateInstallsTheGoodFilesButRecordsNoVersionAndThe
         EXPECT_EQ(reg("VVELDRA"), "1.0");
         EXPECT_FALSE(fs::exists(program / "bin" / "Veldra.dat"));
         EXPECT_EQ(leftovers(program / "bin"), 0);
+        EXPECT_EQ(reg("PARTIALDOWNLOADS"), ""); // and the refused one once it was removed
         ASSERT_EQ(messages().size(), shown + 1);
         EXPECT_NE(messages().back().find("Veldra.dat was not installed"), std::string::npos);
         EXPECT_EQ(programFile("Readme.txt"), "readme");

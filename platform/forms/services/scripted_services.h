@@ -140,10 +140,11 @@ struct ScriptedServices {
     FixedClock clock;
     RecordingWaitCursor waitCursor;
     HeadlessFormHost formHost;
+    KeptHostLanguage hostLanguage;
 
     ScriptedServices()
         : scope_(ServiceSet{&messageBoxes, &fileDialogs, &launcher, &clipboard, &eventPump, &clock,
-                            &waitCursor, &formHost}) {}
+                            &waitCursor, &formHost, &hostLanguage}) {}
 
 private:
     ScopedServices scope_;

@@ -63,6 +63,7 @@ struct Defaults {
     SystemClock clock;
     QuietWaitCursor waitCursor;
     HeadlessFormHost formHost;
+    KeptHostLanguage hostLanguage;
 };
 
 Defaults& defaults() {
@@ -122,6 +123,9 @@ WaitCursor& waitCursor() {
 FormHost& formHost() {
     return orDefault<FormHost>(current().formHost, defaults().formHost);
 }
+HostLanguage& hostLanguage() {
+    return orDefault<HostLanguage>(current().hostLanguage, defaults().hostLanguage);
+}
 
 ServiceSet currentServices() {
     return current();
@@ -147,6 +151,7 @@ ServiceSet installServices(const ServiceSet& services) {
     if (services.clock != nullptr) now.clock = services.clock;
     if (services.waitCursor != nullptr) now.waitCursor = services.waitCursor;
     if (services.formHost != nullptr) now.formHost = services.formHost;
+    if (services.hostLanguage != nullptr) now.hostLanguage = services.hostLanguage;
     return previous;
 }
 

@@ -1,7 +1,8 @@
 // The one place where the program asks for the current platform services. The program installs the Qt
 // implementations at start; tests install scripted ones (see scripted_services.h). A service that
 // nothing installed fails loudly (std::logic_error), except the clock (the system's), the form host
-// (headless), the event pump and the wait cursor (which then do nothing).
+// (headless), the event pump and the wait cursor (which then do nothing), and the host language (kept;
+// nothing shown changes).
 #pragma once
 
 #include "platform/base/user_event.h"
@@ -10,6 +11,7 @@
 #include "platform/forms/services/clock.h"
 #include "platform/forms/services/event_pump.h"
 #include "platform/forms/services/file_dialogs.h"
+#include "platform/forms/services/host_language.h"
 #include "platform/forms/services/launcher.h"
 #include "platform/forms/services/message_box.h"
 #include "platform/forms/services/wait_cursor.h"
@@ -25,6 +27,7 @@ struct ServiceSet {
     Clock* clock = nullptr;
     WaitCursor* waitCursor = nullptr;
     FormHost* formHost = nullptr;
+    HostLanguage* hostLanguage = nullptr;
 };
 
 MessageBoxes& messageBoxes();
@@ -35,6 +38,7 @@ EventPump& eventPump();
 Clock& clock();
 WaitCursor& waitCursor();
 FormHost& formHost();
+HostLanguage& hostLanguage();
 
 // The text of the box that reports a failed user event (platform::dispatchUserEvent). Installing
 // services makes the message-box service the reporter of such failures.

@@ -29,6 +29,7 @@ TEST_F(LanguageDialogTest, PreselectsTheSecondLanguageAndStoresPositionAndName) 
     EXPECT_EQ(stored("Settings\\Language"), "0Korean");
     EXPECT_EQ(gstrLanguage, "Korean");
     EXPECT_EQ(gstrLangIndex, "0");
+    EXPECT_EQ(services.hostLanguage.language(), "ko"); // the desktop's own buttons in Korean too
     EXPECT_FALSE(dialog.isLoaded());
     EXPECT_TRUE(app::appWindow<app::frmMain>().visible());
 }

@@ -22,10 +22,14 @@
 #include <QDir>
 #include <QFontInfo>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QRawFont>
 #include <QStackedWidget>
 #include <QTest>
+#include <QTimer>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 
 namespace frame_test {
@@ -74,6 +78,29 @@ protected:
             design.grdSSIons[1].grid().setNumber(app::tables::IONS_COL_MGL, row, 100);
             design.grdSSIons_EditChange(1, app::tables::IONS_COL_MGL, row);
         }
+    }
+    // Runs the action while every message box it shows is read and closed with its last button: for each
+    // box, the texts of its buttons in their order, separated by blanks.
+    static std::vector<std::string> buttonsOfBoxesShownBy(const std::function<void()>& action) {
+        std::vector<std::string> boxes;
+        QTimer closer;
+        closer.setInterval(20);
+        QObject::connect(&closer, &QTimer::timeout, [&boxes] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr || !box->isVisible()) return;
+            QStringList texts;
+            QList<QAbstractButton*> buttons = box->buttons();
+            std::sort(buttons.begin(), buttons.end(),
+                      [](QAbstractButton* a, QAbstractButton* b) { return a->x() < b->x(); });
+            for (QAbstractButton* button : buttons)
+                texts << button->text();
+            boxes.push_back(texts.join(QLatin1Char(' ')).toStdString());
+            buttons.back()->click();
+        });
+        closer.start();
+        action();
+        settle();
+        return boxes;
     }
     std::unique_ptr<platform::qt::QtServices> qt;
 };
@@ -154,6 +181,41 @@ INSTANTIATE_TEST_SUITE_P(ShippedLanguages, QtLanguageTest,
                          ::testing::Values(std::pair{"Korean", 0}, std::pair{"Chinese", 2},
                                            std::pair{"Japanese", 3}),
                          [](const auto& param) { return std::string(param.param.first); });
+
+// The desktop's own texts follow the session's language: the standard buttons of a message box are in
+// the language chosen at the start, and in the new one from the moment the user changes it.
+TEST_F(QtFrameTest, MessageBoxButtonsSpeakTheSessionLanguage) {
+    for (const char* language : {"Korean", "Chinese", "Japanese"})
+        fs::copy_file(fs::path(VELDRA_STAGE_DIR) / "language" / (std::string(language) + ".ini"),
+                      root / "prog" / "language" / (std::string(language) + ".ini"),
+                      fs::copy_options::overwrite_existing);
+    store("Settings\\First", "Y");
+    store("Settings\\Language", "2Chinese");
+    gMain::Main();
+    settle();
+    ASSERT_EQ(gstrLanguage, "Chinese");
+    // Qt's own Chinese (simplified) catalogue: Yes, No, Cancel.
+    EXPECT_EQ(buttonsOfBoxesShownBy([] {
+                  platform::forms::msgBox("?", platform::forms::MsgButtons::YesNoCancel,
+                                          platform::forms::MsgIcon::Question, "Veldra3");
+              }),
+              (std::vector<std::string>{"是(&Y) 否(&N) 取消"}));
+
+    // The user information's language, changed while the program runs: the box that confirms the change
+    // already speaks the new language (Qt's Korean "OK"), and English brings Qt's own texts back.
+    app::frmMain& main = app::appWindow<app::frmMain>();
+    const auto chooseLanguage = [&main](int position) {
+        gMain::mLoadUserInfo(false);
+        app::frmUserInfo& info = app::appWindow<app::frmUserInfo>();
+        info.show(platform::forms::ShowMode::Modeless, &main);
+        info.cboLanguage.setListIndex(position);
+        info.cmdUserInfo_Click(1);
+    };
+    EXPECT_EQ(buttonsOfBoxesShownBy([&] { chooseLanguage(0); }), (std::vector<std::string>{"확인"}));
+    EXPECT_EQ(gstrLanguage, "Korean");
+    EXPECT_EQ(buttonsOfBoxesShownBy([&] { chooseLanguage(1); }), (std::vector<std::string>{"OK"}));
+    EXPECT_EQ(gstrLanguage, "English");
+}
 
 TEST_F(QtFrameTest, DialogsOpenWithTheirTexts) {
     store("Version\\VMAINVERSION", "3.0.0");

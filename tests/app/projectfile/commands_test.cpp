@@ -212,6 +212,49 @@ TEST_F(Commands, RefusedValuesTakeTheNewProjectsValueAndAreReportedOnce) {
     EXPECT_FALSE(noticeShown());
 }
 
+// The array table takes 1 to 999 vessels and 1 to 9 elements per vessel, whole numbers: a file asking
+// for another plant is refused like any value its cell cannot take, so that no Result ever works out a
+// plant the window could not have made.
+TEST_F(Commands, VesselAndElementCountsTheWindowCannotTakeAreRefused) {
+    const std::string plant = readFile(std::string(VELDRA_TEST_DATA_DIR) + "/plants/split.zok3");
+    struct Case {
+        const char* keyName;
+        const char* value;
+        int row;
+        const char* templateValue; // the new project's array 1
+    };
+    const Case cases[] = {
+        {"MSS10201", "0", ARRAY_ROW_VESSELS, "1"},    {"MSS10201", "1000", ARRAY_ROW_VESSELS, "1"},
+        {"MSS10301", "10", ARRAY_ROW_ELEMENTS, "6"},  {"MSS10301", "19419", ARRAY_ROW_ELEMENTS, "6"},
+        {"MSS10301", "2.5", ARRAY_ROW_ELEMENTS, "6"}, {"H1030101", "12", ARRAY_ROW_ELEMENTS, "6"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.keyName) + "=" + c.value);
+        std::string text = plant;
+        const std::size_t at = text.find(std::string(c.keyName) + "=");
+        ASSERT_NE(at, std::string::npos);
+        const std::size_t end = text.find_first_of("\r\n", at);
+        text.replace(at, end - at, std::string(c.keyName) + "=" + c.value);
+        const std::string file = project("asks.zok3");
+        writeFile(file, text);
+        w().txtTDS[0].setText(""); // nothing worth saving: Open asks no question
+        const std::size_t before = services.messageBoxes.shown().size();
+        services.fileDialogs.queueOpen(file);
+        mainWindow().mnuOpen_Click();
+
+        ASSERT_EQ(services.messageBoxes.shown().size(), before + 1);
+        EXPECT_EQ(
+            services.messageBoxes.shown().back().text,
+            "Some values in the project file\n" + file +
+                "\ncould not be used and were replaced by those of a new project:\nCase 1: " + c.keyName);
+        const platform::Grid& table =
+            c.keyName[0] == 'H' ? w().grdSSHybrid[1].grid() : w().grdSSArray[1].grid();
+        EXPECT_EQ(table.text(1, c.row), c.templateValue);
+        EXPECT_EQ(w().grdSSCase.grid().text(1, c.keyName[0] == 'H' ? CASE_ROW_HYBRID(1, 1, 1, c.row)
+                                                                   : CASE_ROW_ARRAY(1, 1, c.row)),
+                  c.templateValue);
+    }
+}
+
 TEST_F(Commands, TheRecentFileListKeepsFiveNewestFirst) {
     const std::vector<std::string> five{"/p/1.zok3", "/p/2.zok3", "/p/3.zok3", "/p/4.zok3", "/p/5.zok3"};
     struct Case {

@@ -133,6 +133,10 @@ TEST_F(Reader, ValuesNoControlCanTakeAreIgnored) {
         {"[1_System]\nMSS00201=lots", [] { return w().grdSSPass.grid().text(1, PASS_ROW_RECOVERY); }},
         {"[1_System]\nMSS00901=1\nMSS11801=4",
          [] { return w().grdSSArray[1].grid().text(1, ARRAY_ROW_KINDS); }},
+        {"[1_System]\nMSS00901=1\nMSS10301=19419",
+         [] { return w().grdSSArray[1].grid().text(1, ARRAY_ROW_ELEMENTS); }},
+        {"[1_System]\nMSS00901=1\nMSS10201=2.5",
+         [] { return w().grdSSArray[1].grid().text(1, ARRAY_ROW_VESSELS); }},
     };
     for (const Case& c : cases) {
         load("");

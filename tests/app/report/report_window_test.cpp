@@ -70,6 +70,10 @@ TEST_F(ReportWindowTest, PdfNoticeForOtherLanguagesProposedNamesAndFailuresShown
                           {"ENGLISH", "   ", false, "Result.pdf"},
                           {"english", " plant 1 ", false, " plant 1 .pdf"},
                           {"Korean", "plant", true, "plant.pdf"}};
+    // Reports go where the projects live, never into the folder the program was started from.
+    const std::filesystem::path projects = folder / "projects";
+    std::filesystem::create_directories(projects);
+    gIni::mRegWrite(std::string(gIni::kRegKey) + "FileInfo\\BasePath", projects.string() + "/");
     opened();
     for (const Case& c : cases) {
         gstrLanguage = c.language;
@@ -91,7 +95,7 @@ TEST_F(ReportWindowTest, PdfNoticeForOtherLanguagesProposedNamesAndFailuresShown
         EXPECT_EQ(dialog.request.fileName, c.proposed) << c.language;
         EXPECT_EQ(dialog.request.filter, "PDF(*.pdf)|*.pdf");
         EXPECT_TRUE(dialog.request.title.empty());
-        EXPECT_TRUE(dialog.request.startFolder.empty());
+        EXPECT_TRUE(std::filesystem::equivalent(dialog.request.startFolder, projects)) << c.language;
     }
     // Without the desktop's PDF writer the file cannot be made: the user is told, nothing is written.
     gstrLanguage = "English";
@@ -104,6 +108,7 @@ TEST_F(ReportWindowTest, PdfNoticeForOtherLanguagesProposedNamesAndFailuresShown
 }
 
 TEST_F(ReportWindowTest, WordFileIsTheLocalizedExportCopiedWhereTheUserChose) {
+    gIni::mRegWrite(std::string(gIni::kRegKey) + "FileInfo\\BasePath", folder.path().string());
     opened();
     design().txtFileName.setText("plant");
     services.fileDialogs.queueSave(std::nullopt);
@@ -112,6 +117,8 @@ TEST_F(ReportWindowTest, WordFileIsTheLocalizedExportCopiedWhereTheUserChose) {
     report().cmdWord.userClick();
     EXPECT_EQ(services.fileDialogs.shown().back().request.fileName, "plant.rtf");
     EXPECT_EQ(services.fileDialogs.shown().back().request.filter, "Rich Edit Format(*.rtf)|*.rtf");
+    EXPECT_TRUE(
+        std::filesystem::equivalent(services.fileDialogs.shown().back().request.startFolder, folder.path()));
     EXPECT_FALSE(std::filesystem::exists(folder / "plant.rtf")); // cancelled
     platform::testing::writeBytes(folder / "plant.rtf", "old");
     services.fileDialogs.queueSave((folder / "plant.rtf").string());
