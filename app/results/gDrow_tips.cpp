@@ -169,16 +169,17 @@ public:
     }
     Label& label(int line, int index) { return (*labels_[line])[index]; }
 
-    // The three figures of the position column just placed, right-aligned in their boxes. Each label is
-    // as wide as its figure (the host measures it in the label's font), so that the table can make room.
+    // The three figures of the position column just placed, at the right of their boxes. Each label is
+    // as wide as its figure (the host measures it in the label's font), so that the table can make room;
+    // its place, not its alignment, puts the figure at the right.
     void showFigures(const std::array<std::string, 3>& texts) {
         Column& column = columns_.back();
         column.figures = true;
         for (int line = 1; line < 4; ++line) {
             Label& value = label(line, column.index);
             value.setAutoSize(true);
+            value.setAlignment(Alignment::Left);
             value.setCaption(texts[static_cast<std::size_t>(line - 1)]);
-            value.setAlignment(Alignment::Right);
             showInFront(value);
         }
         arrange(column);

@@ -15,6 +15,7 @@
 #include "platform/qt/drawn_controls.h"
 #include "platform/qt/form_window.h"
 #include "platform/qt/qt_services.h"
+#include "platform/qt/scene_painter.h"
 #include "platform/qt/units.h"
 #include "tests/app/engine/design_plan.h"
 #include "tests/app/results/feed_entry.h"
@@ -197,7 +198,8 @@ protected:
         return cut.empty() ? "" : view + ":\n" + veldra_test::describeCutTexts(cut);
     }
     // What the diagram does not show whole: a label narrower than its caption in its font, or a figure
-    // of the tip-box table that stands out of its box (into the next column's), one line each.
+    // of the tip-box table that stands out of its box (into the next column's) or is not drawn where its
+    // label stands, one line each.
     static std::string cutDiagram(const app::frmResult& result) {
         const platform::qt::Units units = platform::qt::Units::forScreen();
         std::string cut;
@@ -217,9 +219,22 @@ protected:
                 if (figure.left() < boxes[n].left() ||
                     figure.left() + figure.width() > boxes[n].left() + boxes[n].width())
                     cut += figure.displayName() + " \"" + figure.caption() + "\" stands out of its box\n";
+                if (!inked(result.picMain, figure))
+                    cut += figure.displayName() + " \"" + figure.caption() + "\" is not drawn in its place\n";
             }
         }
         return cut;
+    }
+    // Whether the canvas shows dark (text) pixels where the label stands.
+    static bool inked(const platform::forms::PictureBox& canvas, const platform::forms::Label& label) {
+        const platform::qt::Units units = platform::qt::Units::forScreen();
+        const QImage image =
+            platform::qt::renderScene(canvas, label.left(), label.top(),
+                                      QSize(units.px(label.width()), units.px(label.height())), units.dpi());
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (qGray(image.pixel(x, y)) < 96) return true;
+        return false;
     }
 };
 
