@@ -2,12 +2,12 @@
 // to the chosen case, checking a typed case number, and adding and deleting cases.
 #include "app/frame/gLanguage.h"
 #include "app/frame/gUnit.h"
+#include "app/frame/shown_plant.h"
 #include "app/projectfile/case_store.h"
 #include "app/projectfile/case_values.h"
 #include "app/projectfile/design_controls.h"
 #include "app/projectfile/gFileHandle.h"
 #include "app/projectfile/project_commands.h"
-#include "app/results/gDisplay.h"
 #include "platform/base/text.h"
 
 #include <algorithm>
@@ -22,9 +22,9 @@ void mStoreShownCase() {
 
 void mSwitchToChosenCase() {
     putCaseIntoWindow(shownCase());
-    // The result window's figures are the case projected before: an open report of them goes, and
-    // "Print" waits for this case's Result rather than print them beside this case's inputs.
-    gDisplay::mProjectReplaced();
+    // The result window's figures are the case projected before: they go from view, an open report of
+    // them too, until this case's Result.
+    app::shownPlantChanged(app::ShownPlant::Replaced);
 }
 
 void mCheckCaseNumber() {

@@ -11,6 +11,7 @@
 #include "app/frame/gLanguage.h"
 #include "app/frame/gMain.h"
 #include "app/frame/program_end.h"
+#include "app/frame/shown_plant.h"
 #include "app/projectfile/case_rows.h"
 #include "app/projectfile/case_store.h"
 #include "app/projectfile/case_values.h"
@@ -18,8 +19,6 @@
 #include "app/projectfile/gFileHandle.h"
 #include "app/projectfile/project_text.h"
 #include "app/projectfile/recent_files.h"
-#include "app/report/gReport.h"
-#include "app/results/gDisplay.h"
 #include "app/results/gDrow.h"
 #include "app/tables/gInit.h"
 #include "platform/base/number_parse.h"
@@ -139,7 +138,7 @@ bool takeProject(const std::string& path, const ProjectText& text, int cases, co
     }
     gstrFileName = path;
     w.txtFileName.setText(projectDisplayName(path));
-    gReport::mCloseReport();
+    app::shownPlantChanged(app::ShownPlant::Replaced);
     // Held back while the cases loaded: the check runs once, on the case now shown.
     gCalcIon::mCheckTdsWaterType(0);
     gDrow::mRefreshSketch();
@@ -191,7 +190,7 @@ void resetToTemplate(const ProjectText& templateText) {
     w.chkSystem[7].setChecked(true);
     w.sstIF.setTab(0);
     w.txtFileName.setText("");
-    gDisplay::mProjectReplaced();
+    app::shownPlantChanged(app::ShownPlant::Replaced);
 }
 
 bool readTemplate(ProjectText& text) {
@@ -292,7 +291,7 @@ void mSaveProject() {
                gLanguage::mGetMessage("P", 102));
         w.txtFileName.setText(projectDisplayName(path));
         // A report open on screen names the project as it was called before.
-        gReport::mCloseReport();
+        app::shownPlantChanged(app::ShownPlant::Renamed);
     }
 }
 

@@ -86,6 +86,7 @@ void frmReport::design() {
 }
 
 void frmReport::Form_Load() {
+    app::listenToShownPlant(gReport::mShownPlantChanged);
     vp2.setVisible(false);
     const int passes = gReport::mProjectionPasses();
     setCaption(reportText("RT001"));

@@ -50,8 +50,9 @@ public:
     // The localized document on vp and the English one on vp2, for the number of passes (1 or 2).
     void BuildReport(int passes);
     void BuildReport2(int passes);
-    // The report's numbers: "###,##0" with 0 to 4 decimals in the locale's separators, half away from
-    // zero. A blank text is 0; a text that is not a number comes back trimmed.
+    // The report's numbers: "###,##0" with 0 to 4 decimals in the locale's separators, rounded as the
+    // result window rounds (platform::formatFigure). A blank text is 0; a text that is not a number comes
+    // back trimmed.
     static std::string FormatNum(std::string_view value, int decimals);
     static std::string FormatNum(double value, int decimals);
 

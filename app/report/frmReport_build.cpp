@@ -189,8 +189,7 @@ void frmReport::printSections(Document& document, bool english, int passes, cons
 }
 
 std::string frmReport::FormatNum(double value, int decimals) {
-    static const char* const masks[] = {"###,##0", "###,##0.0", "###,##0.00", "###,##0.000", "###,##0.0000"};
-    return platform::formatNumber(value, masks[decimals >= 1 && decimals <= 4 ? decimals : 0]);
+    return platform::formatFigure(value, decimals >= 1 && decimals <= 4 ? decimals : 0);
 }
 
 std::string frmReport::FormatNum(std::string_view value, int decimals) {

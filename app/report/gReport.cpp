@@ -40,6 +40,10 @@ void mCloseReport() {
     if (report != nullptr && report->isLoaded()) report->unload();
 }
 
+void mShownPlantChanged(app::ShownPlant) {
+    mCloseReport();
+}
+
 std::string mDiagramBitmapPath() {
     if (!diagramOverride.empty()) return diagramOverride;
     return gDrow::mDiagramBitmapPath(); // the one place that names the file the diagram writes

@@ -3,6 +3,8 @@
 // folder), and the body font size of the documents.
 #pragma once
 
+#include "app/frame/shown_plant.h"
+
 #include <string>
 
 namespace gReport {
@@ -14,9 +16,11 @@ int mProjectionPasses();
 // forward, so that it shows no figure, name or text from before. Without a projection it says so and
 // opens nothing.
 void mShowReport();
-// The results or the project changed (a new Result, New, Open, a file name given by Save or Save As, a
-// case switch): an open report window shows neither any more and goes; "Print" builds the next one.
+// An open report window goes; "Print" builds the next one.
 void mCloseReport();
+// The open report window hears every change of the plant shown (a new Result, New, Open, a case switch,
+// a file name given by Save or Save As): it shows what is no longer so, and goes.
+void mShownPlantChanged(app::ShownPlant change);
 
 // The flow-diagram bitmap that the result window writes before the report opens.
 std::string mDiagramBitmapPath();

@@ -45,7 +45,7 @@ int stageCount(int pass) {
     return count >= 0 && count <= kMaxStages ? static_cast<int>(count) : 0;
 }
 
-PassStreams passStreams(int pass, int stages, int stagesPass1, bool splitFirstPass) {
+PassStreams passStreams(int pass, int stages, int stagesPass1) {
     frmSubMain& w = appWindow<frmSubMain>();
     const platform::Grid* main = &w.grdSSpMain.grid();
     const platform::Grid* arrays = &w.grdSSpArray.grid();
@@ -54,10 +54,8 @@ PassStreams passStreams(int pass, int stages, int stagesPass1, bool splitFirstPa
     // Pass 2 starts from the pass-1 product after blending, split and post-treatment.
     s.raw = {main, pass == 1 ? MAIN_COL_RAW_FEED : MAIN_COL_PASS1_LAST_PROD};
     s.feed = {main, MAIN_COL_PASS_FEED(pass)};
-    // With a split, no column holds the first pass's whole permeate: it is the pass's front and back
-    // permeates mixed, as the pass's figures count them.
-    s.total = splitFirstPass ? Stream(gDisplay::figures::passPermeate(pass))
-                             : Stream(main, MAIN_COL_PASS_PROD(pass));
+    // The pass's whole permeate as the result window shows it (with a split, its front and back mixed).
+    s.total = Stream(gDisplay::figures::passPermeate(pass));
     s.product = {main, pass == 1 ? MAIN_COL_PASS1_LAST_PROD : MAIN_COL_PASS2_LAST_PROD};
     s.front = {main, MAIN_COL_SPLIT};
     for (int j = 1; j <= stages; ++j) {
@@ -142,7 +140,7 @@ void printWaterQuality(Document& doc, const QualityLabels& labels, int passes) {
         }
         doc.startTable();
         const bool splitFirstPass = split && pass == 1;
-        const PassStreams streams = passStreams(pass, stages, stagesPass1, splitFirstPass);
+        const PassStreams streams = passStreams(pass, stages, stagesPass1);
         if (splitFirstPass)
             stages > 3 ? twoSplitTables(doc, labels, streams) : singleSplitTable(doc, labels, streams);
         else

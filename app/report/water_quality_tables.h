@@ -14,8 +14,8 @@
 
 namespace app::quality {
 
-// Where the numbers of one value column come from: a column of a stream table, or a stream the views mix
-// from the tables (the total permeate of a split first pass, which no table column holds).
+// Where the numbers of one value column come from: a column of a stream table, or a stream the result
+// figures derive for every view (a pass's whole permeate, which with a split no table column holds).
 struct Stream {
     Stream() = default;
     Stream(const platform::Grid* table, int column) : grid(table), col(column) {}

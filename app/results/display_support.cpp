@@ -9,7 +9,6 @@
 #include "app/results/gDisplay.h"
 #include "app/tables/design_tables.h"
 #include "platform/base/number_format.h"
-#include "platform/base/rounding.h"
 #include "platform/grid/grid.h"
 
 #include <algorithm>
@@ -46,11 +45,6 @@ double toInternal(int kind, double shownValue) {
 
 std::string unitName(int kind) {
     return engine::designWindow().cboUnit[kind].text();
-}
-
-double shown(double value) {
-    const double r = platform::roundHalfEven(value, 2);
-    return std::isfinite(r) ? r + 0.0 : 0.0; // + 0.0 turns -0 into 0
 }
 
 double ratio(double part, double whole) {
@@ -100,10 +94,7 @@ void writeShown(platform::Grid& table, int col, int row, double value) {
 }
 
 void writeShownDecimals(platform::Grid& table, int col, int row, double value, int decimals) {
-    const double r = platform::roundHalfEven(value, decimals);
-    table.setText(col, row,
-                  platform::formatNumber(std::isfinite(r) ? r + 0.0 : 0.0,
-                                         "###,##0." + std::string(static_cast<std::size_t>(decimals), '0')));
+    table.setText(col, row, platform::formatFigure(std::isfinite(value) ? value : 0.0, decimals));
 }
 
 } // namespace gDisplay::detail

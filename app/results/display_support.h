@@ -40,8 +40,6 @@ double toInternal(int kind, double shown);
 // The shown name of the display unit of a kind (the design window's unit list text).
 std::string unitName(int kind);
 
-// The value a two-decimal result text shows (half to even); 0 for anything not finite.
-double shown(double value);
 // part / whole; 0 when whole is 0 or the quotient is not finite (an undefined ratio shows "0.00").
 double ratio(double part, double whole);
 

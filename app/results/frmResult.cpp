@@ -4,6 +4,7 @@
 
 #include "app/frame/gLanguage.h"
 #include "app/frame/hover_buttons.h"
+#include "app/results/gDisplay.h"
 #include "app/results/gDrow.h"
 #include "app/tables/design_tables.h"
 
@@ -99,6 +100,7 @@ void frmResult::designDiagramTab() {
 }
 
 void frmResult::Form_Load() {
+    app::listenToShownPlant(gDisplay::mShownPlantChanged);
     picMain.setBackColor(Color::rgb(238, 248, 255));
     gLanguage::mApplyResultLanguage(); // hides the window too
     cmdErrWarn.setBackColor(Color::rgb(255, 230, 230));

@@ -44,7 +44,7 @@ void letPaintThrough() {
 } // namespace
 
 std::string mFormatNumber(double value) {
-    return platform::formatNumber(shown(value), "###,##0.00");
+    return platform::formatFigure(std::isfinite(value) ? value : 0.0, 2);
 }
 
 std::string mFormatNumber(std::string_view cellText) {

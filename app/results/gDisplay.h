@@ -4,6 +4,8 @@
 // window's buttons and the report call them too.
 #pragma once
 
+#include "app/frame/shown_plant.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,11 +33,13 @@ void mSetSystemData();
 // the configured passes and arrays (arrays beyond six per pass have no button or element table).
 void mInitializeResult(int passes, int arrays1, int arrays2);
 // Empties every view of the result window (figures, tables, diagram) and sets the counter from the
-// message table: a run that is refused, or fails midway, never shows an earlier run's figures.
+// message table before a Result: a run that is refused, or fails midway, never shows an earlier run's
+// figures, nor does a report of them stay open.
 void mClearResultViews();
-// Another project or case took the design window (New, Open, a case switch): the figures the result
-// window still shows are not its own, so "Print" waits for its Result, and an open report goes.
-void mProjectReplaced();
+// The loaded result window hears the changes of the plant shown. When another project or case takes
+// the design window (New, Open, a case switch), nothing of the plant before stays in view: the window
+// closes until the next Result, its figures, diagram and warnings emptied, with nothing to print.
+void mShownPlantChanged(app::ShownPlant change);
 // Vessels, elements and model of every array in the pass tables; a count of 0 leaves that pass alone.
 void mResPassSet(int arrays1, int arrays2);
 // The pass-data frame of pass 1 or 2, and the average flux of the totals row.

@@ -1,6 +1,7 @@
 // The canvases and the design of their templates: sizes, pictures, captions and looks that every copy
 // takes over from its template.
 #include "app/results/gDrow_canvas.h"
+#include "app/results/gDrow_state.h"
 
 #include "app/input/frmSubMain.h"
 #include "app/results/frmResult.h"
@@ -92,13 +93,13 @@ void designTipColumn(app::frmResult& w) {
         label.setForeColor(Color::system(SystemColor::ButtonText));
         // A narrow face keeps "35,000.00" inside its box.
         label.setFont(Font{"Arial Narrow", 9});
-        label.setWidth(900);
+        label.setWidth(kTipLabelWidth);
         label.setHeight(240);
         Shape& box = (*boxes[line])[0];
         box.setShape(ShapeKind::Rectangle);
         box.setBackColor(Color::system(SystemColor::WindowBackground));
         box.setBackStyle(line == 0 ? BackStyle::Opaque : BackStyle::Transparent);
-        box.setWidth(1000);
+        box.setWidth(kTipBoxWidth);
         box.setHeight(285);
         box.setVisible(false);
     }

@@ -27,5 +27,8 @@ extern int mintPosSkip;
 // Top of the tip-box table under the diagram (twips), unless the diagram reaches lower (mTipTableTop).
 // The report prints the positions as tables of its own, so the captured picture stops above it.
 inline constexpr int kTipTableTop = 4700;
+// A tip box and its label as the templates have them; the table widens its columns for a long figure.
+inline constexpr int kTipBoxWidth = 1000;
+inline constexpr int kTipLabelWidth = 900;
 
 } // namespace gDrow

@@ -15,9 +15,12 @@
 #include "platform/base/rounding.h"
 #include "platform/diagram/scene.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <exception>
 #include <string>
+#include <vector>
 
 namespace gDrow {
 
@@ -139,8 +142,9 @@ StreamTexts streamTexts(const PositionValues& v) {
 
 // The tip-box table: columns of four boxes (index, flow, TDS, pressure) with a label in each, ten
 // positions in the first band and eleven in each further one, every band opening with a heading and a
-// unit column. It stands under the diagram's lowest item.
-constexpr int kTableLeft = 200, kLinePitch = 300, kColumnPitch = 1020, kBandPitch = 1500;
+// unit column. It stands under the diagram's lowest item. Its columns are as wide as the templates'
+// boxes, or wider where a figure needs it: a figure is never cut (a flow in GPD runs to eight digits).
+constexpr int kTableLeft = 200, kLinePitch = 300, kColumnGap = 20, kBandPitch = 1500;
 constexpr Color kIndexBoxColor = Color::rgb(255, 255, 230);
 
 class TipTable {
@@ -153,19 +157,46 @@ public:
     void place(int index, int band, int col, bool shaded) {
         for (int line = 0; line < 4; ++line) {
             Shape& box = index == 0 ? (*boxes_[line])[0] : loadCopy(*boxes_[line], index);
-            const double left = kTableLeft + kColumnPitch * col;
-            const double top = top_ + kBandPitch * band + kLinePitch * line;
-            box.move(left, top);
             if (line == 0 && shaded) {
                 box.setBackStyle(BackStyle::Opaque);
                 box.setBackColor(kIndexBoxColor);
             }
             box.setVisible(true);
-            Label& label = index == 0 ? (*labels_[line])[0] : loadCopy(*labels_[line], index);
-            label.move(left + mintTipGap, top + mintTipGap);
+            if (index != 0) loadCopy(*labels_[line], index);
         }
+        columns_.push_back({index, band, col, false});
+        arrange(columns_.back());
     }
     Label& label(int line, int index) { return (*labels_[line])[index]; }
+
+    // The three figures of the position column just placed, at the right of their boxes. Each label is
+    // as wide as its figure (the host measures it in the label's font), so that the table can make room;
+    // its place, not its alignment, puts the figure at the right.
+    void showFigures(const std::array<std::string, 3>& texts) {
+        Column& column = columns_.back();
+        column.figures = true;
+        for (int line = 1; line < 4; ++line) {
+            Label& value = label(line, column.index);
+            value.setAutoSize(true);
+            value.setAlignment(Alignment::Left);
+            value.setCaption(texts[static_cast<std::size_t>(line - 1)]);
+            showInFront(value);
+        }
+        arrange(column);
+    }
+
+    // Widens every column to the widest figure with the insets the templates give a label in its box.
+    void fitFigures() {
+        Twips widest = kTipLabelWidth;
+        for (const Column& c : columns_)
+            for (int line = 1; c.figures && line < 4; ++line)
+                widest = std::max(widest, label(line, c.index).width());
+        const Twips width = std::max<Twips>(kTipBoxWidth, std::ceil(widest + kTipBoxWidth - kTipLabelWidth));
+        if (width == width_) return;
+        width_ = width;
+        for (const Column& c : columns_)
+            arrange(c);
+    }
 
     // A heading or unit column: the index label shown empty (or hidden in the first band), the other
     // three with the given captions.
@@ -186,9 +217,34 @@ public:
     }
 
 private:
-    double top_;
+    struct Column {
+        int index, band, col;
+        bool figures; // a position's column, whose labels take their figures' widths
+    };
+
+    // The column's boxes at the table's width; a figure at its box's right with the template's inset
+    // there, any other label as wide as its box leaves it, at the template's inset from the left.
+    void arrange(const Column& c) {
+        const Twips left = kTableLeft + (width_ + kColumnGap) * c.col;
+        for (int line = 0; line < 4; ++line) {
+            const Twips top = top_ + kBandPitch * c.band + kLinePitch * line;
+            Shape& box = (*boxes_[line])[c.index];
+            box.move(left, top, width_, box.height());
+            Label& l = label(line, c.index);
+            if (c.figures && line > 0)
+                l.move(left + width_ - (kTipBoxWidth - kTipLabelWidth - mintTipGap) - l.width(),
+                       top + mintTipGap);
+            else
+                l.move(left + mintTipGap, top + mintTipGap, kTipLabelWidth + width_ - kTipBoxWidth,
+                       l.height());
+        }
+    }
+
+    Twips top_;
     std::array<ControlArray<Label>*, 4> labels_;
     std::array<ControlArray<Shape>*, 4> boxes_;
+    Twips width_ = kTipBoxWidth; // of every column
+    std::vector<Column> columns_;
 };
 
 template <class F> void skipOnFailure(F&& step) {
@@ -236,16 +292,11 @@ void mSetPositionTips(int /*passes*/, int arrays1, int arrays2) {
             number.setCaption(std::to_string(n));
             number.setAlignment(Alignment::Center);
             showInFront(number);
-            const std::string texts[3] = {values ? values->flow : "0.00", values ? values->tds : "0.00",
-                                          values ? values->pressure : "0.00"};
-            for (int line = 1; line < 4; ++line) {
-                Label& value = table.label(line, index);
-                value.setCaption(texts[line - 1]);
-                value.setAlignment(Alignment::Right);
-                showInFront(value);
-            }
+            table.showFigures({values ? values->flow : "0.00", values ? values->tds : "0.00",
+                               values ? values->pressure : "0.00"});
         });
     }
+    skipOnFailure([&] { table.fitFigures(); });
 }
 
 void mSetArrayTips(int passes, int arrays1, int arrays2) {

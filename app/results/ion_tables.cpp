@@ -105,7 +105,7 @@ void mSetScaleResult(int pass) {
         // These cells hold texts (they may show the mark): the number in the form the table's others show.
         table.setText(1, c,
                       unknown ? std::string(kUnknownMark)
-                              : platform::formatNumber(cellValue(res, RES_COL_PASS(pass), row), "#,##0.000"));
+                              : platform::formatFigure(cellValue(res, RES_COL_PASS(pass), row), 3));
     }
     // A design without an ion analysis has only placeholder ions: no ionic strength to tell.
     if (!engine::ionAnalysis()) {
@@ -118,7 +118,7 @@ void mSetScaleResult(int pass) {
     double k1 = 0, k2 = 0, hco3 = 0, mwHco3 = 0, ionic = 0;
     gCalcIon::mCalcIonicStrength(conc, cellValue(main, conc, ROW_TEMP), k1, k2, hco3, mwHco3, ionic, true, 0,
                                  true, &main);
-    table.setText(1, LESRES_ROW_IONIC, platform::formatNumber(ionic, "#,##0.000"));
+    table.setText(1, LESRES_ROW_IONIC, platform::formatFigure(ionic, 3));
     markScaleRows(pass);
 }
 

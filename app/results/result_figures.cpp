@@ -6,6 +6,7 @@
 #include "app/input/system_cells.h"
 #include "app/results/display_support.h"
 #include "app/tables/design_tables.h"
+#include "app/tables/unknown_value.h"
 #include "platform/forms/combo_box.h"
 #include "platform/grid/grid.h"
 
@@ -73,16 +74,23 @@ bool splitMade() {
     return cellValue(engine::mainTable(), MAIN_COL_SPLIT, ROW_FLOW) > 0.0;
 }
 
-// A permeate as a view counts it: flow, TDS and ions (an array's pH is not formed here).
-using Permeate = PermeateStream;
-static_assert(std::tuple_size_v<decltype(Permeate::mgL)> == ION_COUNT + 1);
-
-Permeate columnPermeate(const platform::Grid& table, int col) {
-    Permeate p;
+// A stream column as a permeate: flow, TDS and ions (its pH is the caller's to take or form).
+PermeateStream columnPermeate(const platform::Grid& table, int col) {
+    PermeateStream p;
     p.gpm = cellValue(table, col, ROW_FLOW);
     p.tds = cellValue(table, col, ROW_TDS);
     for (int i = 1; i <= ION_COUNT; ++i)
         p.mgL[static_cast<std::size_t>(i)] = cellValue(table, col, i);
+    return p;
+}
+
+// Two permeates as one, mixed by flow.
+PermeateStream mixed(const PermeateStream& a, const PermeateStream& b) {
+    PermeateStream p;
+    p.gpm = a.gpm + b.gpm;
+    p.tds = ratio(a.gpm * a.tds + b.gpm * b.tds, p.gpm);
+    for (std::size_t i = 1; i < p.mgL.size(); ++i)
+        p.mgL[i] = ratio(a.gpm * a.mgL[i] + b.gpm * b.mgL[i], p.gpm);
     return p;
 }
 
@@ -91,22 +99,12 @@ Permeate columnPermeate(const platform::Grid& table, int col) {
 // the element permeates of pass 1, front elements first, and leaves the elements as they were computed;
 // an array the split did not reach keeps its stream as it is. Without its vessel's records the split
 // counts where it starts, in array 1.
-Permeate arrayPermeate(int pass, int array, int vessels, const detail::Vessel& vessel) {
+PermeateStream arrayPermeate(int pass, int array, int vessels, const detail::Vessel& vessel) {
     const int record = recordOf(pass, array);
-    Permeate p = columnPermeate(engine::arrayTable(), STREAM_COL_PERM(record));
+    PermeateStream p = columnPermeate(engine::arrayTable(), STREAM_COL_PERM(record));
     if (pass != 1 || !splitMade()) return p;
-    if (vessel.elements <= 0 || vessels <= 0) {
-        if (array != 1) return p;
-        const Permeate split = columnPermeate(engine::mainTable(), MAIN_COL_SPLIT);
-        const double gpm = p.gpm + split.gpm;
-        p.tds = ratio(p.gpm * p.tds + split.gpm * split.tds, gpm);
-        for (int i = 1; i <= ION_COUNT; ++i) {
-            const auto k = static_cast<std::size_t>(i);
-            p.mgL[k] = ratio(p.gpm * p.mgL[k] + split.gpm * split.mgL[k], gpm);
-        }
-        p.gpm = gpm;
-        return p;
-    }
+    if (vessel.elements <= 0 || vessels <= 0)
+        return array == 1 ? mixed(p, columnPermeate(engine::mainTable(), MAIN_COL_SPLIT)) : p;
     const platform::Grid& elements = engine::elementTable();
     double flow = 0.0, salt = 0.0;
     std::array<double, ION_COUNT + 1> loads{};
@@ -182,7 +180,7 @@ ArrayFigures arrayFigures(int pass, int array) {
 
     const platform::Grid& s = engine::arrayTable();
     f.feedGpm = cellValue(s, STREAM_COL_FEED(record), ROW_FLOW);
-    const Permeate permeate = arrayPermeate(pass, array, f.vessels, vessel);
+    const PermeateStream permeate = arrayPermeate(pass, array, f.vessels, vessel);
     f.permeateGpm = permeate.gpm;
     f.permeateTds = permeate.tds;
     // The concentrate as it leaves the array (the diagram's stream), with what an array recycle takes
@@ -234,7 +232,7 @@ PassFigures passFigures(int pass) {
     }
     // The pass's average flux as its arrays made it (the pass table's design flux is the target).
     f.fluxGfd = ratio(fluxTimesArea, area);
-    // The pass's permeate as its arrays made it, the split included.
+    // The pass's permeate as every view shows it, the split included.
     const PermeateStream permeate = passPermeate(pass);
     f.permeateGpm = permeate.gpm;
     f.permeateTds = permeate.tds;
@@ -244,23 +242,19 @@ PassFigures passFigures(int pass) {
 }
 
 PermeateStream passPermeate(int pass) {
-    PermeateStream p;
-    double salt = 0.0;
-    std::array<double, ION_COUNT + 1> loads{};
-    for (int a = 1; a <= projectedArrays(pass); ++a) {
-        const Permeate array = arrayPermeate(pass, a, vesselsOf(pass, a), vesselOf(pass, a));
-        p.gpm += array.gpm;
-        salt += array.gpm * array.tds;
-        for (int i = 1; i <= ION_COUNT; ++i)
-            loads[static_cast<std::size_t>(i)] += array.gpm * array.mgL[static_cast<std::size_t>(i)];
+    const platform::Grid& main = engine::mainTable();
+    const int col = MAIN_COL_PASS_PROD(pass);
+    PermeateStream p = columnPermeate(main, col);
+    if (pass != 1 || !splitMade()) {
+        if (!isUnknown(main, col, ROW_PH)) p.pH = cellValue(main, col, ROW_PH);
+        return p;
     }
-    p.tds = ratio(salt, p.gpm);
+    // The split left pass 1 apart from what goes on in its column: together they are what it made.
+    p = mixed(p, columnPermeate(main, MAIN_COL_SPLIT));
     engine::Column c{};
-    for (int i = 1; i <= ION_COUNT; ++i) {
-        p.mgL[static_cast<std::size_t>(i)] = ratio(loads[static_cast<std::size_t>(i)], p.gpm);
+    for (int i = 1; i <= ION_COUNT; ++i)
         c[static_cast<std::size_t>(i)] = p.mgL[static_cast<std::size_t>(i)];
-    }
-    c[ROW_TEMP] = cellValue(engine::mainTable(), MAIN_COL_PASS_PROD(pass), ROW_TEMP);
+    c[ROW_TEMP] = cellValue(main, col, ROW_TEMP);
     if (const engine::StreamAcidity acidity = engine::streamAcidity(c); acidity.pH.ok())
         p.pH = acidity.pH.value;
     return p;

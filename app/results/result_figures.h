@@ -3,6 +3,8 @@
 // one quantity. Internal units throughout (gpm, psi, gfd, mg/L); the views convert at their edge.
 #pragma once
 
+#include "app/tables/design_tables.h"
+
 #include <array>
 #include <optional>
 #include <string>
@@ -44,7 +46,7 @@ struct ArrayFigures {
     double rejectionPct = 0; // from the permeate and feed TDS; 0 without a feed TDS
 };
 
-// A pass: its first array's feed, the sum of its arrays' permeates, its last array's concentrate.
+// A pass: its first array's feed, its permeate (passPermeate), its last array's concentrate.
 struct PassFigures {
     long long vessels = 0, elements = 0;
     int elementsPerVessel = 0; // of the first array
@@ -58,12 +60,14 @@ struct PassFigures {
     double rejectionPct = 0;
 };
 
-// The permeate a pass made, the split included, as one stream: each array's as its row counts it, mixed by
-// flow. Its TDS is the pass figures' permeate TDS; its pH is the mixed water's, formed from the mixed
-// carbonate at the pass permeate's temperature as every stream's pH is (none when it cannot be formed).
+// The permeate a pass made, the split included, as one stream: the pass's permeate column of the stream
+// table, which the system and pass data and the ion tables show too; with a split, that column (what goes
+// on) and the split's mixed by flow, their pH formed from the mixed carbonate at the pass permeate's
+// temperature as every stream's pH is. Its TDS is the pass figures' permeate TDS. No pH where none could
+// be formed.
 struct PermeateStream {
     double gpm = 0, tds = 0;
-    std::array<double, 19> mgL{}; // ion i (the stream tables' rows 1-18) at i; index 0 unused
+    std::array<double, app::tables::ION_COUNT + 1> mgL{}; // ion i (stream rows 1-18) at i; index 0 unused
     std::optional<double> pH;
 };
 

@@ -1,9 +1,10 @@
 // The result window put into shape for a new result: counter, buttons, element-table columns, pass-table
-// rows and unit heads; then each array's vessels, elements and model in the pass tables.
+// rows and unit heads; then each array's vessels, elements and model in the pass tables. And the window
+// emptied before a Result, or closed when its plant leaves the design window.
 #include "app/engine/engine_tables.h"
+#include "app/frame/app_windows.h"
 #include "app/frame/gLanguage.h"
 #include "app/frame/gUnit.h"
-#include "app/report/gReport.h"
 #include "app/results/display_support.h"
 #include "app/results/frmResult.h"
 #include "app/results/gDisplay.h"
@@ -59,6 +60,36 @@ void setUpPass(int pass, bool present, int arrays) {
             table.setColumnCount(1);
         w.grdSSArrRes[index].refreshView();
     }
+}
+
+// Every view of the result window empty, the counter as the message table stands.
+void clearViews() {
+    app::frmResult& w = resultWindow();
+    for (int i = 0; i <= 10; ++i)
+        w.lblSysRes[i].setCaption("");
+    for (int i = 0; i <= 30; ++i)
+        if (w.lblPassRes.exists(i)) w.lblPassRes[i].setCaption("");
+    w.lblResSoft.setCaption("");
+    w.lblElementPath.setCaption("");
+    for (int t = 0; t <= 2; ++t) {
+        w.grdSSPassRes[t].grid().setRowCount(0);
+        w.grdSSPassRes[t].grid().setRowCount(t == 0 ? 1 : 0);
+        w.grdSSPassRes[t].refreshView();
+    }
+    for (int p = 1; p <= MAX_PASSES; ++p)
+        for (int a = 1; a <= MAX_ARRAYS_PER_PASS; ++a) {
+            w.grdSSArrRes[ELEMTAB_INDEX(p, a)].grid().setColumnCount(1);
+            w.grdSSArrRes[ELEMTAB_INDEX(p, a)].refreshView();
+        }
+    for (int t = 0; t <= 1; ++t) {
+        w.grdSSIonRes[t].grid().setText(-1, -1, "");
+        w.grdSSIonRes[t].grid().setNote(-1, -1, "");
+        w.grdSSIonRes[t].refreshView();
+    }
+    w.grdSSLESRes.grid().setText(-1, -1, "");
+    w.grdSSLESRes.refreshView();
+    step([] { gDrow::mClearDiagram(false); });
+    mSetCounterCaption();
 }
 
 } // namespace
@@ -124,39 +155,19 @@ void mInitializeResult(int passes, int arrays1, int arrays2) {
 }
 
 void mClearResultViews() {
-    app::frmResult& w = resultWindow();
-    for (int i = 0; i <= 10; ++i)
-        w.lblSysRes[i].setCaption("");
-    for (int i = 0; i <= 30; ++i)
-        if (w.lblPassRes.exists(i)) w.lblPassRes[i].setCaption("");
-    w.lblResSoft.setCaption("");
-    w.lblElementPath.setCaption("");
-    for (int t = 0; t <= 2; ++t) {
-        w.grdSSPassRes[t].grid().setRowCount(0);
-        w.grdSSPassRes[t].grid().setRowCount(t == 0 ? 1 : 0);
-        w.grdSSPassRes[t].refreshView();
-    }
-    for (int p = 1; p <= MAX_PASSES; ++p)
-        for (int a = 1; a <= MAX_ARRAYS_PER_PASS; ++a) {
-            w.grdSSArrRes[ELEMTAB_INDEX(p, a)].grid().setColumnCount(1);
-            w.grdSSArrRes[ELEMTAB_INDEX(p, a)].refreshView();
-        }
-    for (int t = 0; t <= 1; ++t) {
-        w.grdSSIonRes[t].grid().setText(-1, -1, "");
-        w.grdSSIonRes[t].grid().setNote(-1, -1, "");
-        w.grdSSIonRes[t].refreshView();
-    }
-    w.grdSSLESRes.grid().setText(-1, -1, "");
-    w.grdSSLESRes.refreshView();
-    step([] { gDrow::mClearDiagram(false); });
-    mSetCounterCaption();
+    clearViews();
     // A report of those figures would outlive them.
-    gReport::mCloseReport();
+    app::shownPlantChanged(app::ShownPlant::Projected);
 }
 
-void mProjectReplaced() {
-    resultWindow().cmdRES[0].setEnabled(false);
-    gReport::mCloseReport();
+void mShownPlantChanged(app::ShownPlant change) {
+    app::frmResult* w = app::existingWindow<app::frmResult>();
+    if (change != app::ShownPlant::Replaced || w == nullptr || !w->isLoaded()) return;
+    // Its warnings go with its figures: the counter and the warnings window read them.
+    mResetMessageTable();
+    clearViews();
+    w->cmdRES[0].setEnabled(false);
+    w->hide();
 }
 
 void mResPassSet(int arrays1, int arrays2) {

@@ -2,8 +2,10 @@
 #include "platform/base/number_format.h"
 
 #include "platform/base/decimal_digits.h"
+#include "platform/base/rounding.h"
 #include "platform/base/text.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace platform {
@@ -192,6 +194,14 @@ std::string formatNumber(double value, std::string_view pattern, const NumberLoc
     }
     out += p.suffix;
     return out;
+}
+
+std::string formatFigure(double value, int decimals, const NumberLocale& locale) {
+    const int places = std::clamp(decimals, 0, 15);
+    std::string pattern = "###,##0";
+    if (places > 0) pattern += "." + std::string(static_cast<std::size_t>(places), '0');
+    // Once rounded to its decimals the value has no tie left for the pattern's own rounding to judge.
+    return formatNumber(roundHalfEven(value, places), pattern, locale);
 }
 
 std::string numberText(double value, const NumberLocale& locale) {

@@ -27,6 +27,12 @@ namespace platform {
 std::string formatNumber(double value, std::string_view pattern,
                          const NumberLocale& locale = currentLocale());
 
+// A computed figure as every view shows it: with `decimals` decimals (0 to 15) and grouping
+// ("###,##0.00"), rounded half to even on the value's shortest decimal form as roundHalfEven rounds, so
+// that one value reads one text in a window and in a printed report (0.265 -> "0.26", 0.275 -> "0.28").
+// Non-finite values are written as formatNumber writes them.
+std::string formatFigure(double value, int decimals, const NumberLocale& locale = currentLocale());
+
 // The shortest text that reads back as the value with at most 15 significant digits: no thousands
 // separators, no trailing zeros, the locale's decimal separator, exponent form ("1.5E+20", "1E-05") for
 // magnitudes from 1E15 up and below 1E-4 as the Windows runtime writes them. 0 is "0"; -0 is "0". The few

@@ -229,7 +229,7 @@ TEST_F(OpenedPlants, AReportOnScreenIsAlwaysTheProjectsLastResult) {
     mainWindow().mnuOpen_Click();
     ASSERT_EQ(gstrFileName, file);
     EXPECT_FALSE(report().isLoaded());
-    // The result window still shows the plant before: nothing of it is printed under this one's name.
+    // Nothing of the plant before is left to print under this one's name.
     EXPECT_FALSE(result().cmdRES[0].enabled());
     w().cmdPJT_Click(1);
     EXPECT_TRUE(result().cmdRES[0].enabled());

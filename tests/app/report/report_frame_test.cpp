@@ -2,6 +2,8 @@
 // RTF export of each document, the header fonts of the pages, the body size, the project note, the
 // export file that remains, and the report's number formatter.
 #include "app/frame/gIni.h"
+#include "app/results/gDisplay.h"
+#include "platform/base/number_format.h"
 #include "platform/base/number_locale.h"
 #include "tests/app/report/report_fixture.h"
 #include "tests/platform/printdoc/rtf_reader.h"
@@ -192,12 +194,13 @@ TEST(ReportFormatNum, MasksRoundingAndTexts) {
         {"", 2, "0.00", "0,00"},
         {"   ", 0, "0", "0"},
         {"1234.5", 1, "1,234.5", "1.234,5"},
-        {"2.5", 0, "3", "3"},
+        {"2.5", 0, "2", "2"},
         {"-1234.567", 2, "-1,234.57", "-1.234,57"},
         {"1234.56789", 4, "1,234.5679", "1.234,5679"},
-        {"1234.5", 5, "1,235", "1.235"},
-        {"1234.5", -1, "1,235", "1.235"},
-        {"0.05", 1, "0.1", "0,1"},
+        {"1234.5", 5, "1,234", "1.234"},
+        {"1234.5", -1, "1,234", "1.234"},
+        {"0.05", 1, "0.0", "0,0"},
+        {"0.15", 1, "0.2", "0,2"},
         {" n/a ", 2, "n/a", "n/a"},
     };
     for (const Case& c : cases) {
@@ -214,6 +217,17 @@ TEST(ReportFormatNum, MasksRoundingAndTexts) {
     EXPECT_EQ(frmReport::FormatNum("1,234.5", 1), "1,234.5"); // thousands separators are read
     EXPECT_EQ(frmReport::FormatNum(-0.004, 2), "0.00");
     EXPECT_EQ(frmReport::FormatNum(987654.321, 3), "987,654.321");
+}
+
+TEST(ReportFormatNum, ATieReadsAsTheResultWindowReadsIt) {
+    // Ties in their decimal form, each on both sides of the even digit; 0.265 is a permeate's boron as
+    // the stream table holds it. Both views round half to even: 0.265 -> 0.26, 0.275 -> 0.28.
+    platform::ScopedLocale point(platform::NumberLocale::point());
+    for (double tie : {0.265, 0.275, 0.125, 2.675, 1.005, 57.765, 1234.565, -0.265}) {
+        EXPECT_EQ(frmReport::FormatNum(tie, 2), gDisplay::mFormatNumber(tie)) << tie;
+        EXPECT_EQ(frmReport::FormatNum(platform::numberText(tie), 2), gDisplay::mFormatNumber(tie)) << tie;
+    }
+    EXPECT_EQ(frmReport::FormatNum(0.265, 2), "0.26");
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 // and water-quality page.
 #include "app/engine/engine_globals.h"
 #include "app/results/gDisplay.h"
+#include "app/results/result_figures.h"
 #include "app/results/result_rows.h"
 #include "platform/base/number_parse.h"
 #include "platform/base/rounding.h"
@@ -230,6 +231,56 @@ TEST_F(StreamAgreement, ArrayRecycleIsDrawnFromTheConcentrateItsViewsShow) {
         EXPECT_EQ(fed.tdsText, arrayRows(1).displayText(PASSRES_COL_FEED_TDS, 1));
         EXPECT_EQ(fed.tdsText, result().lblPassRes[11].caption());
     }
+}
+
+TEST_F(StreamAgreement, AThreeStagePlantsPermeateIsOneFigureInEveryView) {
+    // 6-3-2 vessels of six, 45 m3/h of permeate at 85 % and 12 C, a 2 bar boost before array 2 and a
+    // 1 bar permeate back pressure on array 1, from a well water with boron and silica.
+    engine_test::DesignPlan plan;
+    plan.feedGpm = 45.0 / 0.85 * 4.402868; // m3/h to gpm
+    plan.tempC = 12;
+    engine_test::PassPlan pass{85, {{"QV8040-LPA", 6, 6}, {"QV8040-LPA", 3, 6}, {"QV8040-LPA", 2, 6}}};
+    pass.arrays[0].backPsi = 14.5038;  // 1 bar
+    pass.arrays[1].boostPsi = 29.0075; // 2 bar
+    plan.passes = {pass};
+    IonAnalysis mg{};
+    plan.feedTds = 0;
+    const std::pair<int, double> analysis[] = {
+        {ION_NA, 480},   {ION_K, 12},   {ION_CA, 220},    {ION_MG, 65},   {ION_BA, 0.08},
+        {ION_SR, 4},     {ION_CL, 650}, {ION_NO3, 15},    {ION_SO4, 620}, {ION_F, 1.2},
+        {ION_HCO3, 380}, {ION_B, 0.4},  {ION_BOH3, 0.39}, {ION_SIO2, 55}};
+    for (const auto& [ion, mgL] : analysis) {
+        mg[static_cast<std::size_t>(ion)] = mgL;
+        if (ion != ION_BOH3) plan.feedTds += mgL;
+    }
+    enterWithIons(plan, mg);
+    project(1);
+    gDisplay::mShowPass(1);
+
+    // The pass's figures take its permeate as the stream table holds it, not its arrays mixed once more,
+    // which differs in the tables' last digits.
+    const platform::Grid& main = streams();
+    const double tds = main.numberOr(MAIN_COL_PASS_PROD(1), ROW_TDS, 0);
+    const double boron = main.numberOr(MAIN_COL_PASS_PROD(1), ION_B, 0);
+    EXPECT_EQ(gDisplay::figures::passFigures(1).permeateTds, tds);
+    EXPECT_EQ(gDisplay::figures::passPermeate(1).mgL[ION_B], boron);
+
+    // Its TDS in the totals row, the pass data, the system data, the ion table and the report's summary,
+    // element table and water-quality page; its boron in the ion table and on the water-quality page.
+    const std::string shown = gDisplay::mFormatNumber(tds);
+    EXPECT_EQ(totals().displayText(PASSRES_COL_PERM_TDS, 1), shown);
+    EXPECT_EQ(result().lblPassRes[14].caption(), shown);
+    EXPECT_EQ(result().lblSysRes[5].caption(), shown);
+    const platform::Grid& ions = result().grdSSIonRes[1].grid();
+    EXPECT_EQ(ions.displayText(ROW_TDS - IONRES_SPLIT_ROW, 2), shown);
+    EXPECT_EQ(number(summaryValue(1, "Permeate TDS")), number(shown));
+    const TableBlock& elements = elementTable(1);
+    EXPECT_EQ(elements.cell(rowLabelled(elements, "Total"), kPermTds).text, shown);
+    const TableBlock& quality = qualityTable(1);
+    const int total = columnHeaded(quality, 2, "Total");
+    EXPECT_EQ(quality.cell(rowLabelled(quality, "TDS"), total).text, shown);
+    EXPECT_EQ(quality.cell(rowLabelled(quality, "Boron"), total).text,
+              ions.displayText(ION_B - IONRES_SPLIT_ROW, 2));
 }
 
 } // namespace

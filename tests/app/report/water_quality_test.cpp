@@ -75,7 +75,7 @@ public:
 
     // Every stream shows where it comes from: an ion of stream-table column c reads c, of array-table
     // column c 100 + c; the TDS 2000 + c and 2100 + c; the membrane model's row r reads 1000 + r. Every
-    // array stream carries 1 gpm.
+    // array stream carries 1 gpm, and so do pass 1's permeate and the split.
     void markStreams() {
         platform::Grid& main = design().grdSSpMain.grid();
         platform::Grid& arrays = design().grdSSpArray.grid();
@@ -85,6 +85,7 @@ public:
                 main.setNumber(c, r, c);
             main.setNumber(c, ROW_TDS, 2000 + c);
             main.setNumber(c, ROW_PH, 7.456);
+            main.setNumber(c, ROW_FLOW, c == MAIN_COL_PASS_PROD(1) || c == MAIN_COL_SPLIT ? 1 : 0);
             for (int r = ROW_ION_COPY + 1; r <= ROW_ION_COPY + ION_COUNT; ++r)
                 main.setNumber(c, r, 1000 + r);
         }
@@ -96,8 +97,10 @@ public:
             arrays.setNumber(c, ROW_FLOW, 1);
         }
     }
+    // A split of splitGpm shown in the pass table; the split stream has flow only when there is one.
     void setDesign(double splitGpm, int stages1, int stages2) {
         design().grdSSPass.grid().setNumber(PASS_COL_DISPLAY(1), PASS_ROW_SPLIT, splitGpm);
+        design().grdSSpMain.grid().setNumber(MAIN_COL_SPLIT, ROW_FLOW, splitGpm > 0 ? 1 : 0);
         design().grdSSpMainRes.grid().setNumber(RES_COL_PASS(1), RES_ROW_ARRAY_COUNT, stages1);
         design().grdSSpMainRes.grid().setNumber(RES_COL_PASS(2), RES_ROW_ARRAY_COUNT, stages2);
     }
@@ -192,19 +195,19 @@ TEST_F(WaterQualityTest, EveryColumnReadsItsStream) {
          {"Na|as Ion|4.0|8.0|103.0|106.0|109.0|112.0", "Na|as Ion|9.00|102.00|105.00|108.00|111.00|14.00",
           "Na|as Ion|14.0|11.0|115.0|118.0|121.0|124.0|127.0",
           "Na|as Ion|12.00|114.00|117.00|120.00|123.00|126.00|15.00"}},
-        // The split first pass: Total the mix of its arrays' permeates (array table columns 2, 5, 8 and
-        // 11, 1 gpm each), front from the split stream, back from the first array's permeate; pass 2 as
+        // The split first pass: Total the mix of the pass's permeate column and the split (columns 9 and
+        // 35, 1 gpm each), front from the split stream, back from the first array's permeate; pass 2 as
         // without split.
         {5,
          2,
          1,
-         {"Na|as Ion|4.0|8.0|103.0|106.0|103.50|35.00|102.00|105.00|14.00",
+         {"Na|as Ion|4.0|8.0|103.0|106.0|22.00|35.00|102.00|105.00|14.00",
           "Na|as Ion|14.0|11.0|109.0|12.00|108.00|15.00"}},
         {5,
          4,
          4,
          {"Na|as Ion|4.0|8.0|103.0|106.0|109.0|112.0",
-          "Na|as Ion|106.50|35.00|102.00|105.00|108.00|111.00|14.00",
+          "Na|as Ion|22.00|35.00|102.00|105.00|108.00|111.00|14.00",
           "Na|as Ion|14.0|11.0|115.0|118.0|121.0|124.0",
           "Na|as Ion|12.00|114.00|117.00|120.00|123.00|15.00"}},
     };
@@ -220,9 +223,10 @@ TEST_F(WaterQualityTest, EveryColumnReadsItsStream) {
     }
 }
 
-TEST_F(WaterQualityTest, TotalOfASplitFirstPassIsItsArraysPermeatesMixed) {
-    // The arrays' permeates (array table columns 2, 5, 8, 11 at 1 gpm each) mixed: ions and TDS their
-    // means, the pH the mixed water's own, from its mixed carbonate at the pass permeate's temperature.
+TEST_F(WaterQualityTest, TotalOfASplitFirstPassIsItsFrontAndBackMixed) {
+    // What goes on from pass 1 and what the split took (stream table columns 9 and 35 at 1 gpm each)
+    // mixed: ions and TDS their means, the pH the mixed water's own, from its mixed carbonate at the pass
+    // permeate's temperature.
     for (int stages : {2, 4}) {
         SCOPED_TRACE(stages);
         setDesign(5, stages, 0);
@@ -236,7 +240,7 @@ TEST_F(WaterQualityTest, TotalOfASplitFirstPassIsItsArraysPermeatesMixed) {
                 if (perm.cell(r, 1).text == label) return perm.cell(r, total).text;
             return std::string("(none)");
         };
-        const double mean = 100 + (2 + 3 * stages - 1) / 2.0; // 103.5 or 106.5
+        const double mean = (MAIN_COL_PASS_PROD(1) + MAIN_COL_SPLIT) / 2.0; // 22
         app::engine::Column mixed{};
         for (int i = 1; i <= ION_COUNT; ++i)
             mixed[static_cast<std::size_t>(i)] = mean;

@@ -115,7 +115,8 @@ TEST_F(DiagramTips, TipBoxesStandInBandsWithTheirOwnHeadings) {
     EXPECT_EQ(r.lblTipPress[14].caption(), "psig");
     EXPECT_EQ(r.lblTipGPM[13].caption(), "Flow");
     EXPECT_EQ(r.lblTipGPM[15].caption(), "0.00");
-    EXPECT_EQ(r.lblTipGPM[15].alignment(), platform::forms::Alignment::Right);
+    // A figure stands at the right of its box, as far from its right edge as the templates' label.
+    EXPECT_EQ(r.lblTipGPM[15].left() + r.lblTipGPM[15].width(), r.sapTipGPM[15].left() + 1000 - 70);
     EXPECT_FALSE(r.sapTipIndex.exists(26)); // no third band for 21 positions
 
     // Without positions only the first heading and unit column stand.

@@ -11,8 +11,12 @@
 #include "app/results/result_rows.h"
 #include "app/tables/design_tables.h"
 #include "platform/base/text.h"
+#include "platform/diagram/scene.h"
+#include "platform/qt/drawn_controls.h"
 #include "platform/qt/form_window.h"
 #include "platform/qt/qt_services.h"
+#include "platform/qt/scene_painter.h"
+#include "platform/qt/units.h"
 #include "tests/app/engine/design_plan.h"
 #include "tests/app/results/feed_entry.h"
 #include "tests/platform/qt/qt_environment.h"
@@ -143,8 +147,8 @@ TEST_F(QtResultWindow, HybridModelsReadWholeAtTheTablesFace) {
 }
 
 // The numbers of large and salty designs in wide units: every cell of every table the tables tab can
-// show (each pass, each array, each ion unit) and every figure of the data frames is readable whole at
-// the window's default size. Screenshots of the pass view for review.
+// show (each pass, each array, each ion unit), every figure of the data frames and every label of the
+// diagram is readable whole at the window's default size. Screenshots of the pass view for review.
 struct WideNumbers {
     const char* name;
     engine_test::DesignPlan plan;
@@ -193,6 +197,45 @@ protected:
             if (!text.heightOnly) cut.push_back(text);
         return cut.empty() ? "" : view + ":\n" + veldra_test::describeCutTexts(cut);
     }
+    // What the diagram does not show whole: a label narrower than its caption in its font, or a figure
+    // of the tip-box table that stands out of its box (into the next column's) or is not drawn where its
+    // label stands, one line each.
+    static std::string cutDiagram(const app::frmResult& result) {
+        const platform::qt::Units units = platform::qt::Units::forScreen();
+        std::string cut;
+        for (const platform::forms::Control* item : platform::diagram::sceneItems(result.picMain)) {
+            if (item->kind() != platform::forms::ControlKind::Label) continue;
+            const auto& label = static_cast<const platform::forms::Label&>(*item);
+            const int needed = platform::qt::labelCaptionSize(label).width();
+            if (needed > units.px(label.width()))
+                cut += label.displayName() + " \"" + label.caption() + "\" needs " + std::to_string(needed) +
+                       " px, has " + std::to_string(units.px(label.width())) + "\n";
+        }
+        const auto& boxes = result.sapTipGPM;
+        for (int n = 1; n <= boxes.ubound(); ++n) {
+            if (!boxes.exists(n) || !boxes[n].visible()) continue;
+            for (const auto* figures : {&result.lblTipGPM, &result.lblTipTDS, &result.lblTipPress}) {
+                const platform::forms::Label& figure = (*figures)[n];
+                if (figure.left() < boxes[n].left() ||
+                    figure.left() + figure.width() > boxes[n].left() + boxes[n].width())
+                    cut += figure.displayName() + " \"" + figure.caption() + "\" stands out of its box\n";
+                if (!inked(result.picMain, figure))
+                    cut += figure.displayName() + " \"" + figure.caption() + "\" is not drawn in its place\n";
+            }
+        }
+        return cut;
+    }
+    // Whether the canvas shows dark (text) pixels where the label stands.
+    static bool inked(const platform::forms::PictureBox& canvas, const platform::forms::Label& label) {
+        const platform::qt::Units units = platform::qt::Units::forScreen();
+        const QImage image =
+            platform::qt::renderScene(canvas, label.left(), label.top(),
+                                      QSize(units.px(label.width()), units.px(label.height())), units.dpi());
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (qGray(image.pixel(x, y)) < 96) return true;
+        return false;
+    }
 };
 
 TEST_P(QtResultNumbers, ShowsEveryNumberWhole) {
@@ -211,7 +254,8 @@ TEST_P(QtResultNumbers, ShowsEveryNumberWhole) {
     result.sstResult.userPickTab(0);
     EXPECT_TRUE(save(result, (std::string("result_numbers_") + design.name + ".png").c_str()));
 
-    std::string cut;
+    // The diagram's tip boxes, before the tables: a flow in GPD runs to eight digits.
+    std::string cut = cutDiagram(result);
     const int passes = static_cast<int>(design.plan.passes.size());
     for (int p = 1; p <= passes; ++p) {
         const std::string pass = "pass " + std::to_string(p);
