@@ -132,21 +132,12 @@ void frmSubMain::chkIonAnalysis_Click() {
             total.setLocked(IONS_COL_UNIT, row, false);
         for (int row : {ION_B, ION_BOH3, ION_SIO2})
             total.setLocked(IONS_COL_UNIT, row, true);
-        if (feedvalues::boxNumber(txtPassQty) > 1) {
-            chkSystem[input::kPass2Ph].setEnabled(true);
-            cboSysChem[0].setEnabled(true);
-            txtSys2ndAdjusted.setEnabled(true);
-        }
     } else {
         // The total's TDS box keeps its state: the total is computed from the feeds.
         txtTDS[1].setEnabled(true);
         txtTDS[2].setEnabled(true);
-        // Without ions there is no pH to adjust before pass 2: the option goes off and stays out of reach.
-        chkSystem[input::kPass2Ph].setChecked(false);
-        chkSystem[input::kPass2Ph].setEnabled(false);
-        cboSysChem[0].setEnabled(false);
-        txtSys2ndAdjusted.setEnabled(false);
     }
+    input::reachSecondPassPh(*this);
     grdSSIons[front].zOrder(0);
     txtFeedpH[front].zOrder(0);
 }

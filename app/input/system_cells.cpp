@@ -107,4 +107,13 @@ void updateHybridAvailability(frmSubMain& window) {
     if (mixed) window.chkSystem[kHybrid].setEnabled(true);
 }
 
+void reachSecondPassPh(frmSubMain& window) {
+    platform::forms::CheckBox& option = window.chkSystem[kPass2Ph];
+    option.setEnabled(passCount(window) == 2 && window.chkIonAnalysis.isChecked());
+    const bool dosing = option.enabled() && option.isChecked();
+    window.cboSysChem[0].setEnabled(dosing);
+    window.txtSys2ndConc.setEnabled(dosing);
+    window.txtSys2ndAdjusted.setEnabled(dosing);
+}
+
 } // namespace app::input

@@ -78,6 +78,10 @@ int headArrayNumber(const platform::Grid& table, int col);
 
 // "Hybrid" can be chosen only while some array of either pass holds more than one element kind.
 void updateHybridAvailability(frmSubMain& window);
+// "2nd Pass pH Adjustment" is within reach with two passes and an ion analysis (a TDS alone names no
+// carbonate, so no pH to adjust), and its chemical, concentration and target pH while it is and is on.
+// The option keeps its value either way: the user's choice comes back with the analysis.
+void reachSecondPassPh(frmSubMain& window);
 
 // The system recovery box of the Scaling tab (txtSysRecv), whose handlers live with that tab's: the
 // check of an entry (0 to 100 %; a refusal keeps the focus through cancel), which sets pass 1's recovery

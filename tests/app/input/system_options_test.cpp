@@ -4,11 +4,22 @@
 
 #include "app/frame/gLanguage.h"
 #include "app/input/system_cells.h"
+#include "app/projectfile/gFileHandle.h"
+#include "app/projectfile/project_text.h"
+
+#include <fstream>
+#include <iterator>
 
 namespace system_test {
 namespace {
 
-class SystemOptions : public SystemTab {};
+class SystemOptions : public SystemTab {
+protected:
+    static std::string readText(const std::string& file) {
+        std::ifstream in(file, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+};
 
 // Raising to two passes keeps Auto Design Array although building pass 2 switches it off on the way;
 // lowering with Split on gives the split back to pass 1 first, then clears the split and pass 2's
@@ -50,34 +61,53 @@ TEST_F(SystemOptions, PassCountRaisesAndLowersTheSecondPass) {
     EXPECT_EQ(w().txtPassQty.text(), "1");
 }
 
-// Without an ion analysis there is no pH to adjust before pass 2: the option stays off and out of reach
-// whatever the pass count or a load does to it, so no chemical is named or dosed (ticking it once enabled
-// the chemical list and Result reported "NaOH 0.00 kg/day"). With an analysis it works as before.
-TEST_F(SystemOptions, SecondPassPhAdjustmentNeedsAnIonAnalysis) {
+// Without an ion analysis there is no pH to adjust before pass 2: the option and its chemical boxes are
+// out of reach, but the user's choice stays, in the window and in the file, and comes back with the
+// analysis (switching the analysis off once unticked the option and saved MCK00005=0).
+TEST_F(SystemOptions, TheSecondPassPhAdjustmentWaitsForTheIonAnalysis) {
     auto& option = w().chkSystem[5];
-    const auto offAndOutOfReach = [&](const char* step) {
-        EXPECT_FALSE(option.isChecked()) << step;
-        EXPECT_FALSE(option.enabled()) << step;
-        EXPECT_FALSE(w().cboSysChem[0].enabled()) << step;
-        EXPECT_FALSE(w().txtSys2ndConc.enabled()) << step;
-        EXPECT_FALSE(w().txtSys2ndAdjusted.enabled()) << step;
+    const auto inReach = [&](bool reach, const char* step) {
+        SCOPED_TRACE(step);
+        EXPECT_TRUE(option.isChecked());
+        EXPECT_EQ(option.enabled(), reach);
+        EXPECT_EQ(w().cboSysChem[0].enabled(), reach);
+        EXPECT_EQ(w().txtSys2ndConc.enabled(), reach);
+        EXPECT_EQ(w().txtSys2ndAdjusted.enabled(), reach);
+        EXPECT_EQ(w().cboSysChem[0].text(), "NaOH");
+        EXPECT_EQ(w().txtSys2ndConc.text(), "100");
+        EXPECT_EQ(w().txtSys2ndAdjusted.text(), "10");
+    };
+    // The analysis is switched on the Feed tab.
+    const auto clickIonAnalysis = [&] {
+        w().sstIF.userPickTab(0);
+        w().chkIonAnalysis.userClick();
+        w().sstIF.userPickTab(2);
     };
     w().udcPass.userUp();
-    offAndOutOfReach("two passes");
-    option.setChecked(true); // as a project load sets it
-    offAndOutOfReach("ticked from code");
+    EXPECT_FALSE(option.enabled()); // a new design has no ion analysis
+    clickIonAnalysis();
+    option.userClick();
+    w().cboSysChem[0].userPick(2);
+    w().txtSys2ndAdjusted.userType("10");
+    inReach(true, "ticked with an analysis");
+
+    clickIonAnalysis();
+    inReach(false, "analysis off");
     w().udcPass.userDown();
     w().udcPass.userUp();
-    offAndOutOfReach("passes down and up");
+    inReach(false, "passes down and up");
+    const std::string file = (scratch / "kept.zok3").string();
+    gFileHandle::mFormToCase(1);
+    ASSERT_EQ(gFileHandle::saveProjectFile(file, 1), platform::IniStatus::Ok);
+    const std::string saved = readText(file);
+    EXPECT_NE(saved.find("MCK00005=1"), std::string::npos);
+    EXPECT_NE(saved.find("FCK00000=0"), std::string::npos);
+    option.setChecked(false);
+    gFileHandle::loadCase(gFileHandle::ProjectText::fromBytes(saved), 1);
+    inReach(false, "the file opened again");
 
-    w().chkIonAnalysis.setChecked(true);
-    EXPECT_TRUE(option.enabled());
-    option.setChecked(true);
-    EXPECT_TRUE(option.isChecked());
-    EXPECT_TRUE(w().cboSysChem[0].enabled());
-    EXPECT_TRUE(w().txtSys2ndConc.enabled());
-    w().chkIonAnalysis.setChecked(false);
-    offAndOutOfReach("analysis switched off");
+    clickIonAnalysis();
+    inReach(true, "analysis on again");
 }
 
 // Picking 3 in pass 2's count list switches the automatic design off and builds three pass-2 arrays;
