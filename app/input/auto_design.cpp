@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <exception>
 #include <string>
 
 namespace gArray {
@@ -152,6 +153,16 @@ void mAutoDesignArray() {
     const int lastType =
         needWhole(w.grdSSData.grid(), DATA_CELL_WATER_TYPE_COUNT_COL, DATA_CELL_WATER_TYPE_COUNT_ROW);
     designPass(2, layout2, flow2, kPass2MinFlowGpm, DATA_COL_WATER_TYPE(lastType));
+}
+
+bool designWhenAutomatic() {
+    if (!app::engine::designWindow().chkSystem[app::input::kAutoDesign].isChecked()) return false;
+    try {
+        mAutoDesignArray();
+    } catch (const std::exception&) {
+        return false;
+    }
+    return true;
 }
 
 void mDesignArrayVessels(int pass, int arrays, int elements, int typeColumn, double flowGpm) {

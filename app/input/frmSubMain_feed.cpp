@@ -97,16 +97,11 @@ void frmSubMain::cboFeed_Click(int index) {
         cboFeed[0].setListIndex(cboFeed[1].listIndex());
     }
     gInit::mSetFoulingByWaterType(index);
-    if (!chkSystem[7].isChecked()) return;
     // A new water source changes the design fluxes and the recommended model, so the arrays follow. A
-    // design that cannot be made for this water leaves the tables as they are, quietly, as the pass
-    // table's own runs do; the notice then has nothing to tell.
-    try {
-        gArray::mAutoDesignArray();
-        if (index > 0) gArray::mCalcPassFlux(index);
-    } catch (...) {
-        return;
-    }
+    // design that cannot be made for this water leaves the tables as they are; the notice then has
+    // nothing to tell.
+    if (!gArray::designWhenAutomatic()) return;
+    if (index > 0) gArray::mCalcPassFlux(index);
     if (!gblnFeedInit) gLanguage::mShowMessage("F", 5, "", "", "Infomation");
 }
 
