@@ -177,7 +177,7 @@ TEST_F(SystemOptions, HybridShowsTheKindsAndCountsThem) {
     ASSERT_EQ(h.columnCount(), 2);
     h.setNumber(1, ARRAY_ROW_AREA, 400);
     h.setNumber(2, ARRAY_ROW_AREA, 400);
-    pass().setNumber(1, PASS_ROW_PERMEATE, 100); // 144000 gpd over 2400 ft2 = 60 gfd
+    pass().setNumber(PASS_COL_INTERNAL(1), PASS_ROW_PERMEATE, 100); // 144000 gpd over 2400 ft2 = 60 gfd
     gArray::mCalcPassFlux(1);
     EXPECT_DOUBLE_EQ(cell(pass(), 1, PASS_ROW_AVG_FLUX), 60);
 
