@@ -91,7 +91,9 @@ Sizing size(int pass, int elements, int typeColumn, double flowGpm) {
     Sizing s;
     s.model = pass == 1 ? data.text(typeColumn, DATA_ROW_WT_MODEL) : kPass2Model;
     s.modelRow = app::input::catalogueRow(s.model);
-    if (s.modelRow == 0) throw InputFault("model " + s.model + " is not in the catalogue");
+    if (s.modelRow == 0)
+        throw InputFault("model " + s.model + " is not in the catalogue", s.model,
+                         InputFault::Subject::Model);
     const double area = needNumber(data, DATA_COL_AREA, s.modelRow);
     const double gpd = flowGpm * 60 * 24;
     s.vessels = (quotient(quotient(quotient(gpd, fluxB), area), elements) +

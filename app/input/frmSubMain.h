@@ -8,7 +8,6 @@
 #include "app/input/pass_entry.h"
 #include "platform/forms/forms.h"
 
-#include <functional>
 #include <optional>
 #include <string>
 
@@ -170,11 +169,9 @@ public:
     input::PassEntryStart passEntryStart;
 
     // ---- Start-up -----------------------------------------------------------------------------------
-    // The design the loading runs on the plant the program starts with; empty: Auto Design Array and
-    // pass 1's average flux (tests put a stand-in here).
-    std::function<void()> startUpDesign;
-    // Tells the user, once, why that design failed; nothing when it ran or was not run. The main window
-    // calls it as soon as the windows are up, so that the box stands over them.
+    // Tells the user, once, why the design of the plant the program starts with failed; nothing when it
+    // ran or was not run. The main window calls it as soon as the windows are up, so that the box stands
+    // over them.
     void reportStartUpDesignFault();
 
     // ---- Window ------------------------------------------------------------------------------------
@@ -302,9 +299,7 @@ protected:
     void Form_Resize() override;
 
 private:
-    // The plant the program starts with, laid out by the design; a design that fails leaves the tables
-    // as they were before it and its description for reportStartUpDesignFault.
-    void designStartUpPlant();
+    // Why the design of the plant the program starts with failed, in the user's language, until told.
     std::optional<std::string> startUpDesignFault_;
 
     void runResult();

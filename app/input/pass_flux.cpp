@@ -40,7 +40,9 @@ double passAreaFt2(app::frmSubMain& w, int pass) {
             if (++col > table.columnCount()) throw app::input::InputFault("the table lacks a column");
             const std::string model = table.text(col, ARRAY_ROW_MODEL);
             const int row = app::engine::findModelRow(data, model, true);
-            if (row == 0) throw app::input::InputFault("model " + model + " is not in the catalogue");
+            if (row == 0)
+                throw app::input::InputFault("model " + model + " is not in the catalogue", model,
+                                             app::input::InputFault::Subject::Model);
             areaFt2 += needWhole(table, col, ARRAY_ROW_VESSELS) * needNumber(data, DATA_COL_AREA, row) *
                        needWhole(table, col, ARRAY_ROW_ELEMENTS);
         }

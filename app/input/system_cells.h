@@ -5,9 +5,11 @@
 
 #include "platform/grid/grid.h"
 
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace app {
 class frmSubMain;
@@ -32,9 +34,14 @@ enum SystemOption : int {
 
 // A step that cannot be done: a cell or value that is empty or not a number, a division by zero, an
 // overflow, a model the catalogue lacks. Thrown by the strict reads and the automatic design; the pass
-// table's handler catches it and ends its run quietly.
+// table's handler catches it and ends its run quietly. Besides the developer's description it keeps what
+// a user would look for: the model the catalogue lacks, or the value (as written) that cannot be used.
 struct InputFault : std::runtime_error {
-    using std::runtime_error::runtime_error;
+    enum class Subject : std::uint8_t { Value, Model };
+    explicit InputFault(const std::string& what, std::string unusable = {}, Subject about = Subject::Value)
+        : std::runtime_error(what), value(std::move(unusable)), subject(about) {}
+    std::string value;
+    Subject subject;
 };
 
 // The cell as a number, or InputFault.

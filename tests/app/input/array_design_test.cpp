@@ -4,7 +4,10 @@
 
 #include "app/engine/catalogue.h"
 #include "app/frame/frame_globals.h"
+#include "app/input/start_up_design.h"
 #include "app/input/system_cells.h"
+
+#include <functional>
 
 #include <vector>
 
@@ -237,6 +240,64 @@ TEST_F(ArrayDesign, PassFluxIsThePermeateOverTheAreaConvertedOnce) {
     gArray::mCalcPassFlux(1);
     for (int col : {PASS_COL_DISPLAY(1), PASS_COL_INTERNAL(1)})
         EXPECT_EQ(pass().text(col, PASS_ROW_AVG_FLUX), "") << col;
+}
+
+// The design of the plant the program starts with is made whole or not at all: a design that cannot be
+// made (a design flux of 0, a pass-2 model the catalogue lacks) puts the tables back as they were, and
+// the user reads why in the session's language, with the value or model as the message names it, never
+// the program's own description ("division by zero").
+TEST_F(ArrayDesign, AStartUpDesignThatFailsKeepsTheTablesAndSaysWhy) {
+    const auto tables = [&] {
+        std::string out;
+        for (const platform::Grid* t : {&pass(), &arrays(1), &hybrid(1), &arrays(2), &hybrid(2)}) {
+            out += std::to_string(t->columnCount()) + ":";
+            for (int col = 0; col <= t->columnCount(); ++col)
+                for (int row = 1; row <= t->rowCount(); ++row)
+                    out += t->text(col, row) + "|";
+        }
+        return out;
+    };
+    const auto sized = [&](int p) { pass().setNumber(PASS_COL_INTERNAL(p), PASS_ROW_PERMEATE, 100); };
+    const struct {
+        const char* what;
+        std::function<void()> prepare;
+        const char* language;
+        const char* message;
+    } cases[] = {
+        {"a design flux of 0",
+         [&] {
+             sized(1);
+             data().setText(DATA_COL_WATER_TYPE(1), DATA_ROW_WT_FLUX_1, "0");
+         },
+         "English",
+         "The arrays could not be designed automatically at start-up: the design data hold a value that "
+         "cannot "
+         "be used (\"0\").\nThe System tab starts with one array of one vessel holding one element."},
+        {"no pass-2 model",
+         [&] {
+             w().udcPass.userUp();
+             sized(1);
+             sized(2);
+             const int row = app::engine::findModelRow(data(), "QV8040-LPA", true);
+             ASSERT_GT(row, 0);
+             data().setText(DATA_COL_MODEL, row, "QV8040-LPB");
+         },
+         "Japanese",
+         "起動時にアレイを自動設計できませんでした: "
+         "エレメントカタログに型式「QV8040-LPA」がありません。\nシステムタブは、エレメ"
+         "ント 1 本を収めたベッセル 1 本のアレイ 1 つで始まります。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        app::resetAppWindows();
+        w().ensureLoaded();
+        w().sstIF.setTab(2);
+        c.prepare();
+        gstrLanguage = c.language;
+        const std::string before = tables();
+        EXPECT_EQ(app::input::designStartUpPlant(w()).value_or("designed"), c.message);
+        EXPECT_EQ(tables(), before);
+    }
 }
 
 // A new water source with Auto Design Array on lays the arrays out again and says so; at start-up, and

@@ -103,6 +103,17 @@ TEST_F(FeedFlowAgreement, TypedFeedFlowsAreThePlant) {
     EXPECT_EQ(w().txtGPM[2].text(), "22.50");
 }
 
+// A pass table the feed boxes cannot follow (pass 1's recovery left empty, as a project saved before the
+// table refused that keeps it) is not passed over in silence when the boxes are to follow it again: here
+// a second feed, as after an Open or a case switch. The boxes would show the flows before.
+TEST_F(FeedFlowAgreement, APassTableTheFeedBoxesCannotFollowIsReported) {
+    design30At75();
+    pass().setText(PASS_COL_DISPLAY(1), PASS_ROW_RECOVERY, "");
+    w().udcFeed.userUp();
+    EXPECT_EQ(messages(), std::vector<std::string>{message("S", 7, "")});
+    EXPECT_NE(message("S", 7, ""), "");
+}
+
 // With "Auto Design Array" on, feeds typed on the Feed tab lay the arrays out for the permeate they give,
 // as an entry in the pass table does: 40 m3/hr at 75 % is sized as typing the recovery again sizes it
 // (the arrays once stayed as designed for the new project's 6.81 m3/hr: one vessel at 168 lmh).
