@@ -180,8 +180,8 @@ void frmSubMain::udcPass_UpClick() {
     if (passes == 1)
         for (int option : {kSplit, kConcentrateRecycle})
             chkSystem[option].setEnabled(true);
-    reachSecondPassPh(*this);
     gInit::mSetPassCount(2);
+    reachSecondPassPh(*this);
     layoutSystemTables();
     // Building the pass-2 tables takes the design over from the automatic design; a new pass does not.
     grdSSPass_ComboSelChange(2, PASS_ROW_ARRAY_COUNT);
@@ -196,7 +196,6 @@ void frmSubMain::udcPass_DownClick() {
     if (passes - 1 <= 0) return;
     txtPassQty.setText(std::to_string(passes - 1));
     if (passes == 2) {
-        reachSecondPassPh(*this);
         chkSystem[kSplit].setEnabled(false);
         // Switching Split off gives its flow back to pass 1 before the cell is cleared.
         chkSystem[kSplit].setChecked(false);
@@ -209,6 +208,7 @@ void frmSubMain::udcPass_DownClick() {
                 recycle.setNumber(col, row, 0);
     }
     gInit::mSetPassCount(1);
+    reachSecondPassPh(*this);
     layoutSystemTables();
     gArray::mCalcPassFlux(passes - 1);
     gDrow::mRefreshSketch();

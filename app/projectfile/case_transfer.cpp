@@ -326,8 +326,8 @@ void mCaseToForm(int caseNo) {
         w.txtPassQty.setText(put.at(CASE_ROW_PASS_QTY));
         for (int option : {8, 9})
             w.chkSystem[option].setEnabled(*passes == 2);
-        app::input::reachSecondPassPh(w);
         gInit::mSetPassCount(*passes);
+        app::input::reachSecondPassPh(w);
     });
     put.systemTemperature();
     attempt([&] { putListIndex(w.cboSysChem[0], put.at(CASE_ROW_2ND_CHEM)); });

@@ -248,8 +248,8 @@ void readCase(const CaseReader& in, app::frmSubMain& w) {
         w.txtPassQty.setText(passText);
         for (int option : {8, 9})
             w.chkSystem[option].setEnabled(*passes == 2);
-        app::input::reachSecondPassPh(w);
         gInit::mSetPassCount(*passes);
+        app::input::reachSecondPassPh(w);
     }
     w.txtSysTemp.setText(in.boxText(System, "MTB00001"));
     putListIndex(w.cboSysChem[0], in.number(System, "MCB00000"));

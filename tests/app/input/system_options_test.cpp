@@ -86,6 +86,13 @@ TEST_F(SystemOptions, TheSecondPassPhAdjustmentWaitsForTheIonAnalysis) {
     w().udcPass.userUp();
     EXPECT_FALSE(option.enabled()); // a new design has no ion analysis
     clickIonAnalysis();
+    w().udcPass.userDown();
+    w().udcPass.userUp();
+    EXPECT_TRUE(option.enabled());
+    // The chemical boxes belong to the option: closed while it is off.
+    for (const platform::forms::Control* box : std::initializer_list<const platform::forms::Control*>{
+             &w().cboSysChem[0], &w().txtSys2ndConc, &w().txtSys2ndAdjusted})
+        EXPECT_FALSE(box->enabled()) << box->displayName();
     option.userClick();
     w().cboSysChem[0].userPick(2);
     w().txtSys2ndAdjusted.userType("10");
