@@ -261,7 +261,8 @@ public:
     void grdSSPass_EditChange(int col, int row);
     // What the mass balance sets off after a change, without balancing anything: the recovery box and
     // the scaling calculation, the feed boxes from the internal pass-1 feed, the total feed water and the
-    // sketch. A case put back with its internal flows keeps them: they are what it was designed with.
+    // sketch. A case put back with its internal flows keeps them: they are what it was designed with. A
+    // table the feed boxes cannot follow is reported to the user.
     void settlePassTable();
     void grdSSPass_ComboSelChange(int col, int row);
     void grdSSPass_LeaveCell(int col, int row, int newCol, int newRow, bool& cancel);
