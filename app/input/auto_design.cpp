@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <exception>
 #include <string>
 
 namespace gArray {
@@ -90,7 +91,9 @@ Sizing size(int pass, int elements, int typeColumn, double flowGpm) {
     Sizing s;
     s.model = pass == 1 ? data.text(typeColumn, DATA_ROW_WT_MODEL) : kPass2Model;
     s.modelRow = app::input::catalogueRow(s.model);
-    if (s.modelRow == 0) throw InputFault("model " + s.model + " is not in the catalogue");
+    if (s.modelRow == 0)
+        throw InputFault("model " + s.model + " is not in the catalogue", s.model,
+                         InputFault::Subject::Model);
     const double area = needNumber(data, DATA_COL_AREA, s.modelRow);
     const double gpd = flowGpm * 60 * 24;
     s.vessels = (quotient(quotient(quotient(gpd, fluxB), area), elements) +
@@ -152,6 +155,16 @@ void mAutoDesignArray() {
     const int lastType =
         needWhole(w.grdSSData.grid(), DATA_CELL_WATER_TYPE_COUNT_COL, DATA_CELL_WATER_TYPE_COUNT_ROW);
     designPass(2, layout2, flow2, kPass2MinFlowGpm, DATA_COL_WATER_TYPE(lastType));
+}
+
+bool designWhenAutomatic() {
+    if (!app::engine::designWindow().chkSystem[app::input::kAutoDesign].isChecked()) return false;
+    try {
+        mAutoDesignArray();
+    } catch (const std::exception&) {
+        return false;
+    }
+    return true;
 }
 
 void mDesignArrayVessels(int pass, int arrays, int elements, int typeColumn, double flowGpm) {

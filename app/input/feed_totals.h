@@ -27,9 +27,9 @@ void passTableFromFeeds(frmSubMain& w);
 // the shares the blend of the feeds is made with; their texts stay. Shares that add up to nothing leave
 // them as they are.
 void feedFlowsFromShares(frmSubMain& w);
-// After a feed's temperature was entered: the total takes it (feed 0 gives it to both feeds) or the
-// share-weighted mean of the feeds, the scaling and system temperature boxes take the total's, then the
-// chemistry of every feed runs at it.
+// After a feed's temperature was entered (the system temperature enters as the total's): the total takes
+// it (feed 0 gives it to both feeds) or the share-weighted mean of the feeds, the scaling and system
+// temperature boxes take the total's, then the chemistry of every feed runs at it.
 void temperatureFollowUp(frmSubMain& w, int feed);
 // A temperature in the display unit as deg C.
 double toCelsius(const frmSubMain& w, double shown);

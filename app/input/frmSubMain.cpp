@@ -8,14 +8,13 @@
 #include "app/frame/gMain.h"
 #include "app/frame/gUnit.h"
 #include "app/input/command_line_project.h"
-#include "app/input/gArray.h"
+#include "app/input/start_up_design.h"
 #include "app/projectfile/project_commands.h"
 #include "app/results/frmResult.h"
 #include "app/tables/gInit.h"
 #include "platform/base/number_locale.h"
 
 #include <utility>
-#include <vector>
 
 namespace app {
 
@@ -77,41 +76,13 @@ void frmSubMain::Form_Load() {
     // otherwise its arrays stay the one-vessel defaults until the first design, and the first Result
     // differs from the one a case switch or an Open gives.
     startUpDesignFault_.reset();
-    if (project.empty() && chkSystem[input::kAutoDesign].isChecked()) designStartUpPlant();
-}
-
-void frmSubMain::designStartUpPlant() {
-    std::vector<platform::Grid*> tables{&grdSSPass.grid()};
-    for (int p = 1; p <= 2; ++p) {
-        tables.push_back(&grdSSArray[p].grid());
-        tables.push_back(&grdSSHybrid[p].grid());
-    }
-    std::vector<platform::Grid> before;
-    for (const platform::Grid* table : tables)
-        before.push_back(table->copy());
-    try {
-        if (startUpDesign) {
-            startUpDesign();
-        } else {
-            gArray::mAutoDesignArray();
-            gArray::mCalcPassFlux(1);
-        }
-    } catch (const std::exception& error) {
-        // Half a design is no plant to start from: the defaults come back whole (one array of one vessel
-        // holding one element), and the user learns why instead of meeting a layout no one chose.
-        for (std::size_t i = 0; i < tables.size(); ++i)
-            tables[i]->restoreFrom(before[i]);
-        startUpDesignFault_ = error.what();
-    }
+    if (project.empty() && chkSystem[input::kAutoDesign].isChecked())
+        startUpDesignFault_ = input::designStartUpPlant(*this);
 }
 
 void frmSubMain::reportStartUpDesignFault() {
     if (!startUpDesignFault_) return;
-    const std::string why = *std::exchange(startUpDesignFault_, std::nullopt);
-    std::string text = gLanguage::mGetMessageArgs("S", 3, why, "");
-    if (text.empty())
-        text = "The arrays could not be designed automatically at start-up:\n" + why +
-               "\nThe System tab starts with one array of one vessel holding one element.";
+    const std::string text = *std::exchange(startUpDesignFault_, std::nullopt);
     msgBox(text, MsgButtons::OK, MsgIcon::Critical, "Error");
 }
 

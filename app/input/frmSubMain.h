@@ -9,7 +9,6 @@
 #include "app/input/pretreat_dose.h"
 #include "platform/forms/forms.h"
 
-#include <functional>
 #include <optional>
 #include <string>
 
@@ -172,11 +171,9 @@ public:
     input::PassEntryStart passEntryStart;
 
     // ---- Start-up -----------------------------------------------------------------------------------
-    // The design the loading runs on the plant the program starts with; empty: Auto Design Array and
-    // pass 1's average flux (tests put a stand-in here).
-    std::function<void()> startUpDesign;
-    // Tells the user, once, why that design failed; nothing when it ran or was not run. The main window
-    // calls it as soon as the windows are up, so that the box stands over them.
+    // Tells the user, once, why the design of the plant the program starts with failed; nothing when it
+    // ran or was not run. The main window calls it as soon as the windows are up, so that the box stands
+    // over them.
     void reportStartUpDesignFault();
 
     // ---- Window ------------------------------------------------------------------------------------
@@ -266,7 +263,8 @@ public:
     void grdSSPass_EditChange(int col, int row);
     // What the mass balance sets off after a change, without balancing anything: the recovery box and
     // the scaling calculation, the feed boxes from the internal pass-1 feed, the total feed water and the
-    // sketch. A case put back with its internal flows keeps them: they are what it was designed with.
+    // sketch. A case put back with its internal flows keeps them: they are what it was designed with. A
+    // table the feed boxes cannot follow is reported to the user.
     void settlePassTable();
     void grdSSPass_ComboSelChange(int col, int row);
     void grdSSPass_LeaveCell(int col, int row, int newCol, int newRow, bool& cancel);
@@ -304,9 +302,7 @@ protected:
     void Form_Resize() override;
 
 private:
-    // The plant the program starts with, laid out by the design; a design that fails leaves the tables
-    // as they were before it and its description for reportStartUpDesignFault.
-    void designStartUpPlant();
+    // Why the design of the plant the program starts with failed, in the user's language, until told.
     std::optional<std::string> startUpDesignFault_;
 
     void runResult();

@@ -97,16 +97,11 @@ void frmSubMain::cboFeed_Click(int index) {
         cboFeed[0].setListIndex(cboFeed[1].listIndex());
     }
     gInit::mSetFoulingByWaterType(index);
-    if (!chkSystem[7].isChecked()) return;
     // A new water source changes the design fluxes and the recommended model, so the arrays follow. A
-    // design that cannot be made for this water leaves the tables as they are, quietly, as the pass
-    // table's own runs do; the notice then has nothing to tell.
-    try {
-        gArray::mAutoDesignArray();
-        if (index > 0) gArray::mCalcPassFlux(index);
-    } catch (...) {
-        return;
-    }
+    // design that cannot be made for this water leaves the tables as they are; the notice then has
+    // nothing to tell.
+    if (!gArray::designWhenAutomatic()) return;
+    if (index > 0) gArray::mCalcPassFlux(index);
     if (!gblnFeedInit) gLanguage::mShowMessage("F", 5, "", "", "Infomation");
 }
 
@@ -132,21 +127,12 @@ void frmSubMain::chkIonAnalysis_Click() {
             total.setLocked(IONS_COL_UNIT, row, false);
         for (int row : {ION_B, ION_BOH3, ION_SIO2})
             total.setLocked(IONS_COL_UNIT, row, true);
-        if (feedvalues::boxNumber(txtPassQty) > 1) {
-            chkSystem[input::kPass2Ph].setEnabled(true);
-            cboSysChem[0].setEnabled(true);
-            txtSys2ndAdjusted.setEnabled(true);
-        }
     } else {
         // The total's TDS box keeps its state: the total is computed from the feeds.
         txtTDS[1].setEnabled(true);
         txtTDS[2].setEnabled(true);
-        // Without ions there is no pH to adjust before pass 2: the option goes off and stays out of reach.
-        chkSystem[input::kPass2Ph].setChecked(false);
-        chkSystem[input::kPass2Ph].setEnabled(false);
-        cboSysChem[0].setEnabled(false);
-        txtSys2ndAdjusted.setEnabled(false);
     }
+    input::reachSecondPassPh(*this);
     grdSSIons[front].zOrder(0);
     txtFeedpH[front].zOrder(0);
 }

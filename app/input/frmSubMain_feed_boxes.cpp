@@ -10,6 +10,7 @@
 #include "app/input/feed_box_format.h"
 #include "app/input/feed_totals.h"
 #include "app/input/feed_values.h"
+#include "app/input/gArray.h"
 #include "app/input/pass_entry.h"
 #include "app/tables/init_support.h"
 #include "platform/base/number_format.h"
@@ -105,6 +106,9 @@ void frmSubMain::txtGPM_Validate(int index, bool& cancel) {
         input::tellNegativeFlow(*this, *flow);
         return;
     }
+    // The pass table took the feed: the arrays are laid out for its new permeates, as after an entry in
+    // the pass table.
+    gArray::designWhenAutomatic();
     // New shares make a new mixture: its temperature first, then its water.
     if (feedvalues::boxNumber(txtFeedQty) == 2) feedtotals::temperatureFollowUp(*this, index);
     gCalcIon::mBlendFeedSources(index);

@@ -35,10 +35,10 @@ void copyFirstWhole(platform::Grid& table, int row) {
         table.setNumber(col, row, *value);
 }
 
-void enableDosing(frmSubMain& w, int index, bool on) {
-    w.cboSysChem[index].setEnabled(on);
-    (index == 0 ? w.txtSys2ndConc : w.txtSysPostConc).setEnabled(on);
-    (index == 0 ? w.txtSys2ndAdjusted : w.txtSysPostAdjusted).setEnabled(on);
+void enablePostDosing(frmSubMain& w, bool on) {
+    w.cboSysChem[1].setEnabled(on);
+    w.txtSysPostConc.setEnabled(on);
+    w.txtSysPostAdjusted.setEnabled(on);
 }
 
 void showHybrid(frmSubMain& w, int pass, bool shown) {
@@ -123,17 +123,11 @@ void frmSubMain::chkSystem_Click(int index) {
         }
         break;
     case kPass2Ph:
-        // A design without an ion analysis has no pH to adjust: the option does not stay on.
-        if (on && !chkIonAnalysis.isChecked()) {
-            chkSystem[kPass2Ph].setChecked(false);
-            chkSystem[kPass2Ph].setEnabled(false);
-            return;
-        }
-        enableDosing(*this, 0, on);
+        reachSecondPassPh(*this);
         redraw = !on || txtPassQty.text() == "2";
         break;
     case kPostTreatment:
-        enableDosing(*this, 1, on);
+        enablePostDosing(*this, on);
         redraw = true;
         break;
     case kSplit:
@@ -183,12 +177,11 @@ void frmSubMain::udcPass_UpClick() {
     const int passes = input::passCount(*this);
     if (passes + 1 > MAX_PASSES) return;
     txtPassQty.setText(std::to_string(passes + 1));
-    if (passes == 1) {
+    if (passes == 1)
         for (int option : {kSplit, kConcentrateRecycle})
             chkSystem[option].setEnabled(true);
-        chkSystem[kPass2Ph].setEnabled(chkIonAnalysis.isChecked());
-    }
     gInit::mSetPassCount(2);
+    reachSecondPassPh(*this);
     layoutSystemTables();
     // Building the pass-2 tables takes the design over from the automatic design; a new pass does not.
     grdSSPass_ComboSelChange(2, PASS_ROW_ARRAY_COUNT);
@@ -203,7 +196,6 @@ void frmSubMain::udcPass_DownClick() {
     if (passes - 1 <= 0) return;
     txtPassQty.setText(std::to_string(passes - 1));
     if (passes == 2) {
-        chkSystem[kPass2Ph].setEnabled(false);
         chkSystem[kSplit].setEnabled(false);
         // Switching Split off gives its flow back to pass 1 before the cell is cleared.
         chkSystem[kSplit].setChecked(false);
@@ -216,6 +208,7 @@ void frmSubMain::udcPass_DownClick() {
                 recycle.setNumber(col, row, 0);
     }
     gInit::mSetPassCount(1);
+    reachSecondPassPh(*this);
     layoutSystemTables();
     gArray::mCalcPassFlux(passes - 1);
     gDrow::mRefreshSketch();

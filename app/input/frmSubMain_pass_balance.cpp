@@ -2,6 +2,7 @@
 // blending and split of that pass, carries pass 1's permeate into pass 2's feed, keeps the internal twins
 // in gpm and gfd, and brings the feed boxes, the total feed water and the sketch along.
 #include "app/chemistry/gCalcIon_feed.h"
+#include "app/frame/gLanguage.h"
 #include "app/frame/gUnit.h"
 #include "app/input/feed_box_format.h"
 #include "app/input/frmSubMain.h"
@@ -23,6 +24,9 @@ using input::needNumber;
 using input::quotient;
 
 namespace {
+
+// The message (section MESSAGE) of a pass table that the feed boxes cannot follow, $01$ the value.
+constexpr int kUnsettled = 7;
 
 // One run of the handler on pass column p. Every read is strict: a cell without a number ends the run
 // where it is (InputFault), keeping what it wrote so far.
@@ -285,8 +289,12 @@ void frmSubMain::grdSSPass_EditChange(int col, int row) {
 void frmSubMain::settlePassTable() {
     try {
         PassBalance(*this, PASS_COL_DISPLAY(1)).settle();
-    } catch (const std::exception&) {
-        // As a balance run: a cell without a number ends it quietly.
+    } catch (const std::exception& error) {
+        // Nobody is typing here: a project opened, a case shown, the closing save, a feed count changed.
+        // A table that cannot be settled leaves the feed boxes with the flows before, which the user
+        // must know of.
+        const auto* fault = dynamic_cast<const InputFault*>(&error);
+        gLanguage::mShowMessage("S", kUnsettled, fault != nullptr ? fault->value : "", "", "Error");
     }
     blnPassCoupling = true;
 }

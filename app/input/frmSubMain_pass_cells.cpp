@@ -4,12 +4,14 @@
 #include "app/engine/engine_tables.h"
 #include "app/frame/gLanguage.h"
 #include "app/frame/gUnit.h"
+#include "app/input/feed_totals.h"
 #include "app/input/frmSubMain.h"
 #include "app/input/gArray.h"
 #include "app/input/system_cells.h"
 #include "app/results/gDrow.h"
 #include "app/tables/design_tables.h"
 #include "app/tables/gInit.h"
+#include "app/tables/init_support.h"
 #include "app/tables/tables_globals.h"
 #include "platform/base/number_format.h"
 #include "platform/base/text.h"
@@ -23,6 +25,20 @@ namespace {
 
 bool isPassColumn(int col) {
     return col == PASS_COL_DISPLAY(1) || col == PASS_COL_DISPLAY(2);
+}
+
+// The system temperature checked and shown, and taken by the other four temperature boxes; false when
+// the entry is refused.
+bool takeSystemTemperature(frmSubMain& w) {
+    platform::forms::TextBox& box = w.txtSysTemp;
+    double value = 0;
+    if (!gUnit::mCheckNumText(box, 0, 999.99, value)) return false;
+    const bool fahrenheit = w.cboUnit[gUnit::kTemperature].listIndex() == 1;
+    box.setText(platform::formatNumber(value, "###.00"));
+    gInit::detail::setInternal(box, fahrenheit ? (value - 32) / 1.8 : value, "C = ");
+    for (platform::forms::TextBox* other : {&w.txtScTemp, &w.txtTemp[0], &w.txtTemp[1], &w.txtTemp[2]})
+        feedtotals::copyTemperature(box, *other);
+    return true;
 }
 
 } // namespace
@@ -116,25 +132,25 @@ void frmSubMain::txtSysTemp_GotFocus() {
 }
 
 void frmSubMain::txtSysTemp_Validate(bool& cancel) {
-    double value = 0;
-    if (!gUnit::mCheckNumText(txtSysTemp, 0, 999.99, value)) {
+    if (!takeSystemTemperature(*this)) {
         cancel = true;
         return;
     }
-    const bool fahrenheit = cboUnit[gUnit::kTemperature].listIndex() == 1;
-    txtSysTemp.setText(platform::formatNumber(value, "###.00"));
-    txtSysTemp.setTag(platform::numberText(fahrenheit ? (value - 32) / 1.8 : value));
-    txtSysTemp.setTipText("C = " + txtSysTemp.tag());
-    for (platform::forms::TextBox* box : {&txtScTemp, &txtTemp[0], &txtTemp[1], &txtTemp[2]}) {
-        box->setText(txtSysTemp.text());
-        box->setTag(txtSysTemp.tag());
-        box->setTipText(txtSysTemp.tipText());
-    }
+    // The feeds are the water at this temperature: their carbonate splits anew, and with two feeds their
+    // blend is made again, as after the Feed tab's own temperature box.
+    feedtotals::temperatureFollowUp(*this, 0);
 }
 
 void frmSubMain::txtSysTemp_LostFocus() {
-    bool cancel = false;
-    txtSysTemp_Validate(cancel);
+    // A temperature typed has been taken by the validate event, unless the focus went nowhere. A load
+    // calls this with the temperature its stored feed chemistry was worked out at, which stays as stored
+    // (each of two feeds had its own).
+    if (txtSysTemp.text() != txtSysTemp.programText()) {
+        bool cancel = false;
+        txtSysTemp_Validate(cancel);
+        return;
+    }
+    takeSystemTemperature(*this);
 }
 
 // The Scaling tab's recovery box sets pass 1's recovery: its checks are the pass table's.

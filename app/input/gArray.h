@@ -27,6 +27,10 @@ void mSetHybridCols(int pass, int count, bool setCount);
 // share its elements per vessel (the array table's count), in both passes. Throws
 // app::input::InputFault when a value it needs is missing; what it wrote before stays.
 void mAutoDesignArray();
+// The automatic design after an edit of the plant's flows outside the pass table, while "Auto Design
+// Array" is on. A plant it cannot lay out keeps the arrays it has, quietly, as after an entry in the pass
+// table. True when the arrays were laid out anew.
+bool designWhenAutomatic();
 // The design model in row 1 (with its catalogue data) and the vessel counts in row 2 of every column of
 // the pass's array table, or of its hybrid table, where every element kind of an array takes the array's
 // count. arrays 1 to 3 (other counts set no vessels); typeColumn the water type's column of the element

@@ -53,17 +53,22 @@ double membranePermeate(const frmSubMain& w, const Shown& shown, int pass) {
     return shown(pass, PASS_ROW_PERMEATE) + (pass == 1 ? split : -split) - blending;
 }
 
+int rowOf(PassFlowKind kind) {
+    return kind == PassFlowKind::Feed ? PASS_ROW_FEED : PASS_ROW_PERMEATE;
+}
+
 } // namespace
 
 std::vector<PassFlow> negativePassFlows(const frmSubMain& w, const std::optional<CellBefore>& before) {
     const Shown shown(w, before);
     const int passes = std::clamp(passCount(w), 1, 2);
     std::vector<PassFlow> negative;
-    for (int row : {PASS_ROW_FEED, PASS_ROW_PERMEATE})
+    for (PassFlowKind kind : {PassFlowKind::Feed, PassFlowKind::Permeate})
         for (int p = 1; p <= passes; ++p)
-            if (shown(p, row) < kBelowZero) negative.push_back({p, row});
+            if (shown(p, rowOf(kind)) < kBelowZero) negative.push_back({p, kind});
     for (int p = 1; p <= passes; ++p)
-        if (membranePermeate(w, shown, p) < kBelowZero) negative.push_back({p, PASS_ROW_AVG_FLUX});
+        if (membranePermeate(w, shown, p) < kBelowZero)
+            negative.push_back({p, PassFlowKind::MembranePermeate});
     return negative;
 }
 
@@ -74,7 +79,11 @@ std::optional<PassFlow> newlyNegative(const std::vector<PassFlow>& before, const
 }
 
 void tellNegativeFlow(const frmSubMain& w, PassFlow flow) {
-    gLanguage::mShowMessage("S", 4, w.grdSSPass.grid().text(0, flow.row), std::to_string(flow.pass), "Error");
+    const std::string pass = std::to_string(flow.pass);
+    if (flow.kind == PassFlowKind::MembranePermeate)
+        gLanguage::mShowMessage("S", 5, pass, "", "Error");
+    else
+        gLanguage::mShowMessage("S", 4, w.grdSSPass.grid().text(0, rowOf(flow.kind)), pass, "Error");
 }
 
 } // namespace app::input

@@ -3,6 +3,7 @@
 // and the blending can take more water than a pass has.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,11 +14,14 @@ class frmSubMain;
 
 namespace app::input {
 
-// A flow of the table: its pass and the row that shows it. What a pass's membranes make has no row of
-// its own: its average flux shows it.
+// The flows that must stay at zero or above: a pass's feed and permeate, each shown in its row, and
+// what the pass's membranes make (the permeate with pass 1's split, without the blending), which no row
+// shows.
+enum class PassFlowKind : std::uint8_t { Feed, Permeate, MembranePermeate };
+
 struct PassFlow {
     int pass = 0;
-    int row = 0;
+    PassFlowKind kind = PassFlowKind::Feed;
     bool operator==(const PassFlow&) const = default;
 };
 
@@ -36,7 +40,8 @@ std::vector<PassFlow> negativePassFlows(const frmSubMain& window,
 // The first flow of `now` that `before` did not hold: a table that came with a negative flow (an older
 // file) still takes entries that mend or do not touch it.
 std::optional<PassFlow> newlyNegative(const std::vector<PassFlow>& before, const std::vector<PassFlow>& now);
-// The refusal's message, naming the flow by the row head the table shows.
+// The refusal's message, naming the flow: by the row head the table shows, or as the permeate of the
+// pass's membranes.
 void tellNegativeFlow(const frmSubMain& window, PassFlow flow);
 
 } // namespace app::input

@@ -40,7 +40,9 @@ double passAreaFt2(app::frmSubMain& w, int pass) {
             if (++col > table.columnCount()) throw app::input::InputFault("the table lacks a column");
             const std::string model = table.text(col, ARRAY_ROW_MODEL);
             const int row = app::engine::findModelRow(data, model, true);
-            if (row == 0) throw app::input::InputFault("model " + model + " is not in the catalogue");
+            if (row == 0)
+                throw app::input::InputFault("model " + model + " is not in the catalogue", model,
+                                             app::input::InputFault::Subject::Model);
             areaFt2 += needWhole(table, col, ARRAY_ROW_VESSELS) * needNumber(data, DATA_COL_AREA, row) *
                        needWhole(table, col, ARRAY_ROW_ELEMENTS);
         }
@@ -53,16 +55,13 @@ std::optional<double> passFluxGfd(app::frmSubMain& w, int pass) {
     const platform::Grid& t = w.grdSSPass.grid();
     try {
         const double areaFt2 = passAreaFt2(w, pass);
-        // The pass table shows pass 1's permeate without the split and pass 2's with it; the membranes of
-        // pass 1 make the split too, those of pass 2 do not.
-        const double split = needNumber(t, PASS_COL_DISPLAY(1), PASS_ROW_SPLIT);
-        double flow = needNumber(t, PASS_COL_DISPLAY(pass), PASS_ROW_PERMEATE);
-        if (split != 0 && w.chkSystem[app::input::kSplit].isChecked()) flow += pass == 1 ? split : -split;
-        const double blending = needNumber(t, PASS_COL_DISPLAY(pass), PASS_ROW_BLENDING);
-        if (blending != 0 && w.chkSystem[app::input::kBlending].isChecked()) flow -= blending;
-        // gpm to gallons per day; the flow is taken as the table shows it, in whatever unit it shows.
-        return app::input::finite(
-            app::input::quotient(app::input::toInternal(gUnit::kFlow, flow) * 1440, areaFt2));
+        // The pass's own flows in gpm, as the balance keeps them, not their two-decimal display cells:
+        // pass 1's permeate with the split its membranes also make, pass 2's without it. The blending
+        // bypasses the membranes while it counts.
+        double gpm = needNumber(t, PASS_COL_INTERNAL(pass), PASS_ROW_PERMEATE);
+        if (w.chkSystem[app::input::kBlending].isChecked())
+            gpm -= needNumber(t, PASS_COL_INTERNAL(pass), PASS_ROW_BLENDING);
+        return app::input::finite(app::input::quotient(gpm * 1440, areaFt2));
     } catch (const app::input::InputFault&) {
         return std::nullopt;
     }

@@ -15,17 +15,24 @@ namespace app::input {
 
 using namespace app::tables;
 
+namespace {
+
+[[noreturn]] void noNumberIn(const platform::Grid& table, int col, int row) {
+    throw InputFault("cell (" + std::to_string(col) + ", " + std::to_string(row) + ") holds no number",
+                     table.text(col, row));
+}
+
+} // namespace
+
 double needNumber(const platform::Grid& table, int col, int row) {
     const auto value = table.number(col, row);
-    if (!value)
-        throw InputFault("cell (" + std::to_string(col) + ", " + std::to_string(row) + ") holds no number");
+    if (!value) noNumberIn(table, col, row);
     return *value;
 }
 
 int needWhole(const platform::Grid& table, int col, int row) {
     const auto value = engine::cellInt(table, col, row);
-    if (!value)
-        throw InputFault("cell (" + std::to_string(col) + ", " + std::to_string(row) + ") holds no number");
+    if (!value) noNumberIn(table, col, row);
     return *value;
 }
 
@@ -35,12 +42,12 @@ int wholeOr(const platform::Grid& table, int col, int row, int fallback) {
 
 double needNumber(std::string_view text) {
     const auto value = engine::textNumber(text);
-    if (!value) throw InputFault("\"" + std::string(text) + "\" is not a number");
+    if (!value) throw InputFault("\"" + std::string(text) + "\" is not a number", std::string(text));
     return *value;
 }
 
 double quotient(double a, double b) {
-    if (b == 0.0) throw InputFault("division by zero");
+    if (b == 0.0) throw InputFault("division by zero", "0");
     return finite(a / b);
 }
 
@@ -105,6 +112,15 @@ void updateHybridAvailability(frmSubMain& window) {
     }
     window.chkSystem[kHybrid].setEnabled(false);
     if (mixed) window.chkSystem[kHybrid].setEnabled(true);
+}
+
+void reachSecondPassPh(frmSubMain& window) {
+    platform::forms::CheckBox& option = window.chkSystem[kPass2Ph];
+    option.setEnabled(passCount(window) == 2 && window.chkIonAnalysis.isChecked());
+    const bool dosing = option.enabled() && option.isChecked();
+    window.cboSysChem[0].setEnabled(dosing);
+    window.txtSys2ndConc.setEnabled(dosing);
+    window.txtSys2ndAdjusted.setEnabled(dosing);
 }
 
 } // namespace app::input

@@ -5,9 +5,11 @@
 
 #include "platform/grid/grid.h"
 
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace app {
 class frmSubMain;
@@ -32,9 +34,14 @@ enum SystemOption : int {
 
 // A step that cannot be done: a cell or value that is empty or not a number, a division by zero, an
 // overflow, a model the catalogue lacks. Thrown by the strict reads and the automatic design; the pass
-// table's handler catches it and ends its run quietly.
+// table's handler catches it and ends its run quietly. Besides the developer's description it keeps what
+// a user would look for: the model the catalogue lacks, or the value (as written) that cannot be used.
 struct InputFault : std::runtime_error {
-    using std::runtime_error::runtime_error;
+    enum class Subject : std::uint8_t { Value, Model };
+    explicit InputFault(const std::string& what, std::string unusable = {}, Subject about = Subject::Value)
+        : std::runtime_error(what), value(std::move(unusable)), subject(about) {}
+    std::string value;
+    Subject subject;
 };
 
 // The cell as a number, or InputFault.
@@ -78,6 +85,10 @@ int headArrayNumber(const platform::Grid& table, int col);
 
 // "Hybrid" can be chosen only while some array of either pass holds more than one element kind.
 void updateHybridAvailability(frmSubMain& window);
+// "2nd Pass pH Adjustment" is within reach with two passes and an ion analysis (a TDS alone names no
+// carbonate, so no pH to adjust), and its chemical, concentration and target pH while it is and is on.
+// The option keeps its value either way: the user's choice comes back with the analysis.
+void reachSecondPassPh(frmSubMain& window);
 
 // The system recovery box of the Scaling tab (txtSysRecv), whose handlers live with that tab's: the
 // check of an entry (0 to 100 %; a refusal keeps the focus through cancel), which sets pass 1's recovery

@@ -324,9 +324,10 @@ void mCaseToForm(int caseNo) {
         const std::optional<int> passes = wholeNumberIn(put.at(CASE_ROW_PASS_QTY), 1, MAX_PASSES);
         if (!passes) return;
         w.txtPassQty.setText(put.at(CASE_ROW_PASS_QTY));
-        for (int option : {5, 8, 9})
+        for (int option : {8, 9})
             w.chkSystem[option].setEnabled(*passes == 2);
         gInit::mSetPassCount(*passes);
+        app::input::reachSecondPassPh(w);
     });
     put.systemTemperature();
     attempt([&] { putListIndex(w.cboSysChem[0], put.at(CASE_ROW_2ND_CHEM)); });

@@ -1,6 +1,7 @@
 // The project-file reader: one case of a file into the design window, running the handlers that derive
 // values from what it puts in, then into the case store. Every value is checked against the control it
 // goes to; one that does not fit is ignored and the control keeps its state.
+#include "app/input/system_cells.h"
 #include "app/projectfile/array_layout.h"
 #include "app/projectfile/case_rows.h"
 #include "app/projectfile/case_values.h"
@@ -280,9 +281,10 @@ void readCase(const CaseReader& in, app::frmSubMain& w) {
     const std::string passText = in.number(System, "MTB00000");
     if (const std::optional<int> passes = wholeNumberIn(passText, 1, MAX_PASSES)) {
         w.txtPassQty.setText(passText);
-        for (int option : {5, 8, 9})
+        for (int option : {8, 9})
             w.chkSystem[option].setEnabled(*passes == 2);
         gInit::mSetPassCount(*passes);
+        app::input::reachSecondPassPh(w);
     }
     w.txtSysTemp.setText(in.boxText(System, "MTB00001"));
     putListIndex(w.cboSysChem[0], in.number(System, "MCB00000"));

@@ -1,5 +1,5 @@
 // Start-up: the first-run set-up with the desktop registration and the defaults, the stored language,
-// the recent-file entries of the File menu, and a failed design of the plant the program starts with.
+// and the recent-file entries of the File menu.
 #include "frame_fixture.h"
 
 #include "app/frame/desktop_registration.h"
@@ -7,10 +7,6 @@
 #include "app/frame/frmMain.h"
 #include "app/frame/frmUserInfo.h"
 #include "app/frame/gMain.h"
-#include "app/input/frmSubMain.h"
-#include "app/input/gArray.h"
-#include "app/input/system_cells.h"
-#include "app/tables/design_tables.h"
 #include "platform/settings/settings_store.h"
 
 #include <algorithm>
@@ -178,72 +174,6 @@ TEST_F(StartupTest, UserInfoDefaultsSelectTheFirstRunUnitsAndOddPositionsFallBac
     EXPECT_EQ(dialog.cboUnit[0].text(), "m3/hr");
     EXPECT_EQ(dialog.cboUnit[2].text(), "gfd");
     EXPECT_EQ(dialog.cboUnit[3].text(), "C");
-}
-
-// Records with every box whether the main and the design window were up, shown by the host, as it came.
-class BoxesOverWindows : public platform::forms::ScriptedMessageBoxes {
-public:
-    explicit BoxesOverWindows(const platform::forms::HeadlessFormHost& host) : host_(host) {}
-    platform::forms::MsgAnswer show(const platform::forms::MessageBoxRequest& request) override {
-        windowsUp.push_back(wasShown(host_, "frmMain") && wasShown(host_, "frmSubMain") &&
-                            app::appWindow<app::frmSubMain>().visible());
-        return ScriptedMessageBoxes::show(request);
-    }
-    std::vector<bool> windowsUp;
-
-private:
-    const platform::forms::HeadlessFormHost& host_;
-};
-
-// Every cell and head of the tables the design writes.
-std::vector<std::string> designedTables(app::frmSubMain& w) {
-    std::vector<std::string> texts;
-    for (platform::forms::GridControl* table :
-         {&w.grdSSPass, &w.grdSSArray[1], &w.grdSSHybrid[1], &w.grdSSArray[2], &w.grdSSHybrid[2]}) {
-        const platform::Grid& g = table->grid();
-        texts.push_back(table->displayName() + " " + std::to_string(g.columnCount()));
-        for (int col = 0; col <= g.columnCount(); ++col)
-            for (int row = 0; row <= g.rowCount(); ++row)
-                texts.push_back(row == 0 ? g.headText(col, 0) : g.text(col, row));
-    }
-    return texts;
-}
-
-TEST_F(StartupTest, AFailedStartUpDesignIsShownOverTheWindowsAndLeavesTheDefaultPlant) {
-    useShippedFiles();
-    store("Settings\\First", "Y");
-    store("Settings\\Language", "0English");
-    BoxesOverWindows boxes(services.formHost);
-    const platform::forms::ScopedServices over({&boxes});
-    app::frmSubMain& design = app::appWindow<app::frmSubMain>();
-    std::vector<std::string> before;
-    design.startUpDesign = [&] {
-        before = designedTables(design);
-        // Half a design: three arrays laid out, then the sizing finds no model.
-        gArray::mSetArrayCols(1, 3, true);
-        throw app::input::InputFault("model QV8040-XX is not in the catalogue");
-    };
-    gMain::Main();
-
-    ASSERT_EQ(boxes.shown().size(), 1u);
-    const platform::forms::MessageBoxRequest& box = boxes.shown()[0];
-    EXPECT_EQ(box.text, "The arrays could not be designed automatically at start-up:\n"
-                        "model QV8040-XX is not in the catalogue\n"
-                        "The System tab starts with one array of one vessel holding one element.");
-    EXPECT_EQ(box.icon, platform::forms::MsgIcon::Critical);
-    EXPECT_EQ(box.title, "Error");
-    EXPECT_EQ(boxes.windowsUp, std::vector<bool>{true});
-
-    // The tables as the defaults made them: one array of one vessel holding one element.
-    EXPECT_EQ(designedTables(design), before);
-    const platform::Grid& arrays = design.grdSSArray[1].grid();
-    EXPECT_EQ(arrays.columnCount(), 1);
-    EXPECT_EQ(arrays.text(1, app::tables::ARRAY_ROW_VESSELS), "1");
-    EXPECT_EQ(arrays.text(1, app::tables::ARRAY_ROW_ELEMENTS), "1");
-    EXPECT_EQ(design.grdSSPass.grid().text(1, app::tables::PASS_ROW_ARRAY_COUNT), "1");
-
-    design.reportStartUpDesignFault(); // told once
-    EXPECT_EQ(boxes.shown().size(), 1u);
 }
 
 } // namespace

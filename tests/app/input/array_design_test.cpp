@@ -4,7 +4,10 @@
 
 #include "app/engine/catalogue.h"
 #include "app/frame/frame_globals.h"
+#include "app/input/start_up_design.h"
 #include "app/input/system_cells.h"
+
+#include <functional>
 
 #include <vector>
 
@@ -191,41 +194,42 @@ TEST_F(ArrayDesign, SmallPermeatesKeepTheirVessels) {
     EXPECT_NE(cell(arrays(1), 1, ARRAY_ROW_VESSELS), 9);
 }
 
-// Pass flux: the permeate over vessels x elements x area, converted once with the shared factors (0.22712
-// m3/hr per gpm, 1.697674 lmh per gfd) and kept to the cells' two decimals, never rounded up on the way:
-// 1,234 gpd on 100 ft2 is 12.34 gfd and 20.95 lmh; 25 m3/hr on 5 x 6 x 400 ft2 is 13.2089 gfd and 22.42
-// lmh (not 22.61, which 13.3 x 1.7 would give). A split counts on pass 1's membranes; a flux far above 3276.7
-// gfd is still written. The area is the model's, as the catalogue holds it.
+// Pass flux: the pass's own permeate (gpm, the internal column; pass 1's holds its split) over vessels x
+// elements x area, converted once with the shared factor (1.697674 lmh per gfd) and kept to the cells' two
+// decimals, never rounded up on the way: 12.34 gpm on 1,440 ft2 is 12.34 gfd and 20.95 lmh; 110.07 gpm
+// on 5 x 6 x 400 ft2 is 13.2084 gfd and 22.42 lmh (not 22.61, which 13.3 x 1.7 would give). The blending bypasses
+// the membranes while it counts; a flux far above 3276.7 gfd is still written. The area is the model's,
+// as the catalogue holds it.
 TEST_F(ArrayDesign, PassFluxIsThePermeateOverTheAreaConvertedOnce) {
+    w().chkSystem[7].setChecked(false);
     auto& t = arrays(1);
     t.setColumnCount(1);
     pass().setNumber(1, PASS_ROW_ARRAY_COUNT, 1);
     const int modelRow = app::engine::findModelRow(data(), t.text(1, ARRAY_ROW_MODEL), true);
     ASSERT_GT(modelRow, 0);
     const struct {
-        int flowUnit;
-        double permeate;
-        double split;
-        bool splitOn;
+        double permeateGpm;
+        double blendingGpm;
+        bool blendingOn;
         int vessels;
         int elements;
         int fluxUnit;
         double shown;
         double gfd;
-    } cases[] = {{2, 1234, 0, false, 1, 1, 1, 12.34, 12.34},  {2, 1234, 0, false, 1, 1, 0, 20.95, 12.34},
-                 {2, 1000, 234, true, 1, 1, 1, 12.34, 12.34}, {2, 1000, 234, false, 1, 1, 1, 10, 10},
-                 {2, 400000, 0, false, 1, 1, 1, 4000, 4000},  {2, 1225, 0, false, 1, 1, 1, 12.25, 12.25},
-                 {0, 25, 0, false, 5, 6, 0, 22.42, 13.21},    {1, 110.07, 0, false, 5, 6, 1, 13.21, 13.21}};
+    } cases[] = {{12.34, 0, false, 1, 1, 1, 12.34, 12.34}, {12.34, 0, false, 1, 1, 0, 20.95, 12.34},
+                 {12.34, 2.34, true, 1, 1, 1, 10, 10},     {12.34, 2.34, false, 1, 1, 1, 12.34, 12.34},
+                 {4000, 0, false, 1, 1, 1, 4000, 4000},    {12.25, 0, false, 1, 1, 1, 12.25, 12.25},
+                 {110.07, 0, false, 5, 6, 0, 22.42, 13.21}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.permeate);
-        w().cboUnit[0].setListIndex(c.flowUnit);
+        SCOPED_TRACE(c.permeateGpm);
+        // The option first: it balances the pass table again.
+        w().chkSystem[2].setChecked(c.blendingOn);
         t.setNumber(1, ARRAY_ROW_VESSELS, c.vessels);
         t.setNumber(1, ARRAY_ROW_ELEMENTS, c.elements);
-        data().setNumber(DATA_COL_AREA, modelRow, c.vessels == 1 ? 100 : 400);
+        data().setNumber(DATA_COL_AREA, modelRow, c.vessels == 1 ? 1440 : 400);
         w().cboUnit[2].setListIndex(c.fluxUnit);
-        w().chkSystem[8].setChecked(c.splitOn);
-        pass().setNumber(1, PASS_ROW_PERMEATE, c.permeate);
-        pass().setNumber(1, PASS_ROW_SPLIT, c.split);
+        pass().setNumber(PASS_COL_INTERNAL(1), PASS_ROW_PERMEATE, c.permeateGpm);
+        pass().setNumber(PASS_COL_INTERNAL(1), PASS_ROW_BLENDING, c.blendingGpm);
         pass().setNumber(1, PASS_ROW_AVG_FLUX, -1);
         gArray::mCalcPassFlux(1);
         EXPECT_NEAR(cell(pass(), 1, PASS_ROW_AVG_FLUX), c.shown, 1e-9);
@@ -236,6 +240,64 @@ TEST_F(ArrayDesign, PassFluxIsThePermeateOverTheAreaConvertedOnce) {
     gArray::mCalcPassFlux(1);
     for (int col : {PASS_COL_DISPLAY(1), PASS_COL_INTERNAL(1)})
         EXPECT_EQ(pass().text(col, PASS_ROW_AVG_FLUX), "") << col;
+}
+
+// The design of the plant the program starts with is made whole or not at all: a design that cannot be
+// made (a design flux of 0, a pass-2 model the catalogue lacks) puts the tables back as they were, and
+// the user reads why in the session's language, with the value or model as the message names it, never
+// the program's own description ("division by zero").
+TEST_F(ArrayDesign, AStartUpDesignThatFailsKeepsTheTablesAndSaysWhy) {
+    const auto tables = [&] {
+        std::string out;
+        for (const platform::Grid* t : {&pass(), &arrays(1), &hybrid(1), &arrays(2), &hybrid(2)}) {
+            out += std::to_string(t->columnCount()) + ":";
+            for (int col = 0; col <= t->columnCount(); ++col)
+                for (int row = 1; row <= t->rowCount(); ++row)
+                    out += t->text(col, row) + "|";
+        }
+        return out;
+    };
+    const auto sized = [&](int p) { pass().setNumber(PASS_COL_INTERNAL(p), PASS_ROW_PERMEATE, 100); };
+    const struct {
+        const char* what;
+        std::function<void()> prepare;
+        const char* language;
+        const char* message;
+    } cases[] = {
+        {"a design flux of 0",
+         [&] {
+             sized(1);
+             data().setText(DATA_COL_WATER_TYPE(1), DATA_ROW_WT_FLUX_1, "0");
+         },
+         "English",
+         "The arrays could not be designed automatically at start-up: the design data hold a value that "
+         "cannot "
+         "be used (\"0\").\nThe System tab starts with one array of one vessel holding one element."},
+        {"no pass-2 model",
+         [&] {
+             w().udcPass.userUp();
+             sized(1);
+             sized(2);
+             const int row = app::engine::findModelRow(data(), "QV8040-LPA", true);
+             ASSERT_GT(row, 0);
+             data().setText(DATA_COL_MODEL, row, "QV8040-LPB");
+         },
+         "Japanese",
+         "起動時にアレイを自動設計できませんでした: "
+         "エレメントカタログに型式「QV8040-LPA」がありません。\nシステムタブは、エレメ"
+         "ント 1 本を収めたベッセル 1 本のアレイ 1 つで始まります。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        app::resetAppWindows();
+        w().ensureLoaded();
+        w().sstIF.setTab(2);
+        c.prepare();
+        gstrLanguage = c.language;
+        const std::string before = tables();
+        EXPECT_EQ(app::input::designStartUpPlant(w()).value_or("designed"), c.message);
+        EXPECT_EQ(tables(), before);
+    }
 }
 
 // A new water source with Auto Design Array on lays the arrays out again and says so; at start-up, and

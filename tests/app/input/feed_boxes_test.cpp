@@ -82,6 +82,42 @@ TEST_F(FeedBoxes, ATemperatureInFahrenheitKeepsCelsiusBehindAndReachesEveryTempe
     EXPECT_EQ(w().txtTemp[2].tag(), "10");
 }
 
+// The System tab's temperature is the feeds' temperature: after it, each feed's carbonate and the blend
+// of the two are those the Feed tab's own temperature box gives them (12 to 32 C there once left the
+// feeds' CO2 and CO3 at their 12 C split until Result).
+TEST_F(FeedBoxes, TheSystemTemperatureWorksTheFeedsOutAtIt) {
+    typeAnalysis({{ION_NA, "60"}, {ION_HCO3, "150"}});
+    ASSERT_TRUE(enter(w().txtFeedpH[1], "7.4"));
+    w().udcFeed.userUp();
+    w().sstFeed.userPickTab(2);
+    for (const auto& [row, text] : {std::pair{ION_NA, "100"}, {ION_HCO3, "250"}})
+        typeCell(w().grdSSIons[2], IONS_COL_MGL, row, text);
+    ASSERT_TRUE(enter(w().txtFeedpH[2], "7.8"));
+    ASSERT_TRUE(enter(w().txtGPM[1], "10"));
+    ASSERT_TRUE(enter(w().txtGPM[2], "10"));
+    ASSERT_TRUE(enter(w().txtTemp[0], "12"));
+    const auto carbonate = [&] {
+        std::string rows;
+        for (int feed = 0; feed <= 2; ++feed)
+            for (int row : {ION_CO3, ION_CO2, ROW_TOT_ALK})
+                rows += w().grdSSIons[feed].grid().text(IONS_COL_MGL, row) + " ";
+        for (int row : {ION_CO3, ION_CO2})
+            rows += w().grdSSIons[0].grid().text(IONS_COL_BLEND, row) + " ";
+        return rows + w().txtFeedpH[0].text();
+    };
+    const std::string at12 = carbonate();
+
+    w().sstIF.userPickTab(2);
+    ASSERT_TRUE(enter(w().txtSysTemp, "32"));
+    const std::string bySystemTab = carbonate();
+    EXPECT_NE(bySystemTab, at12);
+    w().sstIF.userPickTab(0);
+    ASSERT_TRUE(enter(w().txtTemp[0], "12"));
+    ASSERT_EQ(carbonate(), at12);
+    ASSERT_TRUE(enter(w().txtTemp[0], "32"));
+    EXPECT_EQ(carbonate(), bySystemTab);
+}
+
 // A refused entry keeps the focus, shows the box's last accepted value again and sets nothing off: the
 // feed's figures stay what the accepted value gave (a refused pH of 15 leaves no "1" behind and no CO2
 // computed at pH 1).

@@ -103,6 +103,43 @@ TEST_F(FeedFlowAgreement, TypedFeedFlowsAreThePlant) {
     EXPECT_EQ(w().txtGPM[2].text(), "22.50");
 }
 
+// A pass table the feed boxes cannot follow (pass 1's recovery left empty, as a project saved before the
+// table refused that keeps it) is not passed over in silence when the boxes are to follow it again: here
+// a second feed, as after an Open or a case switch. The boxes would show the flows before.
+TEST_F(FeedFlowAgreement, APassTableTheFeedBoxesCannotFollowIsReported) {
+    design30At75();
+    pass().setText(PASS_COL_DISPLAY(1), PASS_ROW_RECOVERY, "");
+    w().udcFeed.userUp();
+    EXPECT_EQ(messages(), std::vector<std::string>{message("S", 7, "")});
+    EXPECT_NE(message("S", 7, ""), "");
+}
+
+// With "Auto Design Array" on, feeds typed on the Feed tab lay the arrays out for the permeate they give,
+// as an entry in the pass table does: 40 m3/hr at 75 % is sized as typing the recovery again sizes it
+// (the arrays once stayed as designed for the new project's 6.81 m3/hr: one vessel at 168 lmh).
+TEST_F(FeedFlowAgreement, TypedFeedsDesignTheArrays) {
+    ASSERT_TRUE(w().chkSystem[7].isChecked());
+    ASSERT_TRUE(enter(w().txtTDS[1], "1000"));
+    w().udcFeed.userUp();
+    ASSERT_TRUE(enter(w().txtTDS[2], "1000"));
+    ASSERT_TRUE(enter(w().txtGPM[1], "25"));
+    ASSERT_TRUE(enter(w().txtGPM[2], "15"));
+    ASSERT_EQ(pass().displayText(PASS_COL_DISPLAY(1), PASS_ROW_PERMEATE), "30.00");
+    const auto layout = [&] {
+        const platform::Grid& arrays = w().grdSSArray[1].grid();
+        std::string out = pass().text(PASS_COL_DISPLAY(1), PASS_ROW_ARRAY_COUNT) + " arrays, flux " +
+                          pass().text(PASS_COL_DISPLAY(1), PASS_ROW_AVG_FLUX);
+        for (int col = 1; col <= arrays.columnCount(); ++col)
+            for (int row : {ARRAY_ROW_MODEL, ARRAY_ROW_VESSELS, ARRAY_ROW_ELEMENTS})
+                out += " " + arrays.text(col, row);
+        return out;
+    };
+    const std::string typedFeeds = layout();
+    typeCell(w().grdSSPass, PASS_COL_DISPLAY(1), PASS_ROW_RECOVERY, "75");
+    ASSERT_TRUE(w().chkSystem[7].isChecked());
+    EXPECT_EQ(typedFeeds, layout());
+}
+
 // A flow box or the Scaling tab's recovery box that the user only passes through changes nothing: here
 // pass 2's recovery typed at 90 % has made pass 1's permeate 51 / 0.9 = 56.6667 m3/hr, shown 56.67; the
 // feed box's 75.56 taken again would make the pass-2 permeate 51.00 of 56.67, and a balance from the

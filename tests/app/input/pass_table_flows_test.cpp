@@ -127,19 +127,24 @@ TEST_F(PassTableFlows, AnEntryThatLeavesAFlowBelowZeroIsRefused) {
     };
     const auto withSplit = [&] { typePass(1, PASS_ROW_SPLIT, 10); };
     const auto withBlending = [&] { w().chkSystem[2].setChecked(true); };
+    const auto withSplitAndBlending = [&] {
+        withSplit();
+        withBlending();
+    };
     const auto none = [] {};
     const struct {
         const char* what;
         std::function<void()> before;
         int col, row; // 0, 0: the feed box of feed 1
         const char* typed;
-        int pass, flowRow; // the flow named; 0, 0: the entry is taken
+        int pass, flowRow; // the flow named by its row, 0 the permeate of the membranes; pass 0: taken
     } cases[] = {
         {"split above the permeate", none, 1, PASS_ROW_SPLIT, "30", 2, PASS_ROW_FEED},
         {"pass-2 product below the split", withSplit, 2, PASS_ROW_PERMEATE, "5", 2, PASS_ROW_FEED},
         {"pass-1 feed too small for the split", withSplit, 1, PASS_ROW_FEED, "8", 2, PASS_ROW_FEED},
         {"pass-1 blending above the permeate", withBlending, 1, PASS_ROW_BLENDING, "20", 1, PASS_ROW_FEED},
-        {"pass-2 blending above its feed", withBlending, 2, PASS_ROW_BLENDING, "30", 2, PASS_ROW_AVG_FLUX},
+        {"pass-2 blending above its feed", withBlending, 2, PASS_ROW_BLENDING, "30", 2, 0},
+        {"pass-2 blending beside a split", withSplitAndBlending, 2, PASS_ROW_BLENDING, "9999", 2, 0},
         {"pass-2 recovery", withSplit, 2, PASS_ROW_RECOVERY, "20", 0, 0},
         {"feed box too small for the split", withSplit, 0, 0, "8", 2, PASS_ROW_FEED},
         {"split up to the permeate", none, 1, PASS_ROW_SPLIT, "22.5", 0, 0},
@@ -174,10 +179,13 @@ TEST_F(PassTableFlows, AnEntryThatLeavesAFlowBelowZeroIsRefused) {
             EXPECT_NE(input_test::passTableState(w()), before);
             continue;
         }
-        const std::string named = pass().text(0, c.flowRow);
-        EXPECT_EQ(messages(),
-                  std::vector<std::string>{
-                      "Error: " + gLanguage::mGetMessageArgs("S", 4, named, std::to_string(c.pass))});
+        const std::string passNo = std::to_string(c.pass);
+        const std::string told = c.flowRow == 0
+                                     ? gLanguage::mGetMessageArgs("S", 5, passNo, "")
+                                     : gLanguage::mGetMessageArgs("S", 4, pass().text(0, c.flowRow), passNo);
+        EXPECT_EQ(messages(), std::vector<std::string>{"Error: " + told});
+        // What the membranes make has no row: the flux row shows a figure of it, not the flow refused.
+        EXPECT_EQ(told.find(pass().text(0, PASS_ROW_AVG_FLUX)), std::string::npos);
         EXPECT_EQ(input_test::passTableState(w()), before);
         if (c.col == 0) {
             EXPECT_EQ(w().txtGPM[1].text(), "30.00");

@@ -4,11 +4,22 @@
 
 #include "app/frame/gLanguage.h"
 #include "app/input/system_cells.h"
+#include "app/projectfile/gFileHandle.h"
+#include "app/projectfile/project_text.h"
+
+#include <fstream>
+#include <iterator>
 
 namespace system_test {
 namespace {
 
-class SystemOptions : public SystemTab {};
+class SystemOptions : public SystemTab {
+protected:
+    static std::string readText(const std::string& file) {
+        std::ifstream in(file, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+};
 
 // Raising to two passes keeps Auto Design Array although building pass 2 switches it off on the way;
 // lowering with Split on gives the split back to pass 1 first, then clears the split and pass 2's
@@ -50,35 +61,60 @@ TEST_F(SystemOptions, PassCountRaisesAndLowersTheSecondPass) {
     EXPECT_EQ(w().txtPassQty.text(), "1");
 }
 
-// Without an ion analysis there is no pH to adjust before pass 2: the option stays off and out of reach
-// whatever the pass count or a load does to it, and so do its chemical list and boxes: no chemical is
-// named or dosed (no "NaOH 0.00 kg/day" in Result). With an analysis it can be ticked and its chemical
-// chosen.
-TEST_F(SystemOptions, SecondPassPhAdjustmentNeedsAnIonAnalysis) {
+// Without an ion analysis there is no pH to adjust before pass 2: the option and its chemical boxes are
+// out of reach, but the user's choice stays, in the window and in the file, and comes back with the
+// analysis: a save while the analysis is off keeps MCK00005=1.
+TEST_F(SystemOptions, TheSecondPassPhAdjustmentWaitsForTheIonAnalysis) {
     auto& option = w().chkSystem[5];
-    const auto offAndOutOfReach = [&](const char* step) {
-        EXPECT_FALSE(option.isChecked()) << step;
-        EXPECT_FALSE(option.enabled()) << step;
-        EXPECT_FALSE(w().cboSysChem[0].enabled()) << step;
-        EXPECT_FALSE(w().txtSys2ndConc.enabled()) << step;
-        EXPECT_FALSE(w().txtSys2ndAdjusted.enabled()) << step;
+    const auto inReach = [&](bool reach, const char* step) {
+        SCOPED_TRACE(step);
+        EXPECT_TRUE(option.isChecked());
+        EXPECT_EQ(option.enabled(), reach);
+        EXPECT_EQ(w().cboSysChem[0].enabled(), reach);
+        EXPECT_EQ(w().txtSys2ndConc.enabled(), reach);
+        EXPECT_EQ(w().txtSys2ndAdjusted.enabled(), reach);
+        EXPECT_EQ(w().cboSysChem[0].text(), "NaOH");
+        EXPECT_EQ(w().txtSys2ndConc.text(), "100");
+        EXPECT_EQ(w().txtSys2ndAdjusted.text(), "10");
+    };
+    // The analysis is switched on the Feed tab.
+    const auto clickIonAnalysis = [&] {
+        w().sstIF.userPickTab(0);
+        w().chkIonAnalysis.userClick();
+        w().sstIF.userPickTab(2);
     };
     w().udcPass.userUp();
-    offAndOutOfReach("two passes");
-    option.setChecked(true); // as a project load sets it
-    offAndOutOfReach("ticked from code");
+    EXPECT_FALSE(option.enabled()); // a new design has no ion analysis
+    clickIonAnalysis();
     w().udcPass.userDown();
     w().udcPass.userUp();
-    offAndOutOfReach("passes down and up");
-
-    w().chkIonAnalysis.setChecked(true);
     EXPECT_TRUE(option.enabled());
-    option.setChecked(true);
-    EXPECT_TRUE(option.isChecked());
-    EXPECT_TRUE(w().cboSysChem[0].enabled());
-    EXPECT_TRUE(w().txtSys2ndConc.enabled());
-    w().chkIonAnalysis.setChecked(false);
-    offAndOutOfReach("analysis switched off");
+    // The chemical boxes belong to the option: closed while it is off.
+    for (const platform::forms::Control* box : std::initializer_list<const platform::forms::Control*>{
+             &w().cboSysChem[0], &w().txtSys2ndConc, &w().txtSys2ndAdjusted})
+        EXPECT_FALSE(box->enabled()) << box->displayName();
+    option.userClick();
+    w().cboSysChem[0].userPick(2);
+    w().txtSys2ndAdjusted.userType("10");
+    inReach(true, "ticked with an analysis");
+
+    clickIonAnalysis();
+    inReach(false, "analysis off");
+    w().udcPass.userDown();
+    w().udcPass.userUp();
+    inReach(false, "passes down and up");
+    const std::string file = (scratch / "kept.zok3").string();
+    gFileHandle::mFormToCase(1);
+    ASSERT_EQ(gFileHandle::saveProjectFile(file, 1), platform::IniStatus::Ok);
+    const std::string saved = readText(file);
+    EXPECT_NE(saved.find("MCK00005=1"), std::string::npos);
+    EXPECT_NE(saved.find("FCK00000=0"), std::string::npos);
+    option.setChecked(false);
+    gFileHandle::loadCase(gFileHandle::ProjectText::fromBytes(saved), 1);
+    inReach(false, "the file opened again");
+
+    clickIonAnalysis();
+    inReach(true, "analysis on again");
 }
 
 // Picking 3 in pass 2's count list switches the automatic design off and builds three pass-2 arrays;
@@ -148,7 +184,7 @@ TEST_F(SystemOptions, HybridShowsTheKindsAndCountsThem) {
     ASSERT_EQ(h.columnCount(), 2);
     h.setNumber(1, ARRAY_ROW_AREA, 400);
     h.setNumber(2, ARRAY_ROW_AREA, 400);
-    pass().setNumber(1, PASS_ROW_PERMEATE, 100); // 144000 gpd over 2400 ft2 = 60 gfd
+    pass().setNumber(PASS_COL_INTERNAL(1), PASS_ROW_PERMEATE, 100); // 144000 gpd over 2400 ft2 = 60 gfd
     gArray::mCalcPassFlux(1);
     EXPECT_DOUBLE_EQ(cell(pass(), 1, PASS_ROW_AVG_FLUX), 60);
 

@@ -83,7 +83,9 @@ TEST_F(CaseList, ChoosingACaseStoresTheShownOneAndPutsTheChosenOneBack) {
     EXPECT_EQ(w().txtPJTName.text(), "P1 changed");
 }
 
+// With an ion analysis: without one, the second-pass pH adjustment stays out of reach with two passes.
 TEST_F(CaseList, SwitchingBetweenOneAndTwoPassesSetsTheSecondPassOptions) {
+    w().chkIonAnalysis.setChecked(true);
     w().cboCase.clear();
     w().cboCase.addItem("1");
     w().cboCase.addItem("2");

@@ -66,8 +66,11 @@ TEST_F(Reader, FreeTextsComeRawAndNumbersInTheLocalesForm) {
     EXPECT_EQ(w().txtSysRecv.text(), "22,50");
 }
 
+// The second-pass pH adjustment needs an ion analysis too: a TDS alone has no pH to adjust.
 TEST_F(Reader, ThePassCountSetsTheSecondPassOptionsAndTables) {
-    load("[1_System]\nMTB00000=2\n");
+    load("[1_Feed]\nFCK00000=0\n[1_System]\nMTB00000=2\n");
+    EXPECT_FALSE(w().chkSystem[5].enabled());
+    load("[1_Feed]\nFCK00000=1\n[1_System]\nMTB00000=2\n");
     for (int option : {5, 8, 9})
         EXPECT_TRUE(w().chkSystem[option].enabled()) << option;
     EXPECT_FALSE(w().grdSSPass.grid().isColumnHidden(2));
