@@ -163,9 +163,10 @@ public:
     // single-line mode. The cell holds the text at once (handlers read it); raises editChange.
     bool userEditText(std::string_view text);
     // Ends the edit. A number cell takes the text as a number rounded to its decimals; a text that is not
-    // a number, or a value outside the cell's range, is refused: the cell gets its value from before the
-    // edit back, editChange is raised for that, and entryRefused tells the host. An entry that leaves the
-    // text as it was is accepted without a range check. On a changed cell, change is raised.
+    // a number, a value outside the cell's range, or an emptied cell that has a range and does not allow
+    // an empty one, is refused: the cell gets its value from before the edit back, editChange is raised
+    // for that, and entryRefused tells the host. An entry that leaves the text as it was is accepted
+    // without a range check. On a changed cell, change is raised.
     EntryResult userCommitEdit();
     // Ends the edit and gives the cell its value from before the edit back (editChange when it differs),
     // then raises entryCancelled.

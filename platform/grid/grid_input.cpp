@@ -101,7 +101,10 @@ EntryResult Grid::finishEdit(bool raiseEvents) {
     } else if (type.kind != CellKind::Number) {
         entered = Cell::text(now);
     } else if (trimBlanks(now).empty()) {
-        entered = Cell{};
+        if (type.hasRange() && !type.emptyAllowed)
+            result.status = EntryStatus::Empty;
+        else
+            entered = Cell{};
     } else if (const auto value = toNumber(now, numberLocale(edit.col, edit.row))) {
         const double rounded = gridstore::roundToDecimals(*value, type.decimals);
         if (rounded < type.minimum) {
