@@ -156,8 +156,8 @@ static_assert(std::is_nothrow_move_constructible_v<Column>);
 // table copies it whole and a table put back is given it whole, so that nothing kept here can be left
 // out of either.
 struct TableState {
-    std::vector<Column> columns =
-        std::vector<Column>(1); // index 0 is the head column: its cells are the row heads
+    // Index 0 is the head column: its cells are the row heads.
+    std::vector<Column> columns = std::vector<Column>(1);
     std::vector<Owned<Attrs>> rowAttrs = std::vector<Owned<Attrs>>(1); // by row, index 0 unused
     std::vector<char> rowHidden = std::vector<char>(1);                // by row, index 0 the head row
     Attrs tableAttrs;
