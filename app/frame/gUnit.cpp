@@ -103,12 +103,10 @@ void mShowRefusedEntry(const platform::EntryResult& result) {
     case platform::EntryStatus::NotANumber:
         gLanguage::mShowMessage("G", 1, "", "", "Error");
         break;
-    case platform::EntryStatus::BelowMinimum:
-    case platform::EntryStatus::AboveMaximum:
-        gLanguage::mShowMessage("G", 2, platform::numberText(result.minimum),
-                                platform::numberText(result.maximum), "Error");
-        break;
     default:
+        if (result.outOfRange())
+            gLanguage::mShowMessage("G", 2, platform::numberText(result.minimum),
+                                    platform::numberText(result.maximum), "Error");
         break;
     }
 }

@@ -118,9 +118,7 @@ void frmSubMain::grdSSPass_EntryCancelled() {
 void frmSubMain::grdSSPass_EntryRefused(const platform::EntryResult& result) {
     // The balance ran at every keystroke: the cells it rewrote go back with the refused cell's value.
     passEntryStart.putBack(*this);
-    const bool outOfRange = result.status == platform::EntryStatus::BelowMinimum ||
-                            result.status == platform::EntryStatus::AboveMaximum;
-    if (outOfRange && result.row == PASS_ROW_RECOVERY && isPassColumn(result.column))
+    if (result.outOfRange() && result.row == PASS_ROW_RECOVERY && isPassColumn(result.column))
         gLanguage::mShowMessage("R", 304, std::to_string(result.column), "", "Error");
     else
         gUnit::mShowRefusedEntry(result);

@@ -2,34 +2,20 @@
 #include "app/input/pass_entry.h"
 
 #include "app/input/frmSubMain.h"
-#include "platform/grid/grid.h"
 
 namespace app::input {
 
 PassTableSnapshot::PassTableSnapshot(frmSubMain& w, const std::optional<CellBefore>& before)
-    : negative_(negativePassFlows(w, before)) {
-    const platform::Grid& t = w.grdSSPass.grid();
-    for (int c = 1; c <= t.columnCount(); ++c)
-        for (int r = 1; r <= t.rowCount(); ++r) {
-            texts_.push_back(before && before->col == c && before->row == r ? before->text : t.text(c, r));
-            notes_.push_back(t.note(c, r));
-        }
+    : table_(w.grdSSPass.grid().copy()), negative_(negativePassFlows(w, before)) {
+    if (before) table_.setText(before->col, before->row, before->text);
     for (int f = 0; f <= 2; ++f) {
         flows_[f] = {w.txtGPM[f].text(), w.txtGPM[f].tag(), w.txtGPM[f].tipText()};
         if (w.txtPercent.exists(f)) shares_[f] = w.txtPercent[f].text();
     }
 }
 
-void PassTableSnapshot::putBack(frmSubMain& w, int skipCol, int skipRow) const {
-    platform::Grid& t = w.grdSSPass.grid();
-    std::size_t i = 0;
-    for (int c = 1; c <= t.columnCount(); ++c)
-        for (int r = 1; r <= t.rowCount(); ++r, ++i) {
-            if (i >= texts_.size()) return;
-            if (c == skipCol && r == skipRow) continue;
-            t.setText(c, r, texts_[i]);
-            t.setNote(c, r, notes_[i]);
-        }
+void PassTableSnapshot::putBack(frmSubMain& w) const {
+    w.grdSSPass.grid().restoreFrom(table_);
     // The recovery box, the scaling calculation, the total feed water and the sketch follow the table
     // put back; the feed boxes then show what they showed.
     w.settlePassTable();
@@ -55,7 +41,7 @@ bool PassEntryStart::putBack(frmSubMain& w) {
     if (!start_) return false;
     const PassTableSnapshot start = std::move(*start_);
     start_.reset();
-    start.putBack(w, col_, row_);
+    start.putBack(w);
     return true;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/input/pass_flows.h"
+#include "platform/grid/grid.h"
 
 #include <optional>
 #include <string>
@@ -21,18 +22,16 @@ class PassTableSnapshot {
 public:
     // With `before`, that cell is kept as it held before the user's entry in it.
     explicit PassTableSnapshot(frmSubMain& w, const std::optional<CellBefore>& before = std::nullopt);
-    // Puts every cell but (skipCol, skipRow) back, then the table's follow-ups (the recovery box, the
-    // scaling calculation, the total feed water and the sketch), then the feed boxes and shares as they
-    // showed.
-    void putBack(frmSubMain& w, int skipCol = 0, int skipRow = 0) const;
+    // Puts the table back whole, then the table's follow-ups (the recovery box, the scaling calculation,
+    // the total feed water and the sketch), then the feed boxes and shares as they showed.
+    void putBack(frmSubMain& w) const;
     const std::vector<PassFlow>& negativeFlows() const { return negative_; }
 
 private:
     struct Box {
         std::string text, tag, tip;
     };
-    std::vector<std::string> texts_;
-    std::vector<std::string> notes_;
+    platform::Grid table_;
     Box flows_[3];
     std::string shares_[3];
     std::vector<PassFlow> negative_;
@@ -46,8 +45,8 @@ public:
     void keep(frmSubMain& w, int col, int row);
     // The entry is over and was taken.
     void forget() { start_.reset(); }
-    // Puts every cell but the edited one (the table has put that back itself), the feed boxes and the
-    // pass table's follow-ups back as they were; false when no entry's start was kept.
+    // Puts the table, the feed boxes and the pass table's follow-ups back as they were; false when no
+    // entry's start was kept.
     bool putBack(frmSubMain& w);
     // The entry in (col, row) was taken: when it left a flow below zero that was not, the whole table
     // goes back, the entered cell too, and the flow is returned.

@@ -212,8 +212,9 @@ void layoutIonTable(Grid& t, int feed) {
         t.setText(0, i, ionName(i));
     t.setText(0, ROW_TOT_ALK, "Total Alkalinity");
     setColumnHeads(t, 1, {"mg/l as Ion", "ppm as CaCO3", "meq/l"});
+    // An ion taken out of the analysis is a cell emptied: it counts as 0.
     for (int col = IONS_COL_MGL; col <= (total ? IONS_COL_BLEND : IONS_COL_MEQ); ++col)
-        t.setCellType(col, -1, CellType::number(0, 99999.99, 2));
+        t.setCellType(col, -1, CellType::number(0, 99999.99, 2).allowingEmpty());
     if (total) {
         setColumnHeads(t, IONS_COL_BLEND, {"Total", "Output Unit", "IonConc"});
         t.setCellType(IONS_COL_UNIT, -1, CellType::combo("as Ion\tas CaCO3"));
@@ -256,11 +257,12 @@ void layoutFeedInfoTable(Grid& t) {
         t.setText(FEEDINFO_COL_UNIT, row, kUnits[row - FEEDINFO_ROW_TURBIDITY]);
         t.setLocked(FEEDINFO_COL_UNIT, row, true);
     }
+    // A figure of the feed that is not known stays empty, as in a new project.
     for (int col = 2; col <= FEEDINFO_COLS; ++col) {
-        t.setCellType(col, FEEDINFO_ROW_SDI, CellType::number(0, 20, 2));
-        t.setCellType(col, FEEDINFO_ROW_TURBIDITY, CellType::number(0, 100, 2));
+        t.setCellType(col, FEEDINFO_ROW_SDI, CellType::number(0, 20, 2).allowingEmpty());
+        t.setCellType(col, FEEDINFO_ROW_TURBIDITY, CellType::number(0, 100, 2).allowingEmpty());
         for (int row = FEEDINFO_ROW_TOC; row <= FEEDINFO_ROW_CL2; ++row)
-            t.setCellType(col, row, CellType::number(0, 99999999.99, 2));
+            t.setCellType(col, row, CellType::number(0, 99999999.99, 2).allowingEmpty());
     }
     t.setBackColor(-1, -1, COLOR_OPEN);
     // The four columns fit the control whole: "Feed Tot" must not sit behind a scroll bar.

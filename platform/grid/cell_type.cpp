@@ -26,6 +26,16 @@ CellType CellType::number(double minimum, double maximum, int decimals, bool sho
     return t;
 }
 
+CellType CellType::allowingEmpty() const {
+    CellType t = *this;
+    t.emptyAllowed = true;
+    return t;
+}
+
+bool CellType::hasRange() const {
+    return minimum > std::numeric_limits<double>::lowest() || maximum < std::numeric_limits<double>::max();
+}
+
 CellType CellType::combo(std::string_view list, bool editable, HAlign align) {
     CellType t;
     t.kind = CellKind::Combo;

@@ -38,11 +38,14 @@ struct CellType {
     int maxLength = 0; // characters the user may type; 0 = no limit
     LetterCase letterCase = LetterCase::None;
 
-    // number: min and max bound what the user may enter (writes from code are never clamped)
+    // number: min and max bound what the user may enter (writes from code are never clamped). An empty
+    // cell is no value inside a range: a user's entry that empties a cell with a range is refused, unless
+    // the cell allows it (a value the user may leave unknown, or one the table counts as 0).
     double minimum = std::numeric_limits<double>::lowest();
     double maximum = std::numeric_limits<double>::max();
     int decimals = 2;           // 0..15
     bool showSeparator = false; // group thousands in the view
+    bool emptyAllowed = false;
 
     // combo
     std::vector<std::string> items;
@@ -51,6 +54,10 @@ struct CellType {
     static CellType edit(HAlign align = HAlign::Left, int maxLength = 0,
                          LetterCase letterCase = LetterCase::None, bool multiLine = false);
     static CellType number(double minimum, double maximum, int decimals, bool showSeparator = false);
+    // This number cell, with an empty cell allowed as the user's entry.
+    CellType allowingEmpty() const;
+    // A number cell whose minimum or maximum bounds its values (the default bounds are no range).
+    bool hasRange() const;
     // The list is one text of tab-terminated items ("1\t2\t3\t"); a last item without its tab is taken too.
     static CellType combo(std::string_view list, bool editable = false, HAlign align = HAlign::Left);
 

@@ -36,9 +36,6 @@ Cell cellFromText(const CellType& type, const NumberLocale& locale, std::string_
 } // namespace
 
 Grid::Grid(int columns, int rows) {
-    columns_.resize(1);
-    rowAttrs_.resize(1);
-    rowHidden_.resize(1);
     setColumnCount(columns);
     setRowCount(rows);
 }
@@ -50,30 +47,30 @@ Grid& Grid::operator=(Grid&&) noexcept = default;
 // ---- Size
 
 void Grid::setColumnCount(int columns) {
-    if (columns < 0 || columns == columnCount_) return;
+    if (columns < 0 || columns == state_.columnCount) return;
     notice_.changed();
     if (edit_.active && edit_.col > columns) edit_.active = false;
-    columns_.resize(static_cast<std::size_t>(columns) + 1);
-    columnCount_ = columns;
+    state_.columns.resize(static_cast<std::size_t>(columns) + 1);
+    state_.columnCount = columns;
 }
 
 void Grid::setRowCount(int rows) {
-    if (rows < 0 || rows == rowCount_) return;
+    if (rows < 0 || rows == state_.rowCount) return;
     notice_.changed();
     if (edit_.active && edit_.row > rows) edit_.active = false;
-    if (rows < rowCount_) dropRowsBeyond(rows);
-    for (std::size_t r = static_cast<std::size_t>(rows) + 1; r < rowAttrs_.size(); ++r) {
-        if (!rowAttrs_[r]) continue;
-        if (rowAttrs_[r]->type.value) --rowTypes_;
-        if (rowAttrs_[r]->separators.value) --rowSeparators_;
+    if (rows < state_.rowCount) dropRowsBeyond(rows);
+    for (std::size_t r = static_cast<std::size_t>(rows) + 1; r < state_.rowAttrs.size(); ++r) {
+        if (!state_.rowAttrs[r]) continue;
+        if (state_.rowAttrs[r]->type.value) --state_.rowTypes;
+        if (state_.rowAttrs[r]->separators.value) --state_.rowSeparators;
     }
-    rowAttrs_.resize(static_cast<std::size_t>(rows) + 1);
-    rowHidden_.resize(static_cast<std::size_t>(rows) + 1, 0);
-    rowCount_ = rows;
+    state_.rowAttrs.resize(static_cast<std::size_t>(rows) + 1);
+    state_.rowHidden.resize(static_cast<std::size_t>(rows) + 1, 0);
+    state_.rowCount = rows;
 }
 
 void Grid::dropRowsBeyond(int rows) {
-    for (Column& column : columns_) {
+    for (Column& column : state_.columns) {
         if (static_cast<int>(column.cells.size()) > rows) column.cells.resize(static_cast<std::size_t>(rows));
         column.fillRows = std::min(column.fillRows, rows);
         if (!column.extras) continue;
@@ -90,12 +87,12 @@ void Grid::dropRowsBeyond(int rows) {
 void Grid::setHeadRowCount(int rows) {
     rows = std::clamp(rows, 1, 2);
     notice_.changed();
-    if (rows < headRows_) {
-        for (Column& column : columns_)
+    if (rows < state_.headRows) {
+        for (Column& column : state_.columns)
             if (static_cast<int>(column.heads.size()) > rows)
                 column.heads.resize(static_cast<std::size_t>(rows));
     }
-    headRows_ = rows;
+    state_.headRows = rows;
 }
 
 // ---- Cells
@@ -113,7 +110,7 @@ gridstore::Cell& Grid::cellForWrite(Column& column, int row, bool wholeColumn) {
         // A column is materialised whole on its first write: the rows of a stream column are written
         // together, and one allocation beats one per row. A write across a row grows each column only
         // as far as that row, so that a row of a wide table does not allocate every cell.
-        column.cells.resize(static_cast<std::size_t>(wholeColumn ? std::max(row, rowCount_) : row));
+        column.cells.resize(static_cast<std::size_t>(wholeColumn ? std::max(row, state_.rowCount) : row));
         const std::size_t filled = std::min(column.cells.size(), static_cast<std::size_t>(column.fillRows));
         for (std::size_t i = have; i < filled; ++i)
             column.cells[i] = column.fill;
@@ -126,12 +123,12 @@ gridstore::Cell& Grid::cellForWrite(Column& column, int row, bool wholeColumn) {
 }
 
 const CellType& Grid::tableType() const {
-    return tableAttrs_.type.value ? *tableAttrs_.type.value : kDefaultType;
+    return state_.tableAttrs.type.value ? *state_.tableAttrs.type.value : kDefaultType;
 }
 
 const CellType& Grid::typeAt(int col, int row) const {
-    const Column& column = columns_[static_cast<std::size_t>(col)];
-    if (rowTypes_ == 0 && !(column.extras && column.extras->cellTypes > 0)) {
+    const Column& column = state_.columns[static_cast<std::size_t>(col)];
+    if (state_.rowTypes == 0 && !(column.extras && column.extras->cellTypes > 0)) {
         // A table setting clears the column ones, so a column's own kind is always the later one.
         if (column.attrs && column.attrs->type.value) return *column.attrs->type.value;
         return tableType();
@@ -141,7 +138,7 @@ const CellType& Grid::typeAt(int col, int row) const {
 }
 
 bool Grid::columnIsUniform(const Column& column) const {
-    return rowTypes_ == 0 && rowSeparators_ == 0 &&
+    return state_.rowTypes == 0 && state_.rowSeparators == 0 &&
            !(column.extras && (column.extras->cellTypes > 0 || column.extras->cellSeparators > 0));
 }
 
@@ -162,29 +159,29 @@ std::string Grid::cellText(int col, int row, const Cell& cell) const {
 template <typename MakeCell> void Grid::writeData(int col, int row, MakeCell&& make) {
     notice_.changed();
     const auto writeColumn = [&](int c) {
-        Column& column = columns_[static_cast<std::size_t>(c)];
-        if (rowCount_ == 0) return;
+        Column& column = state_.columns[static_cast<std::size_t>(c)];
+        if (state_.rowCount == 0) return;
         if (columnIsUniform(column)) {
             Cell fill = make(c, 1);
             column.cells = {};
             column.fill = std::move(fill);
-            column.fillRows = rowCount_;
+            column.fillRows = state_.rowCount;
             return;
         }
-        for (int r = 1; r <= rowCount_; ++r)
+        for (int r = 1; r <= state_.rowCount; ++r)
             cellForWrite(column, r) = make(c, r);
     };
     if (col == -1 && row == -1) {
-        for (int c = 1; c <= columnCount_; ++c)
+        for (int c = 1; c <= state_.columnCount; ++c)
             writeColumn(c);
     } else if (row == -1) {
-        if (col >= 1 && col <= columnCount_) writeColumn(col);
+        if (col >= 1 && col <= state_.columnCount) writeColumn(col);
     } else if (col == -1) {
-        if (row >= 1 && row <= rowCount_)
-            for (int c = 1; c <= columnCount_; ++c)
-                cellForWrite(columns_[static_cast<std::size_t>(c)], row, false) = make(c, row);
+        if (row >= 1 && row <= state_.rowCount)
+            for (int c = 1; c <= state_.columnCount; ++c)
+                cellForWrite(state_.columns[static_cast<std::size_t>(c)], row, false) = make(c, row);
     } else if (isDataCell(col, row)) {
-        cellForWrite(columns_[static_cast<std::size_t>(col)], row) = make(col, row);
+        cellForWrite(state_.columns[static_cast<std::size_t>(col)], row) = make(col, row);
     }
 }
 
@@ -192,7 +189,7 @@ template <typename MakeCell> void Grid::writeData(int col, int row, MakeCell&& m
 void Grid::writeHeadText(int col, int row, std::string_view text) {
     if (row == 0) {
         if (col == -1) {
-            for (int c = 1; c <= columnCount_; ++c)
+            for (int c = 1; c <= state_.columnCount; ++c)
                 setHeadText(c, 0, text);
         } else {
             setHeadText(col, 0, text);
@@ -200,11 +197,11 @@ void Grid::writeHeadText(int col, int row, std::string_view text) {
         return;
     }
     // col == 0
-    Column& heads = columns_[0];
+    Column& heads = state_.columns[0];
     if (row == -1) {
-        for (int r = 1; r <= rowCount_; ++r)
+        for (int r = 1; r <= state_.rowCount; ++r)
             cellForWrite(heads, r) = Cell::text(text);
-    } else if (row >= 1 && row <= rowCount_) {
+    } else if (row >= 1 && row <= state_.rowCount) {
         cellForWrite(heads, row) = Cell::text(text);
     }
 }
@@ -212,12 +209,12 @@ void Grid::writeHeadText(int col, int row, std::string_view text) {
 std::string Grid::text(int col, int row) const {
     if (row == 0) return headText(col, 0);
     if (col == 0) {
-        if (row < 1 || row > rowCount_) return {};
-        const Cell& cell = cellAt(columns_[0], row);
+        if (row < 1 || row > state_.rowCount) return {};
+        const Cell& cell = cellAt(state_.columns[0], row);
         return cellText(0, row, cell);
     }
     if (!isDataCell(col, row)) return {};
-    return cellText(col, row, cellAt(columns_[static_cast<std::size_t>(col)], row));
+    return cellText(col, row, cellAt(state_.columns[static_cast<std::size_t>(col)], row));
 }
 
 void Grid::setText(int col, int row, std::string_view text) {
@@ -248,7 +245,7 @@ void Grid::setText(int col, int row, std::string_view text) {
 
 std::optional<double> Grid::number(int col, int row) const {
     if (isDataCell(col, row)) {
-        const Cell& cell = cellAt(columns_[static_cast<std::size_t>(col)], row);
+        const Cell& cell = cellAt(state_.columns[static_cast<std::size_t>(col)], row);
         switch (cell.state()) {
         case CellState::Number:
             return cell.value();
@@ -267,26 +264,26 @@ bool Grid::setNumber(int col, int row, double value) {
     if (!std::isfinite(value)) return false;
     if (col >= 1 && row >= 1) {
         // The working tables' inner loops come here: one cell, no text made.
-        if (col > columnCount_ || row > rowCount_) return false;
+        if (col > state_.columnCount || row > state_.rowCount) return false;
         const CellType& type = typeAt(col, row);
-        Cell& cell = cellForWrite(columns_[static_cast<std::size_t>(col)], row);
+        Cell& cell = cellForWrite(state_.columns[static_cast<std::size_t>(col)], row);
         cell.setNumber(type.kind == CellKind::Number ? gridstore::roundToDecimals(value, type.decimals)
                                                      : value);
         return true;
     }
     if (row == 0 || col == 0) {
-        if (!(col >= -1 && col <= columnCount_ && row >= -1 && row <= rowCount_)) return false;
+        if (!(col >= -1 && col <= state_.columnCount && row >= -1 && row <= state_.rowCount)) return false;
         writeHeadText(col, row, numberText(value));
         return true;
     }
-    if (col < -1 || row < -1 || col > columnCount_ || row > rowCount_) return false;
+    if (col < -1 || row < -1 || col > state_.columnCount || row > state_.rowCount) return false;
     writeData(col, row, [&](int c, int r) { return cellFromNumber(typeAt(c, r), value); });
     return true;
 }
 
 std::string Grid::displayText(int col, int row) const {
     if (!isDataCell(col, row)) return text(col, row);
-    const Cell& cell = cellAt(columns_[static_cast<std::size_t>(col)], row);
+    const Cell& cell = cellAt(state_.columns[static_cast<std::size_t>(col)], row);
     const CellType& type = typeAt(col, row);
     if (cell.state() != CellState::Number || type.kind != CellKind::Number) return cellText(col, row, cell);
     std::string pattern = type.showSeparator ? "#,##0" : "0";
@@ -295,16 +292,16 @@ std::string Grid::displayText(int col, int row) const {
 }
 
 std::string Grid::headText(int col, int headRow) const {
-    if (col < 0 || col > columnCount_ || headRow < 0 || headRow >= headRows_) return {};
-    const auto& heads = columns_[static_cast<std::size_t>(col)].heads;
+    if (col < 0 || col > state_.columnCount || headRow < 0 || headRow >= state_.headRows) return {};
+    const auto& heads = state_.columns[static_cast<std::size_t>(col)].heads;
     return static_cast<std::size_t>(headRow) < heads.size() ? heads[static_cast<std::size_t>(headRow)]
                                                             : std::string{};
 }
 
 void Grid::setHeadText(int col, int headRow, std::string_view text) {
-    if (col < 0 || col > columnCount_ || headRow < 0 || headRow >= headRows_) return;
+    if (col < 0 || col > state_.columnCount || headRow < 0 || headRow >= state_.headRows) return;
     notice_.changed();
-    auto& heads = columns_[static_cast<std::size_t>(col)].heads;
+    auto& heads = state_.columns[static_cast<std::size_t>(col)].heads;
     if (static_cast<std::size_t>(headRow) >= heads.size()) {
         if (text.empty()) return;
         heads.resize(static_cast<std::size_t>(headRow) + 1);
@@ -316,7 +313,7 @@ void Grid::setHeadText(int col, int headRow, std::string_view text) {
 
 std::string Grid::note(int col, int row) const {
     if (!isDataCell(col, row)) return {};
-    const auto& extras = columns_[static_cast<std::size_t>(col)].extras;
+    const auto& extras = state_.columns[static_cast<std::size_t>(col)].extras;
     if (!extras) return {};
     const auto it = extras->notes.find(row);
     return it == extras->notes.end() ? std::string{} : it->second;
@@ -325,12 +322,12 @@ std::string Grid::note(int col, int row) const {
 void Grid::setNote(int col, int row, std::string_view text) {
     if (!isDataCell(col, row)) return;
     notice_.changed();
-    auto& extras = columns_[static_cast<std::size_t>(col)].extras;
+    auto& extras = state_.columns[static_cast<std::size_t>(col)].extras;
     if (text.empty()) {
         if (extras) extras->notes.erase(row);
         return;
     }
-    if (!extras) extras = std::make_unique<gridstore::ColumnExtras>();
+    if (!extras) extras.emplace();
     extras->notes[row] = text;
 }
 

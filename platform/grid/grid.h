@@ -50,11 +50,11 @@ public:
     // Cost is proportional to the columns (and rows), never to the cells. A whole-column or whole-table
     // write costs one step per column (about 20 ns; 30,000 columns in under a millisecond), however many
     // rows; a whole-row write stores one cell in every column.
-    int columnCount() const { return columnCount_; }
-    int rowCount() const { return rowCount_; }
+    int columnCount() const { return state_.columnCount; }
+    int rowCount() const { return state_.rowCount; }
     void setColumnCount(int columns);
     void setRowCount(int rows);
-    int headRowCount() const { return headRows_; }
+    int headRowCount() const { return state_.headRows; }
     void setHeadRowCount(int rows); // 1 or 2
 
     // ---- Content.
@@ -110,15 +110,15 @@ public:
 
     // ---- Active cell (starts at (1, 1)). Setting it from code raises nothing; an open edit is closed
     // as a commit would close it, without events.
-    int activeColumn() const { return activeCol_; }
-    int activeRow() const { return activeRow_; }
+    int activeColumn() const { return state_.activeCol; }
+    int activeRow() const { return state_.activeRow; }
     void setActiveCell(int col, int row);
 
     // ---- Tips and the display setting the design window's grids switch on focus.
-    const TipStyle& tipStyle() const { return tipStyle_; }
-    void setTipStyle(const TipStyle& style) { tipStyle_ = style; }
-    bool displaySetting() const { return displaySetting_; }
-    void setDisplaySetting(bool on) { displaySetting_ = on; }
+    const TipStyle& tipStyle() const { return state_.tipStyle; }
+    void setTipStyle(const TipStyle& style) { state_.tipStyle = style; }
+    bool displaySetting() const { return state_.displaySetting; }
+    void setDisplaySetting(bool on) { state_.displaySetting = on; }
 
     // ---- Saved sheets (format in sheet_file.h). A load replaces the counts, the content and every
     // cell setting (all cells become plain edit cells; heads, notes, widths and hidden flags are reset;
@@ -132,11 +132,13 @@ public:
 
     // ---- A table to go back to. copy() holds the content and every setting (size, cells, heads, notes,
     // kinds, locks, colours, separators, widths, hidden rows and columns, active cell, tip style and
-    // display setting), without handlers, watcher or focus. restoreFrom() gives this table the other's
-    // content and settings and keeps its own handlers, event name, watcher (told of the change) and
-    // focus; an open edit ends without events.
+    // display setting), without handlers, watcher, focus or open edit. restoreFrom() gives this table the
+    // other's content and settings and keeps its own handlers, event name, watcher (told of the change)
+    // and focus; an open edit ends without events. Both take the table's state as one value, and
+    // sameStateAs() compares it as one: a table put back from its copy is the same table.
     Grid copy() const;
     void restoreFrom(const Grid& other);
+    bool sameStateAs(const Grid& other) const { return state_ == other.state_; }
 
     // ---- Events.
     GridHandlers& handlers() { return handlers_; }
@@ -163,9 +165,10 @@ public:
     // single-line mode. The cell holds the text at once (handlers read it); raises editChange.
     bool userEditText(std::string_view text);
     // Ends the edit. A number cell takes the text as a number rounded to its decimals; a text that is not
-    // a number, or a value outside the cell's range, is refused: the cell gets its value from before the
-    // edit back, editChange is raised for that, and entryRefused tells the host. An entry that leaves the
-    // text as it was is accepted without a range check. On a changed cell, change is raised.
+    // a number, a value outside the cell's range, or an emptied cell that has a range and does not allow
+    // an empty one, is refused: the cell gets its value from before the edit back, editChange is raised
+    // for that, and entryRefused tells the host. An entry that leaves the text as it was is accepted
+    // without a range check. On a changed cell, change is raised.
     EntryResult userCommitEdit();
     // Ends the edit and gives the cell its value from before the edit back (editChange when it differs),
     // then raises entryCancelled.
@@ -199,10 +202,10 @@ private:
     };
 
     bool isDataCell(int col, int row) const {
-        return col >= 1 && col <= columnCount_ && row >= 1 && row <= rowCount_;
+        return col >= 1 && col <= state_.columnCount && row >= 1 && row <= state_.rowCount;
     }
     bool isCellOrHead(int col, int row) const {
-        return col >= 0 && col <= columnCount_ && row >= 0 && row <= rowCount_;
+        return col >= 0 && col <= state_.columnCount && row >= 0 && row <= state_.rowCount;
     }
 
     const Cell& cellAt(const Column& column, int row) const;
@@ -233,23 +236,9 @@ private:
     template <typename Slot, typename... Args> void raise(const Slot& slot, Args&&... args);
     template <typename Handler> bool userEvent(std::string_view what, Handler&& handler);
 
-    std::vector<Column> columns_;                  // index 0 is the head column: its cells are the row heads
-    std::vector<std::unique_ptr<Attrs>> rowAttrs_; // by row, index 0 unused
-    std::vector<char> rowHidden_;                  // by row, index 0 the head row
-    Attrs tableAttrs_;
-    int rowTypes_ = 0;      // rows with a kind of their own
-    int rowSeparators_ = 0; // rows with separators of their own
-    std::uint64_t stamp_ = 0;
-    int columnCount_ = 0;
-    int rowCount_ = 0;
-    int headRows_ = 1;
-
-    int activeCol_ = 1;
-    int activeRow_ = 1;
+    gridstore::TableState state_;
     bool focused_ = false;
     EditState edit_;
-    TipStyle tipStyle_;
-    bool displaySetting_ = true;
     GridHandlers handlers_;
     std::string eventName_ = "table";
     ChangeNotice notice_;
@@ -258,7 +247,7 @@ private:
 // The setting of one attribute in force for a data cell: the cell's own, else the later of its row's and
 // its column's, else the table's; null when none was made.
 template <typename T> const T* Grid::findSetting(int col, int row, Stamped<T> Attrs::*member) const {
-    const Column& column = columns_[static_cast<std::size_t>(col)];
+    const Column& column = state_.columns[static_cast<std::size_t>(col)];
     if (column.extras) {
         const auto it = column.extras->cells.find(row);
         if (it != column.extras->cells.end() && (it->second.*member).value)
@@ -266,12 +255,12 @@ template <typename T> const T* Grid::findSetting(int col, int row, Stamped<T> At
     }
     const Stamped<T>* best = nullptr;
     if (column.attrs && ((*column.attrs).*member).value) best = &((*column.attrs).*member);
-    if (const auto& rowAttrs = rowAttrs_[static_cast<std::size_t>(row)]; rowAttrs) {
+    if (const auto& rowAttrs = state_.rowAttrs[static_cast<std::size_t>(row)]; rowAttrs) {
         const Stamped<T>& s = (*rowAttrs).*member;
         if (s.value && (!best || s.stamp > best->stamp)) best = &s;
     }
     if (best) return &*best->value;
-    if ((tableAttrs_.*member).value) return &*(tableAttrs_.*member).value;
+    if ((state_.tableAttrs.*member).value) return &*(state_.tableAttrs.*member).value;
     return nullptr;
 }
 

@@ -44,6 +44,7 @@ enum class EntryStatus {
     NotANumber,   // a number cell got a text that is not a number
     BelowMinimum, // a number cell got a value below its minimum
     AboveMaximum, // ... above its maximum
+    Empty,        // a number cell with a range was emptied (and does not allow it)
 };
 
 // What became of the user's entry. A refused entry leaves the cell's value as it was before the edit.
@@ -54,6 +55,11 @@ struct EntryResult {
     double minimum = 0.0; // the cell's range, for the host's message
     double maximum = 0.0;
     bool ok() const { return status == EntryStatus::Accepted; }
+    // Refused for its value: outside the range, or no value in a cell that has one.
+    bool outOfRange() const {
+        return status == EntryStatus::BelowMinimum || status == EntryStatus::AboveMaximum ||
+               status == EntryStatus::Empty;
+    }
 };
 
 // Handler slots. Each is optional. A handler may read and write the grid, resize it or change settings

@@ -42,8 +42,8 @@ template <typename Handler> bool Grid::userEvent(std::string_view what, Handler&
 }
 
 bool Grid::userBeginEdit() {
-    const int col = activeCol_;
-    const int row = activeRow_;
+    const int col = state_.activeCol;
+    const int row = state_.activeRow;
     if (edit_.active) return edit_.col == col && edit_.row == row;
     if (!isDataCell(col, row) || isLocked(col, row)) return false;
     const CellType& type = typeAt(col, row);
@@ -51,7 +51,7 @@ bool Grid::userBeginEdit() {
     edit_.active = true;
     edit_.col = col;
     edit_.row = row;
-    edit_.original = cellAt(columns_[static_cast<std::size_t>(col)], row);
+    edit_.original = cellAt(state_.columns[static_cast<std::size_t>(col)], row);
     edit_.originalText = text(col, row);
     return true;
 }
@@ -61,7 +61,7 @@ bool Grid::editText(std::string_view typed) {
     const int col = edit_.col;
     const int row = edit_.row;
     const std::string text = entryText(typeAt(col, row), typed);
-    cellForWrite(columns_[static_cast<std::size_t>(col)], row).setText(text);
+    cellForWrite(state_.columns[static_cast<std::size_t>(col)], row).setText(text);
     raise(handlers_.editChange, col, row);
     return true;
 }
@@ -101,7 +101,10 @@ EntryResult Grid::finishEdit(bool raiseEvents) {
     } else if (type.kind != CellKind::Number) {
         entered = Cell::text(now);
     } else if (trimBlanks(now).empty()) {
-        entered = Cell{};
+        if (type.hasRange() && !type.emptyAllowed)
+            result.status = EntryStatus::Empty;
+        else
+            entered = Cell{};
     } else if (const auto value = toNumber(now, numberLocale(edit.col, edit.row))) {
         const double rounded = gridstore::roundToDecimals(*value, type.decimals);
         if (rounded < type.minimum) {
@@ -115,7 +118,7 @@ EntryResult Grid::finishEdit(bool raiseEvents) {
         result.status = EntryStatus::NotANumber;
     }
 
-    Column& column = columns_[static_cast<std::size_t>(edit.col)];
+    Column& column = state_.columns[static_cast<std::size_t>(edit.col)];
     if (!result.ok()) {
         cellForWrite(column, edit.row) = edit.original;
         if (!raiseEvents) return result;
@@ -135,17 +138,17 @@ void Grid::cancelEdit() {
     edit_ = EditState{};
     if (!isDataCell(edit.col, edit.row)) return;
     const std::string now = text(edit.col, edit.row);
-    cellForWrite(columns_[static_cast<std::size_t>(edit.col)], edit.row) = edit.original;
+    cellForWrite(state_.columns[static_cast<std::size_t>(edit.col)], edit.row) = edit.original;
     if (text(edit.col, edit.row) != now) raise(handlers_.editChange, edit.col, edit.row);
     raise(handlers_.entryCancelled, edit.col, edit.row);
 }
 
 bool Grid::moveTo(int col, int row) {
     if (!isDataCell(col, row)) return false;
-    if (col == activeCol_ && row == activeRow_) return true;
+    if (col == state_.activeCol && row == state_.activeRow) return true;
     if (edit_.active) finishEdit(true);
-    const int fromCol = activeCol_;
-    const int fromRow = activeRow_;
+    const int fromCol = state_.activeCol;
+    const int fromRow = state_.activeRow;
     if (isDataCell(fromCol, fromRow)) {
         bool cancel = false;
         raise(handlers_.leaveCell, fromCol, fromRow, col, row, cancel);
@@ -154,14 +157,14 @@ bool Grid::moveTo(int col, int row) {
     if (!isDataCell(col, row)) return false; // the handler shrank the table
     if (edit_.active && (edit_.col != col || edit_.row != row)) closeEditQuietly();
     notice_.changed();
-    activeCol_ = col;
-    activeRow_ = row;
+    state_.activeCol = col;
+    state_.activeRow = row;
     return true;
 }
 
 bool Grid::pickComboItem(int index) {
-    const int col = activeCol_;
-    const int row = activeRow_;
+    const int col = state_.activeCol;
+    const int row = state_.activeRow;
     if (!isDataCell(col, row) || isLocked(col, row)) return false;
     const CellType& type = typeAt(col, row);
     if (type.kind != CellKind::Combo || index < 0 || index >= static_cast<int>(type.items.size()))
@@ -173,16 +176,16 @@ bool Grid::pickComboItem(int index) {
         if (edit_.col == col && edit_.row == row) before = edit_.originalText;
         edit_ = EditState{};
     }
-    cellForWrite(columns_[static_cast<std::size_t>(col)], row).setText(item);
+    cellForWrite(state_.columns[static_cast<std::size_t>(col)], row).setText(item);
     raise(handlers_.comboSelChange, col, row);
     if (item != before) raise(handlers_.change, col, row);
     return true;
 }
 
 std::optional<std::string> Grid::fetchTip(int col, int row) {
-    if (tipStyle_.mode == TipMode::Off) return std::nullopt;
+    if (state_.tipStyle.mode == TipMode::Off) return std::nullopt;
     const bool focusOnly =
-        tipStyle_.mode == TipMode::FixedFocusOnly || tipStyle_.mode == TipMode::FloatingFocusOnly;
+        state_.tipStyle.mode == TipMode::FixedFocusOnly || state_.tipStyle.mode == TipMode::FloatingFocusOnly;
     if (focusOnly && !focused_) return std::nullopt;
     if (!isCellOrHead(col, row)) return std::nullopt;
     TipRequest tip;

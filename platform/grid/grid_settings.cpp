@@ -30,16 +30,16 @@ template <typename T> void Grid::countCellSetting(gridstore::ColumnExtras& extra
 }
 
 template <typename T> void Grid::countRowSetting(int delta) {
-    if constexpr (std::is_same_v<T, CellType>) rowTypes_ += delta;
-    if constexpr (std::is_same_v<T, NumberSeparators>) rowSeparators_ += delta;
+    if constexpr (std::is_same_v<T, CellType>) state_.rowTypes += delta;
+    if constexpr (std::is_same_v<T, NumberSeparators>) state_.rowSeparators += delta;
 }
 
 template <typename T> void Grid::applySetting(int col, int row, Stamped<T> Attrs::*member, T value) {
-    const bool colOk = col == -1 || (col >= 1 && col <= columnCount_);
-    const bool rowOk = row == -1 || (row >= 1 && row <= rowCount_);
+    const bool colOk = col == -1 || (col >= 1 && col <= state_.columnCount);
+    const bool rowOk = row == -1 || (row >= 1 && row <= state_.rowCount);
     if (!colOk || !rowOk) return;
     notice_.changed();
-    const std::uint64_t stamp = ++stamp_;
+    const std::uint64_t stamp = ++state_.stamp;
 
     // Clears the attribute in the cell settings of one column (rows: one row, or -1 for all).
     const auto clearCells = [&](Column& column, int onlyRow) {
@@ -53,27 +53,27 @@ template <typename T> void Grid::applySetting(int col, int row, Stamped<T> Attrs
     };
 
     if (col == -1 && row == -1) {
-        for (Column& column : columns_) {
+        for (Column& column : state_.columns) {
             if (column.attrs) assign<T>((*column.attrs).*member, std::nullopt, 0);
             clearCells(column, -1);
         }
-        for (auto& rowAttrs : rowAttrs_)
+        for (auto& rowAttrs : state_.rowAttrs)
             if (rowAttrs) countRowSetting<T>(assign<T>((*rowAttrs).*member, std::nullopt, 0));
-        assign<T>(tableAttrs_.*member, std::move(value), stamp);
+        assign<T>(state_.tableAttrs.*member, std::move(value), stamp);
     } else if (row == -1) {
-        Column& column = columns_[static_cast<std::size_t>(col)];
+        Column& column = state_.columns[static_cast<std::size_t>(col)];
         clearCells(column, -1);
-        if (!column.attrs) column.attrs = std::make_unique<Attrs>();
+        if (!column.attrs) column.attrs.emplace();
         assign<T>((*column.attrs).*member, std::move(value), stamp);
     } else if (col == -1) {
-        for (Column& column : columns_)
+        for (Column& column : state_.columns)
             clearCells(column, row);
-        auto& rowAttrs = rowAttrs_[static_cast<std::size_t>(row)];
-        if (!rowAttrs) rowAttrs = std::make_unique<Attrs>();
+        auto& rowAttrs = state_.rowAttrs[static_cast<std::size_t>(row)];
+        if (!rowAttrs) rowAttrs.emplace();
         countRowSetting<T>(assign<T>((*rowAttrs).*member, std::move(value), stamp));
     } else {
-        Column& column = columns_[static_cast<std::size_t>(col)];
-        if (!column.extras) column.extras = std::make_unique<gridstore::ColumnExtras>();
+        Column& column = state_.columns[static_cast<std::size_t>(col)];
+        if (!column.extras) column.extras.emplace();
         countCellSetting<T>(*column.extras,
                             assign<T>(column.extras->cells[row].*member, std::move(value), stamp));
     }
@@ -138,55 +138,55 @@ void Grid::setColumnWidth(int col, double characters) {
     characters = std::max(0.0, characters);
     notice_.changed();
     if (col == -1) {
-        for (int c = 1; c <= columnCount_; ++c)
-            columns_[static_cast<std::size_t>(c)].width = characters;
-    } else if (col >= 0 && col <= columnCount_) {
-        columns_[static_cast<std::size_t>(col)].width = characters;
+        for (int c = 1; c <= state_.columnCount; ++c)
+            state_.columns[static_cast<std::size_t>(c)].width = characters;
+    } else if (col >= 0 && col <= state_.columnCount) {
+        state_.columns[static_cast<std::size_t>(col)].width = characters;
     }
 }
 
 double Grid::columnWidth(int col) const {
-    if (col < 0 || col > columnCount_) return 0.0;
-    return columns_[static_cast<std::size_t>(col)].width;
+    if (col < 0 || col > state_.columnCount) return 0.0;
+    return state_.columns[static_cast<std::size_t>(col)].width;
 }
 
 void Grid::setColumnHidden(int col, bool hidden) {
     notice_.changed();
     if (col == -1) {
-        for (int c = 1; c <= columnCount_; ++c)
-            columns_[static_cast<std::size_t>(c)].hidden = hidden;
-    } else if (col >= 0 && col <= columnCount_) {
-        columns_[static_cast<std::size_t>(col)].hidden = hidden;
+        for (int c = 1; c <= state_.columnCount; ++c)
+            state_.columns[static_cast<std::size_t>(c)].hidden = hidden;
+    } else if (col >= 0 && col <= state_.columnCount) {
+        state_.columns[static_cast<std::size_t>(col)].hidden = hidden;
     }
 }
 
 bool Grid::isColumnHidden(int col) const {
-    return col >= 0 && col <= columnCount_ && columns_[static_cast<std::size_t>(col)].hidden;
+    return col >= 0 && col <= state_.columnCount && state_.columns[static_cast<std::size_t>(col)].hidden;
 }
 
 void Grid::setRowHidden(int row, bool hidden) {
     notice_.changed();
     if (row == -1) {
-        std::fill(rowHidden_.begin() + 1, rowHidden_.end(), static_cast<char>(hidden));
-    } else if (row >= 0 && row <= rowCount_) {
-        rowHidden_[static_cast<std::size_t>(row)] = static_cast<char>(hidden);
+        std::fill(state_.rowHidden.begin() + 1, state_.rowHidden.end(), static_cast<char>(hidden));
+    } else if (row >= 0 && row <= state_.rowCount) {
+        state_.rowHidden[static_cast<std::size_t>(row)] = static_cast<char>(hidden);
     }
 }
 
 bool Grid::isRowHidden(int row) const {
-    return row >= 0 && row <= rowCount_ && rowHidden_[static_cast<std::size_t>(row)] != 0;
+    return row >= 0 && row <= state_.rowCount && state_.rowHidden[static_cast<std::size_t>(row)] != 0;
 }
 
 void Grid::deleteColumns(int first, int last) {
     first = std::max(first, 1);
-    last = std::min(last, columnCount_);
+    last = std::min(last, state_.columnCount);
     if (first > last) return;
     notice_.changed();
     if (edit_.active) {
         if (edit_.col >= first) closeEditQuietly();
     }
-    columns_.erase(columns_.begin() + first, columns_.begin() + last + 1);
-    columnCount_ -= last - first + 1;
+    state_.columns.erase(state_.columns.begin() + first, state_.columns.begin() + last + 1);
+    state_.columnCount -= last - first + 1;
 }
 
 // ---- Active cell
@@ -195,8 +195,8 @@ void Grid::setActiveCell(int col, int row) {
     if (!isDataCell(col, row)) return;
     notice_.changed();
     if (edit_.active && (edit_.col != col || edit_.row != row)) closeEditQuietly();
-    activeCol_ = col;
-    activeRow_ = row;
+    state_.activeCol = col;
+    state_.activeRow = row;
 }
 
 } // namespace platform

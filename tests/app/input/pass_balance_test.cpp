@@ -132,35 +132,43 @@ TEST_F(PassBalance, RunsThatCannotBalanceChangeNothingFurther) {
     EXPECT_EQ(w().txtGPM[0].tag(), "1");
 }
 
-// A recovery of 0 % or 100 % is refused when the entry is finished (Enter, or leaving the cell), with
-// the words the Result uses for it, and never at a keystroke: the "0" on the way to "0.5" passes. The
+// A recovery of 0 % or 100 %, or none (the cell emptied), is refused when the entry is finished (Enter,
+// Tab, or leaving the cell for another), with the words the Result uses for it, and never at a
+// keystroke: the "0" on the way to "0.5" passes, as does the emptied cell before the first digit. The
 // refusal puts back the recovery and all that the keystrokes' balance rewrote (the pass-1 feed, pass 2,
 // the internal flows, the feed boxes, the recovery box) exactly as it was: here pass 2's recovery typed
 // at 90 % has made pass 1's permeate 51 / 0.9 = 56.6667 m3/hr, 249.50 gpm inside where its 56.67 shown
 // would give 249.52. So for pass 2's recovery.
-TEST_F(PassBalance, ARecoveryOf0Or100IsRefusedWhenTheEntryIsFinished) {
+TEST_F(PassBalance, ARecoveryOf0Or100OrNoneIsRefusedWhenTheEntryIsFinished) {
     w().cboUnit[0].setListIndex(0); // m3/hr
     startPass1(60, 75);
     addPass2(90);
     typePass(2, PASS_ROW_PERMEATE, 51);
     ASSERT_EQ(pass().text(PASS_COL_INTERNAL(1), PASS_ROW_PERMEATE), "249.5");
     const std::string before = input_test::passTableState(w());
+    enum class Finish { Enter, Tab, Elsewhere };
     const struct {
         int col;
         const char* typed;
-        bool enter; // else the entry ends by leaving the cell
-    } cases[] = {{1, "100", true}, {1, "0", false}, {2, "100", false}, {2, "0", true}, {1, "99.999", true}};
+        Finish finish;
+    } cases[] = {{1, "100", Finish::Enter}, {1, "0", Finish::Elsewhere}, {2, "100", Finish::Tab},
+                 {2, "0", Finish::Enter},   {1, "99.999", Finish::Tab},  {1, "", Finish::Enter},
+                 {1, "", Finish::Tab},      {2, "", Finish::Enter},      {2, "", Finish::Elsewhere}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::to_string(c.col) + " " + c.typed);
+        SCOPED_TRACE(std::to_string(c.col) + " '" + c.typed + "' " +
+                     std::to_string(static_cast<int>(c.finish)));
         markMessages();
         pass().setActiveCell(c.col, PASS_ROW_RECOVERY);
         ASSERT_TRUE(pass().userBeginEdit());
+        // The cell is cleared first, then typed key by key.
         const std::string typed = c.typed;
-        for (std::size_t n = 1; n <= typed.size(); ++n)
+        for (std::size_t n = 0; n <= typed.size(); ++n)
             pass().userEditText(typed.substr(0, n));
         EXPECT_TRUE(messages().empty()) << "nothing is said while typing";
-        if (c.enter)
+        if (c.finish == Finish::Enter)
             pass().userCommitEdit();
+        else if (c.finish == Finish::Tab)
+            pass().userMoveTo(c.col + 1, PASS_ROW_RECOVERY);
         else
             pass().userMoveTo(c.col, PASS_ROW_FLUX_DECLINE);
         EXPECT_EQ(messages(), std::vector<std::string>{"Error: " + gLanguage::mGetMessageArgs(

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -125,16 +126,28 @@ TEST_F(GridInput, EditCellsApplyTheirLengthCaseAndLineRulesToTyping) {
 }
 
 TEST_F(GridInput, EntriesOutsideTheRangeOrNotNumbersAreRefused) {
+    const CellType range = CellType::number(0, 100, 2);
+    const CellType noRange =
+        CellType::number(std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max(), 2);
     struct Case {
+        CellType type;
         const char* typed;
         EntryStatus status;
     };
     const Case cases[] = {
-        {"100.004", EntryStatus::Accepted}, // rounds to 100, inside
-        {"100.01", EntryStatus::AboveMaximum}, {"-0.01", EntryStatus::BelowMinimum},
-        {"12abc", EntryStatus::NotANumber},    {"", EntryStatus::Accepted}, // emptying a cell is an entry
+        {range, "100.004", EntryStatus::Accepted}, // rounds to 100, inside
+        {range, "100.01", EntryStatus::AboveMaximum},
+        {range, "-0.01", EntryStatus::BelowMinimum},
+        {range, "12abc", EntryStatus::NotANumber},
+        // An emptied cell holds no value inside its range, unless the cell allows it; a cell without a
+        // range has no outside.
+        {range, "", EntryStatus::Empty},
+        {range, " ", EntryStatus::Empty},
+        {range.allowingEmpty(), "", EntryStatus::Accepted},
+        {noRange, "", EntryStatus::Accepted},
     };
     for (const Case& c : cases) {
+        g.setCellType(1, 1, c.type);
         g.setNumber(1, 1, 50);
         g.setActiveCell(1, 1);
         ASSERT_TRUE(g.userBeginEdit());
@@ -147,11 +160,13 @@ TEST_F(GridInput, EntriesOutsideTheRangeOrNotNumbersAreRefused) {
         } else {
             EXPECT_EQ(g.text(1, 1), "50") << c.typed;
             EXPECT_EQ(result.maximum, 100);
+            EXPECT_EQ(result.outOfRange(), c.status != EntryStatus::NotANumber) << c.typed;
             // The handlers that followed the keystrokes see the old value again, and the host is told.
             EXPECT_EQ(recorder.take(), (Events{"editChange 1,1", "refused 1,1"})) << c.typed;
         }
     }
     // A value outside the range that code wrote (a unit change) survives an edit that changes nothing.
+    g.setCellType(1, 1, range);
     g.setNumber(1, 1, 250);
     ASSERT_TRUE(g.userBeginEdit());
     EXPECT_TRUE(g.userCommitEdit().ok());

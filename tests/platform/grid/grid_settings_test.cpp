@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace platform {
 namespace {
 
@@ -215,6 +217,7 @@ TEST(GridSettings, ACopyPutsBackContentAndSettingsAndKeepsTheHandlers) {
     g.changesSeen();
 
     g.restoreFrom(before);
+    EXPECT_TRUE(g.sameStateAs(before));
     EXPECT_EQ(told, 1);
     EXPECT_EQ(g.columnCount(), 2);
     EXPECT_EQ(g.rowCount(), 3);
@@ -241,6 +244,65 @@ TEST(GridSettings, ACopyPutsBackContentAndSettingsAndKeepsTheHandlers) {
     EXPECT_TRUE(g.userCommitEdit().ok());
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(before.text(2, 3), "kept");
+}
+
+// A copy compares equal to its table through one comparison, and any change of what the table holds,
+// content or setting at any level, makes them differ until the table is put back.
+TEST(GridSettings, ACopyIsTheSameTableAndEveryChangeTellsThemApart) {
+    ScopedLocale point(NumberLocale::point());
+    Grid g(3, 3);
+    g.setHeadRowCount(2);
+    g.setCellType(1, -1, CellType::number(0, 100, 2));
+    g.setCellType(-1, 2, CellType::edit(HAlign::Center, 4));
+    g.setNumber(1, 1, 1.5);
+    g.setText(2, 1, "text");
+    g.setNote(3, 3, "note");
+    g.setHeadText(1, 1, "second head");
+    g.setLocked(2, 2, true);
+    g.setForeColor(-1, -1, kBlue);
+    const Grid copy = g.copy();
+    ASSERT_TRUE(g.sameStateAs(copy));
+
+    const struct {
+        const char* what;
+        std::function<void(Grid&)> change;
+    } changes[] = {
+        {"column count", [](Grid& t) { t.setColumnCount(4); }},
+        {"row count", [](Grid& t) { t.setRowCount(2); }},
+        {"head rows", [](Grid& t) { t.setHeadRowCount(1); }},
+        {"number", [](Grid& t) { t.setNumber(1, 1, 1.25); }},
+        {"text", [](Grid& t) { t.setText(2, 1, "other"); }},
+        {"emptied cell", [](Grid& t) { t.setText(2, 1, ""); }},
+        {"whole column", [](Grid& t) { t.setNumber(3, -1, 0); }},
+        {"note", [](Grid& t) { t.setNote(3, 3, ""); }},
+        {"head", [](Grid& t) { t.setHeadText(1, 0, "head"); }},
+        {"second head", [](Grid& t) { t.setHeadText(1, 1, ""); }},
+        {"row head", [](Grid& t) { t.setText(0, 2, "row"); }},
+        {"cell kind", [](Grid& t) { t.setCellType(3, 1, CellType::combo("a\tb\t")); }},
+        {"column kind", [](Grid& t) { t.setCellType(1, -1, CellType::number(0, 100, 3)); }},
+        {"row kind", [](Grid& t) { t.setCellType(-1, 2, CellType::edit()); }},
+        {"lock", [](Grid& t) { t.setLocked(2, 2, false); }},
+        {"back colour", [](Grid& t) { t.setBackColor(-1, 3, kGrey); }},
+        {"fore colour", [](Grid& t) { t.setForeColor(-1, -1, kRed); }},
+        {"separators", [](Grid& t) { t.setNumberSeparators(1, 1, ",", "."); }},
+        {"width", [](Grid& t) { t.setColumnWidth(2, 12); }},
+        {"hidden column", [](Grid& t) { t.setColumnHidden(3, true); }},
+        {"hidden row", [](Grid& t) { t.setRowHidden(1, true); }},
+        {"active cell", [](Grid& t) { t.setActiveCell(2, 3); }},
+        {"tip style",
+         [](Grid& t) {
+             TipStyle floating;
+             floating.mode = TipMode::Floating;
+             t.setTipStyle(floating);
+         }},
+        {"display setting", [](Grid& t) { t.setDisplaySetting(false); }},
+    };
+    for (const auto& c : changes) {
+        c.change(g);
+        EXPECT_FALSE(g.sameStateAs(copy)) << c.what;
+        g.restoreFrom(copy);
+        EXPECT_TRUE(g.sameStateAs(copy)) << c.what;
+    }
 }
 
 } // namespace
