@@ -285,7 +285,10 @@ void layoutScaleTable(Grid& t) {
                              : row == SCALE_ROW_SDSI  ? 3
                              : row == SCALE_ROW_IONIC ? 4
                                                       : 1;
-        t.setCellType(-1, row, CellType::number(-99999999, 99999999, decimals));
+        // The target pH is the one cell the user types here; its range only bounds the figure, so an
+        // emptied target is left to the Calculation, which asks for one.
+        const CellType type = CellType::number(-99999999, 99999999, decimals);
+        t.setCellType(-1, row, row == SCALE_ROW_PH ? type.allowingEmpty() : type);
     }
     t.setLocked(-1, -1, true);
     t.setBackColor(-1, -1, COLOR_DESIGN_GREY);
