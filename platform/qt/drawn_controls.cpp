@@ -202,9 +202,18 @@ void paintLabel(QPainter& painter, const forms::Label& label, const QRect& box) 
     painter.setFont(toQFont(label.font()));
     painter.setPen(toQColor(label.foreColor()));
     // An auto-sized label is as big as its caption; drawing it unclipped keeps the caption whole even
-    // before the host has measured it.
-    const QRect textBox =
-        label.autoSize() && !label.wordWrap() ? QRect(inside.topLeft(), QSize(100000, 100000)) : inside;
+    // before the host has measured it. The room reaches out on the side away from the alignment, so a
+    // right-aligned or centred caption still stands on its box.
+    QRect textBox = inside;
+    if (label.autoSize() && !label.wordWrap()) {
+        constexpr int kReach = 100000;
+        int left = inside.left();
+        if (label.alignment() == forms::Alignment::Right)
+            left = inside.right() + 1 - kReach;
+        else if (label.alignment() == forms::Alignment::Center)
+            left = inside.center().x() - kReach / 2;
+        textBox = QRect(left, inside.top(), kReach, kReach);
+    }
     painter.drawText(textBox, labelFlags(label), withoutAccessKeys(toQString(label.caption())));
     painter.restore();
 }

@@ -8,8 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QHelpEvent>
 #include <QImage>
+#include <QPainter>
 #include <QToolTip>
 
 namespace veldra_test {
@@ -116,6 +119,37 @@ TEST_F(SceneOnHost, AutoSizedLabelsTakeTheirCaptionsSize) {
     label.setCaption("C");
     EXPECT_GT(wide, 3 * label.width());
     EXPECT_GT(label.width(), 0);
+}
+
+// An auto-sized label draws its caption on its own box whatever its alignment: a right-aligned or centred
+// caption does not land in the room left for a caption not yet measured.
+TEST_F(SceneOnHost, AutoSizedLabelsDrawOnTheirBoxAtEveryAlignment) {
+    Label& label = loadCopy(form.lblPos, 1);
+    label.setBorderStyle(BorderStyle::None);
+    label.setBackStyle(BackStyle::Transparent);
+    label.setAutoSize(true);
+    label.setCaption("12,668,906.59");
+    const QSize caption = platform::qt::labelCaptionSize(label, nullptr);
+    const QRect box(40, 10, caption.width(), caption.height());
+    for (const Alignment alignment : {Alignment::Left, Alignment::Right, Alignment::Center}) {
+        label.setAlignment(alignment);
+        QImage image(box.right() + 80, box.bottom() + 10, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        platform::qt::paintLabel(painter, label, box);
+        painter.end();
+        int inkLeft = image.width(), inkRight = -1;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (qGray(image.pixel(x, y)) < 128) {
+                    inkLeft = std::min(inkLeft, x);
+                    inkRight = std::max(inkRight, x);
+                }
+        SCOPED_TRACE(static_cast<int>(alignment));
+        ASSERT_GE(inkRight, 0);
+        EXPECT_GE(inkLeft, box.left());
+        EXPECT_LE(inkRight, box.right());
+    }
 }
 
 } // namespace
