@@ -91,13 +91,23 @@ void mFeedIonReSet(int mode, int column) {
                 s.setNumber(column, ION_NA, na);
                 s.setNumber(column, ION_CA, ca);
                 s.setNumber(column, ION_MG, mg);
+                if (mode == 1) {
+                    // A softener exchanges cations and keeps the raw feed's carbon and pH: its water's
+                    // carbonate and boric acid are split with that water's own constants, as the Scaling
+                    // tab's adjusted column has them, at the feed's temperature.
+                    setIfNumber(s, column, ROW_TEMP, boxValue(form.txtTemp[0]));
+                    const chem::CarbonateSpecies raw{s.numberOr(column, ION_HCO3, 0.0),
+                                                     s.numberOr(column, ION_CO3, 0.0),
+                                                     s.numberOr(column, ION_CO2, 0.0)};
+                    settleColumnAtPh(s, column, chem::carbonOf(raw), s.numberOr(column, ROW_PH, 0.0));
+                }
             }
         }
         if (mode == 2) {
             // The dose of the product reaches its ion as the pure chemical converted by molar mass: the
             // chemical that moves the feed towards the target, never a dose below zero, which would
             // take the ion out of the water.
-            const int chemical = isChecked(form.chkScale[1]) ? gCalcIon::mPretreatChemical() : -1;
+            const int chemical = gCalcIon::mPretreatChemical();
             if (chemical >= 0 && chemical <= 2) {
                 const double dose = std::max(pretreatDose(form), 0.0);
                 const double fraction = need(boxText(form.txtChemConce)) / 100.0;
@@ -107,8 +117,7 @@ void mFeedIonReSet(int mode, int column) {
                             s.numberOr(column, row, 0) + chem::doseIonIncrement(kind, dose, fraction));
             }
             // The adjusted feed's carbonate, split with the constants of the water as dosed and softened,
-            // and its boric acid at the adjusted pH (the raw feed's when only softened): the pass's feed is
-            // the water the Scaling tab shows and reads that pH in every view.
+            // and its boric acid at the target: the pass's feed reads the target pH in every view.
             const chem::CarbonateSpecies adjusted{s.numberOr(column, ION_HCO3, 0.0),
                                                   s.numberOr(column, ION_CO3, 0.0),
                                                   s.numberOr(column, ION_CO2, 0.0)};

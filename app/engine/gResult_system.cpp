@@ -115,9 +115,8 @@ void mSystemCalc(int passes, int arrays1, int arrays2) {
             }
             copyColumn(s, MAIN_COL_WORK, MAIN_COL_BEFORE_FEED(p));
             copyColumn(s, MAIN_COL_WORK, MAIN_COL_PASS_FEED(p));
-            // The pretreatment belongs to the raw feed: it is applied before pass 1 only. A softener
-            // alone changes the constants of the water, so its carbonate is split again too.
-            if (p == 1 && ionAnalysis() && (isChecked(form.chkScale[0]) || isChecked(form.chkScale[1])))
+            // The pretreatment belongs to the raw feed: it is applied before pass 1 only.
+            if (p == 1 && ionAnalysis() && isChecked(form.chkScale[1]))
                 mFeedIonReSet(2, MAIN_COL_PASS_FEED(1));
             mPassCalc(p, p == 1 ? arrays1 : arrays2);
             copyColumn(s, MAIN_COL_PASS_PROD(p), MAIN_COL_WORK);

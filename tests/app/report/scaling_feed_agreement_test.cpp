@@ -81,6 +81,11 @@ TEST_F(ScalingFeed, TheAdjustedFeedIsPassOnesFeed) {
         EXPECT_NEAR(adjusted(SCALE_ROW_CO3), s.numberOr(feed, ION_CO3, 0), 5e-5);
         EXPECT_NEAR(adjusted(SCALE_ROW_CO2), s.numberOr(feed, ION_CO2, 0), 5e-5);
         EXPECT_NEAR(adjusted(SCALE_ROW_TDS), s.numberOr(feed, ROW_TDS, 0), 1e-3);
+        // A softener alone stands before the pump: the water the pump takes is the water pass 1 is fed.
+        if (c.chemical < 0) {
+            for (int row : {ION_NA, ION_CA, ION_HCO3, ION_CO3, ION_CO2, ION_BOH3, ROW_TDS, ROW_PH})
+                EXPECT_EQ(s.numberOr(MAIN_COL_BEFORE_FEED(1), row, -1), s.numberOr(feed, row, -2)) << row;
+        }
         // As the two windows print it: the scaling table to one decimal, the pass data to two.
         EXPECT_EQ(d.grdSSScale.grid().displayText(SCALE_COL_ADJUSTED, SCALE_ROW_TDS),
                   platform::formatNumber(s.numberOr(feed, ROW_TDS, 0), "0.0"));
