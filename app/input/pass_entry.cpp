@@ -6,8 +6,8 @@
 namespace app::input {
 
 PassTableSnapshot::PassTableSnapshot(frmSubMain& w, const std::optional<CellBefore>& before)
-    : table_(w.grdSSPass.grid().copy()), negative_(negativePassFlows(w, before)) {
-    if (before) table_.setText(before->col, before->row, before->text);
+    : tables_(w), negative_(negativePassFlows(w, before)) {
+    if (before) tables_.passTable().setText(before->col, before->row, before->text);
     for (int f = 0; f <= 2; ++f) {
         flows_[f] = {w.txtGPM[f].text(), w.txtGPM[f].tag(), w.txtGPM[f].tipText()};
         if (w.txtPercent.exists(f)) shares_[f] = w.txtPercent[f].text();
@@ -15,8 +15,8 @@ PassTableSnapshot::PassTableSnapshot(frmSubMain& w, const std::optional<CellBefo
 }
 
 void PassTableSnapshot::putBack(frmSubMain& w) const {
-    w.grdSSPass.grid().restoreFrom(table_);
-    // The recovery box, the scaling calculation, the total feed water and the sketch follow the table
+    tables_.putBack(w);
+    // The recovery box, the scaling calculation, the total feed water and the sketch follow the tables
     // put back; the feed boxes then show what they showed.
     w.settlePassTable();
     for (int f = 0; f <= 2; ++f) {

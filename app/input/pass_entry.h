@@ -1,10 +1,11 @@
 // The pass table as it stood when the user began an entry in one of its cells. The mass balance runs on
 // every keystroke and rewrites other cells as it goes (the feed, pass 2, the internal flows, the feed
-// boxes): an entry the table refuses puts all of it back, exactly, not balanced again from rounded cells.
+// boxes), and with Auto Design Array on lays the arrays out anew: an entry the table refuses puts all of
+// it back, exactly, not balanced or designed again from rounded cells.
 #pragma once
 
 #include "app/input/pass_flows.h"
-#include "platform/grid/grid.h"
+#include "app/input/plant_tables.h"
 
 #include <optional>
 #include <string>
@@ -16,14 +17,14 @@ class frmSubMain;
 
 namespace app::input {
 
-// The pass table, the feed boxes and the shares that follow it, as they stood, with the flows that were
-// below zero then.
+// The pass table, the array and hybrid tables laid out for it, the feed boxes and the shares that follow
+// it, as they stood, with the flows that were below zero then.
 class PassTableSnapshot {
 public:
     // With `before`, that cell is kept as it held before the user's entry in it.
     explicit PassTableSnapshot(frmSubMain& w, const std::optional<CellBefore>& before = std::nullopt);
-    // Puts the table back whole, then the table's follow-ups (the recovery box, the scaling calculation,
-    // the total feed water and the sketch), then the feed boxes and shares as they showed.
+    // Puts the tables back whole, then the pass table's follow-ups (the recovery box, the scaling
+    // calculation, the total feed water and the sketch), then the feed boxes and shares as they showed.
     void putBack(frmSubMain& w) const;
     const std::vector<PassFlow>& negativeFlows() const { return negative_; }
 
@@ -31,7 +32,7 @@ private:
     struct Box {
         std::string text, tag, tip;
     };
-    platform::Grid table_;
+    PlantTables tables_;
     Box flows_[3];
     std::string shares_[3];
     std::vector<PassFlow> negative_;

@@ -4,10 +4,10 @@
 #include "app/frame/gLanguage.h"
 #include "app/input/frmSubMain.h"
 #include "app/input/gArray.h"
+#include "app/input/plant_tables.h"
 #include "app/input/system_cells.h"
 
 #include <exception>
-#include <vector>
 
 namespace app::input {
 
@@ -27,22 +27,14 @@ std::string faultText(const std::exception& error) {
 } // namespace
 
 std::optional<std::string> designStartUpPlant(frmSubMain& w) {
-    std::vector<platform::Grid*> tables{&w.grdSSPass.grid()};
-    for (int p = 1; p <= 2; ++p) {
-        tables.push_back(&w.grdSSArray[p].grid());
-        tables.push_back(&w.grdSSHybrid[p].grid());
-    }
-    std::vector<platform::Grid> before;
-    for (const platform::Grid* table : tables)
-        before.push_back(table->copy());
+    const PlantTables before(w);
     try {
         gArray::mAutoDesignArray();
         gArray::mCalcPassFlux(1);
     } catch (const std::exception& error) {
         // Half a design is no plant to start from: the defaults come back whole, and the user learns why
         // instead of meeting a layout no one chose.
-        for (std::size_t i = 0; i < tables.size(); ++i)
-            tables[i]->restoreFrom(before[i]);
+        before.putBack(w);
         return faultText(error);
     }
     return std::nullopt;

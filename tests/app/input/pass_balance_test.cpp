@@ -208,6 +208,50 @@ TEST_F(PassBalance, AnEntryAbandonedWithEscapeLeavesTheTableAsItStood) {
     }
 }
 
+// With Auto Design Array on, every keystroke of a recovery lays the arrays out for it: 5 % makes pass 1
+// one array of six-element vessels where 80 % made two of seven, and pass 2 takes pass 1's six. An entry
+// refused or abandoned puts the plant back as it stood, the array and hybrid tables of both passes too,
+// with what the design keeps (a boost pressure typed for array 2), not a layout made anew for 80 %.
+TEST_F(PassBalance, AnEntryNotTakenPutsTheDesignedArraysBack) {
+    w().udcPass.userUp();
+    w().chkSystem[7].setChecked(true);
+    typePass(1, PASS_ROW_RECOVERY, 80);
+    typePass(1, PASS_ROW_PERMEATE, 100);
+    typePass(2, PASS_ROW_RECOVERY, 85);
+    ASSERT_EQ(arrays(1).columnCount(), 2);
+    type(arrays(1), 2, ARRAY_ROW_BOOST_PRESS, "20");
+    ASSERT_TRUE(w().chkSystem[7].isChecked());
+    const std::string before = input_test::passTableState(w());
+    std::vector<platform::Grid> tables;
+    for (int p = 1; p <= 2; ++p) {
+        tables.push_back(arrays(p).copy());
+        tables.push_back(hybrid(p).copy());
+    }
+    const struct {
+        std::vector<std::string> keys; // the editor's text after each key, the cell cleared first
+        bool enter;                    // else Escape
+        int arraysTyped;               // pass 1's arrays once the keys are typed
+    } cases[] = {{{"", "5"}, false, 1}, {{"", "1", "10", "100"}, true, 3}, {{"", "5", ""}, true, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys.back() + (c.enter ? " Enter" : " Escape"));
+        pass().setActiveCell(1, PASS_ROW_RECOVERY);
+        ASSERT_TRUE(pass().userBeginEdit());
+        for (const std::string& text : c.keys)
+            pass().userEditText(text);
+        ASSERT_EQ(arrays(1).columnCount(), c.arraysTyped);
+        if (c.enter)
+            pass().userCommitEdit();
+        else
+            pass().userCancelEdit();
+        EXPECT_EQ(input_test::passTableState(w()), before);
+        EXPECT_EQ(arrays(1).text(2, ARRAY_ROW_BOOST_PRESS), "20");
+        for (int p = 1; p <= 2; ++p) {
+            EXPECT_TRUE(arrays(p).sameStateAs(tables[2 * (p - 1)])) << "arrays of pass " << p;
+            EXPECT_TRUE(hybrid(p).sameStateAs(tables[2 * (p - 1) + 1])) << "hybrid of pass " << p;
+        }
+    }
+}
+
 // Random edits of a two-pass table (permeates, recoveries, feed, blending and split, on and off) keep
 // both passes balanced and every value finite and not negative. Tolerance: the cells hold two decimals,
 // so a balance may be off by a few hundredths times 100 / recovery.
