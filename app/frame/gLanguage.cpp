@@ -45,8 +45,7 @@ std::string hostLocaleOf(std::string_view language) {
     const struct {
         std::string_view name;
         std::string_view locale;
-    } known[] = {
-        {"Korean", "ko"}, {"Chinese", "zh_CN"}, {"Chinese(Simplified)", "zh_CN"}, {"Japanese", "ja"}};
+    } known[] = {{"Korean", "ko"}, {"Chinese", "zh_CN"}, {"Japanese", "ja"}};
     for (const auto& k : known)
         if (platform::equalsNoCase(name, k.name)) return std::string(k.locale);
     return {};
